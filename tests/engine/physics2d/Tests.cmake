@@ -1,0 +1,1 @@
+# Tests of the engine's physics2d module.
