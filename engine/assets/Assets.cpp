@@ -1,0 +1,150 @@
+#include "engine/assets/Assets.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/assets/TemplateLoader.h"
+#include "engine/log/Log.h"
+#include "engine/objects/ComponentRegistry.h"
+#include "engine/objects/Engine.h"
+#include "engine/objects/GameObject.h"
+
+namespace engine {
+
+namespace {
+// An address is a relative path of names: no "..", no absolute paths, no backslashes.
+bool SafeAddress(std::string_view address) {
+  if (address.empty() || address.front() == '/' || address.find('\\') != std::string_view::npos) return false;
+  size_t start = 0;
+  while (start <= address.size()) {
+    size_t end = address.find('/', start);
+    std::string_view part = address.substr(start, end == std::string_view::npos ? address.npos : end - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  return true;
+}
+}  // namespace
+
+Assets::Assets(std::filesystem::path root, int completionFrames) : root_(std::move(root)), completionFrames_(completionFrames) {}
+Assets::~Assets() = default;
+
+std::filesystem::path Assets::PathOf(std::string_view folder, std::string_view address, std::string_view ext) const {
+  if (!SafeAddress(address)) return {};
+  return root_ / folder / (std::string(address) + std::string(ext));
+}
+
+bool Assets::Exists(std::string_view folder, std::string_view address, std::string_view ext) const {
+  auto p = PathOf(folder, address, ext);
+  std::error_code ec;
+  return !p.empty() && std::filesystem::is_regular_file(p, ec);
+}
+
+const nlohmann::json* Assets::ReadJson(const std::filesystem::path& file) {
+  if (file.empty()) {
+    Log::Error("Assets: an address with an empty, absolute or '..' part was refused");
+    return nullptr;
+  }
+  const std::string key = file.string();
+  if (auto it = jsonCache_.find(key); it != jsonCache_.end() && it->second) return &*it->second;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    Log::Error("Assets: no file {}", key);
+    return nullptr;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  try {
+    auto& slot = jsonCache_[key];
+    slot = nlohmann::json::parse(text.str());
+    return &*slot;
+  } catch (const nlohmann::json::parse_error& e) {
+    jsonCache_.erase(key);  // not cached: a mended file loads at the next request
+    Log::Error("Assets: {}: malformed JSON: {}", key, e.what());
+    return nullptr;
+  }
+}
+
+DataAsset* Assets::LoadData(const std::string& address, const std::function<std::unique_ptr<DataAsset>()>& make) {
+  if (auto it = data_.find(address); it != data_.end()) return it->second.get();
+  const auto file = PathOf("data", address, ".json");
+  const nlohmann::json* json = ReadJson(file);
+  if (json == nullptr) {
+    Log::Error("Assets: data asset '{}' could not be loaded", address);
+    return nullptr;
+  }
+  if (!json->is_object()) {
+    Log::Error("Assets: {}: a data asset must be a JSON object", file.string());
+    return nullptr;
+  }
+  std::unique_ptr<DataAsset> asset = make();
+  LoadContext context;
+  context.file = file.string();
+  context.objectPath = address;
+  context.component = ComponentRegistry::Instance().NameOf(typeid(*asset));
+  Fields fields(*json, context);
+  asset->Bind(fields);
+  fields.ReportUnknown({"type"});
+  if (!context.errors.empty()) {
+    for (auto& e : context.errors) Log::Error("{}", e);
+    return nullptr;
+  }
+  asset->address_ = address;
+  asset->SetName(address);
+  DataAsset* raw = asset.get();
+  data_[address] = std::move(asset);
+  return raw;
+}
+
+void Assets::Release(const std::string& address) { data_.erase(address); }
+
+GameObject* Assets::Instantiate(const std::string& address, GameObject* parent, std::optional<Vec3> position) {
+  const auto file = PathOf("templates", address, ".json");
+  const nlohmann::json* json = ReadJson(file);
+  if (json == nullptr) {
+    Log::Error("Assets: template '{}' could not be loaded", address);
+    return nullptr;
+  }
+  const nlohmann::json node = *json;  // the cache may be refilled while building nested templates
+  TemplateLoader loader(*this);
+  return loader.Build(node, file.string(), parent, position);
+}
+
+void Assets::InstantiateAsync(const std::string& address, Ref<GameObject> parent, std::optional<Vec3> position,
+                              std::function<void(GameObject*)> callback) {
+  const bool hadParent = static_cast<bool>(parent);
+  Schedule([this, address, parent, hadParent, position, callback = std::move(callback)]() {
+    GameObject* p = parent.Get();
+    if (hadParent && p == nullptr) {
+      Log::Warning("Assets: the parent of '{}' was destroyed before it loaded; placed at the scene root", address);
+    }
+    GameObject* instance = Instantiate(address, p, position);
+    if (callback) callback(instance);
+  });
+}
+
+void Assets::ReleaseInstance(GameObject* instance) { Object::Destroy(instance); }
+
+void Assets::Schedule(std::function<void()> action) {
+  if (completionFrames_ <= 0) {
+    action();
+    return;
+  }
+  pending_.push_back({completionFrames_, std::move(action)});
+}
+
+void Assets::Pump() {
+  auto batch = std::move(pending_);
+  pending_.clear();
+  std::vector<Pending> later;
+  for (auto& p : batch) {
+    if (--p.framesLeft <= 0) p.action();
+    else later.push_back(std::move(p));
+  }
+  // Requests made by the completions above wait their own full delay.
+  for (auto& p : pending_) later.push_back(std::move(p));
+  pending_ = std::move(later);
+}
+
+}  // namespace engine

@@ -1,0 +1,137 @@
+#pragma once
+// The running engine: owns the time, the scenes, the assets, the routines and the per-frame services, and
+// runs the frame in one fixed order (see RunFrameWith). One engine is current at a time; tests make their
+// own and step it with the manual clock.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "engine/objects/Ref.h"
+#include "engine/thread/MainThreadQueue.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+class Object;
+class Component;
+class GameObject;
+class RoutineScheduler;
+class SceneManager;
+class Assets;
+
+// Steps of the frame where engine services plug in (input, physics, animators, tweens, render).
+enum class FramePhase { Input, Physics, Animation, Tween, Render, EndOfFrame, kCount };
+
+// A per-engine service (tween manager, physics world, event system, renderer...), created on first use.
+class EngineService {
+ public:
+  virtual ~EngineService() = default;
+  virtual void OnPhase(FramePhase phase) { (void)phase; }
+};
+
+struct EngineOptions {
+  std::string assetsDir;          // empty: DUNECRAWL_ASSETS from the environment, else the source tree's
+  int assetCompletionFrames = 1;  // frames until an asynchronous load completes (0: at once)
+};
+
+class Engine final {
+ public:
+  explicit Engine(EngineOptions options = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+  static Engine* CurrentOrNull();
+
+  // Advances the manual clock by dt seconds and runs one frame with that delta.
+  void StepFrame(double dt);
+  // Runs one frame with the time elapsed on the clock since the last frame.
+  void RunFrame();
+  void SetClock(std::unique_ptr<Clock> clock);
+  const Clock& clock() const { return *clock_; }
+
+  TimeState& time() { return time_; }
+  RoutineScheduler& routines() { return *routines_; }
+  SceneManager& scenes() { return *scenes_; }
+  Assets& assets() { return *assets_; }
+  MainThreadQueue& mainThread() { return mainThread_; }
+  const EngineOptions& options() const { return options_; }
+
+  template <class T>
+  T& Service();
+  template <class T>
+  T* FindService() const;
+  // The service is called at phase every frame, in the order services subscribed.
+  void SubscribePhase(FramePhase phase, EngineService* service);
+
+  // Runs once at the end of the current frame, after the end-of-frame routines.
+  void AtEndOfFrame(std::function<void()> action) { endOfFrameActions_.push_back(std::move(action)); }
+
+  // Tells every active component that the application was paused or resumed.
+  void SetApplicationPause(bool paused);
+  bool applicationPaused() const { return paused_; }
+
+  void RequestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+  // Object bookkeeping used by GameObject and Component.
+  void QueueDestroy(Object* object);
+  void DestroyImmediate(Object* object);
+  void ComponentLiveChanged(Component* component, bool live);
+  void ForgetComponent(Component* component);  // drops it from the frame lists without callbacks
+  int instantiating = 0;  // > 0 while the template loader builds a tree
+
+ private:
+  void RunFrameWith(double unscaledDelta);
+  void RunPhase(FramePhase phase);
+  void RunStarts();
+  void RunUpdates(bool late);
+  void ProcessDestroys();
+  void DestroyGameObjectNow(GameObject* object);
+  void DestroyComponentNow(Component* component);
+
+  EngineOptions options_;
+  std::unique_ptr<Clock> clock_;
+  double startTime_ = 0;
+  double lastNow_ = 0;
+  TimeState time_;
+  MainThreadQueue mainThread_;
+  std::unique_ptr<RoutineScheduler> routines_;
+  std::unique_ptr<SceneManager> scenes_;
+  std::unique_ptr<Assets> assets_;
+  std::vector<std::pair<std::type_index, std::unique_ptr<EngineService>>> services_;
+  std::vector<EngineService*> phases_[static_cast<int>(FramePhase::kCount)];
+  std::vector<Ref<Component>> pendingStart_;
+  std::vector<Component*> updaters_;
+  std::vector<Component*> lateUpdaters_;
+  std::vector<Ref<Object>> destroyQueue_;
+  std::vector<std::function<void()>> endOfFrameActions_;
+  Engine* previous_ = nullptr;
+  bool paused_ = false;
+  bool quitRequested_ = false;
+};
+
+template <class T>
+T* Engine::FindService() const {
+  for (const auto& [type, service] : services_) {
+    if (type == std::type_index(typeid(T))) return static_cast<T*>(service.get());
+  }
+  return nullptr;
+}
+
+template <class T>
+T& Engine::Service() {
+  if (T* found = FindService<T>()) return *found;
+  auto service = std::make_unique<T>();
+  T* raw = service.get();
+  services_.emplace_back(std::type_index(typeid(T)), std::move(service));
+  return *raw;
+}
+
+}  // namespace engine

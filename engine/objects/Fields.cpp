@@ -1,0 +1,99 @@
+#include "engine/objects/Fields.h"
+
+#include <algorithm>
+
+#include "engine/objects/ComponentRegistry.h"
+#include "engine/objects/GameObject.h"
+
+namespace engine {
+
+void LoadContext::Error(std::string_view fieldName, std::string_view message) {
+  errors.push_back(file + ": object '" + objectPath + "' component " + component + " field '" +
+                   std::string(fieldName) + "': " + std::string(message));
+}
+
+GameObject* LoadContext::ResolvePath(std::string_view path, std::string& error) const {
+  if (root == nullptr) {
+    error = "no template root to resolve " + std::string(path);
+    return nullptr;
+  }
+  if (path.empty() || path[0] != '#') {
+    error = "reference '" + std::string(path) + "' does not start with #";
+    return nullptr;
+  }
+  path.remove_prefix(1);
+  if (path.empty()) return root;
+  GameObject* found = root->Find(path);
+  if (found == nullptr) error = "no object at path '" + std::string(path) + "'";
+  return found;
+}
+
+Fields::Fields(const nlohmann::json& object, LoadContext& context)
+    : mode_(Mode::Read), object_(&object), context_(&context) {}
+
+Fields::Fields() : mode_(Mode::List) {}
+
+const nlohmann::json* Fields::Take(std::string_view name) {
+  if (object_ == nullptr || !object_->is_object()) return nullptr;
+  auto it = object_->find(name);
+  if (it == object_->end()) return nullptr;
+  taken_.emplace_back(name);
+  return &*it;
+}
+
+void Fields::ReportUnknown(std::initializer_list<std::string_view> reserved) {
+  if (mode_ != Mode::Read || object_ == nullptr || !object_->is_object()) return;
+  for (auto it = object_->begin(); it != object_->end(); ++it) {
+    const std::string& key = it.key();
+    if (std::find(reserved.begin(), reserved.end(), key) != reserved.end()) continue;
+    if (std::find(taken_.begin(), taken_.end(), key) != taken_.end()) continue;
+    context_->Error(key, "unknown field");
+  }
+}
+
+namespace {
+bool ReadFloats(const nlohmann::json& j, float* out, size_t count, std::string& e) {
+  if (!j.is_array() || j.size() < 2 || j.size() > count) {
+    e = "expected a list of " + std::to_string(count) + " numbers";
+    return false;
+  }
+  for (size_t i = 0; i < j.size(); ++i) {
+    if (!j[i].is_number()) return e = "expected numbers", false;
+    out[i] = j[i].get<float>();
+  }
+  return true;
+}
+}  // namespace
+
+bool FieldCodec<Vec2>::Read(const nlohmann::json& j, Vec2& v, LoadContext&, std::string& e) {
+  float f[2] = {0, 0};
+  if (!ReadFloats(j, f, 2, e)) return false;
+  v = {f[0], f[1]};
+  return true;
+}
+
+bool FieldCodec<Vec3>::Read(const nlohmann::json& j, Vec3& v, LoadContext&, std::string& e) {
+  float f[3] = {0, 0, 0};
+  if (!ReadFloats(j, f, 3, e)) return false;
+  v = {f[0], f[1], f[2]};
+  return true;
+}
+
+bool FieldCodec<Color>::Read(const nlohmann::json& j, Color& v, LoadContext&, std::string& e) {
+  if (j.is_string()) {
+    if (Color::FromHex(j.get<std::string>().c_str(), v)) return true;
+    return e = "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"", false;
+  }
+  float f[4] = {1, 1, 1, 1};
+  if (!j.is_array() || j.size() < 3 || j.size() > 4) return e = "expected a colour", false;
+  for (size_t i = 0; i < j.size(); ++i) {
+    if (!j[i].is_number()) return e = "expected a colour", false;
+    f[i] = j[i].get<float>();
+  }
+  v = {f[0], f[1], f[2], f[3]};
+  return true;
+}
+
+std::string ComponentNameOf(const std::type_info& type) { return ComponentRegistry::Instance().NameOf(type); }
+
+}  // namespace engine

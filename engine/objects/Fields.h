@@ -1,0 +1,206 @@
+#pragma once
+// The one list of a component's (or data asset's) authored fields. Bind(Fields&) names each field once;
+// the template loader uses it to fill the fields from JSON, and tools use it to list them. Values are
+// converted by FieldCodec<T>; other modules add codecs for their own types (sprites, curves...).
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/math/Vector.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Ref.h"
+
+namespace engine {
+
+class GameObject;
+class Component;
+
+// What one load is building: where errors point to, and the object references resolved at the end.
+class LoadContext final {
+ public:
+  std::string file;        // e.g. "assets/templates/UI/Popup/PopupRevival.json"
+  std::string objectPath;  // e.g. "PopupRevival/Panel/CloseBtn"
+  std::string component;   // the component type being bound
+  std::string field;       // the field being read
+  GameObject* root = nullptr;
+  std::vector<std::function<void()>> deferred;  // run once the whole tree exists
+  std::vector<std::string> errors;
+
+  void Error(std::string_view field, std::string_view message);
+  // "#Panel/Button" relative to the template root, "#" the root itself.
+  GameObject* ResolvePath(std::string_view path, std::string& error) const;
+};
+
+template <class T, class Enable = void>
+struct FieldCodec;  // static bool Read(const nlohmann::json&, T&, LoadContext&, std::string& error)
+
+class Fields final {
+ public:
+  enum class Mode { Read, List };
+  // Reading: values come from object (its keys not in `reserved` must all be bound).
+  Fields(const nlohmann::json& object, LoadContext& context);
+  Fields();  // listing
+
+  template <class T>
+  Fields& operator()(std::string_view name, T& value) {
+    if (mode_ == Mode::List) {
+      names_.emplace_back(name);
+      return *this;
+    }
+    const nlohmann::json* v = Take(name);
+    if (v == nullptr) return *this;
+    std::string error;
+    context_->field = std::string(name);
+    if (!FieldCodec<T>::Read(*v, value, *context_, error)) context_->Error(name, error);
+    return *this;
+  }
+
+  Mode mode() const { return mode_; }
+  const std::vector<std::string>& names() const { return names_; }
+  // Reports every key of the object that no field took. Keys in reserved are skipped.
+  void ReportUnknown(std::initializer_list<std::string_view> reserved);
+
+ private:
+  const nlohmann::json* Take(std::string_view name);
+
+  Mode mode_;
+  const nlohmann::json* object_ = nullptr;
+  LoadContext* context_ = nullptr;
+  std::vector<std::string> names_;
+  std::vector<std::string> taken_;
+};
+
+// ---- codecs for the basic types ----
+
+template <>
+struct FieldCodec<bool> {
+  static bool Read(const nlohmann::json& j, bool& v, LoadContext&, std::string& e) {
+    if (!j.is_boolean()) return e = "expected true or false", false;
+    v = j.get<bool>();
+    return true;
+  }
+};
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
+  static bool Read(const nlohmann::json& j, T& v, LoadContext&, std::string& e) {
+    if (j.is_number_integer()) {
+      if (j.is_number_unsigned()) {
+        auto u = j.get<uint64_t>();
+        if (u > static_cast<uint64_t>(std::numeric_limits<T>::max())) return e = "integer out of range", false;
+        v = static_cast<T>(u);
+        return true;
+      }
+      auto i = j.get<int64_t>();
+      if (i < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
+          (i > 0 && static_cast<uint64_t>(i) > static_cast<uint64_t>(std::numeric_limits<T>::max())))
+        return e = "integer out of range", false;
+      v = static_cast<T>(i);
+      return true;
+    }
+    return e = "expected an integer", false;
+  }
+};
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
+  static bool Read(const nlohmann::json& j, T& v, LoadContext&, std::string& e) {
+    if (!j.is_number()) return e = "expected a number", false;
+    v = j.get<T>();
+    return true;
+  }
+};
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
+  static bool Read(const nlohmann::json& j, T& v, LoadContext& c, std::string& e) {
+    std::underlying_type_t<T> raw{};
+    if (!FieldCodec<std::underlying_type_t<T>>::Read(j, raw, c, e)) return false;
+    v = static_cast<T>(raw);
+    return true;
+  }
+};
+
+template <>
+struct FieldCodec<std::string> {
+  static bool Read(const nlohmann::json& j, std::string& v, LoadContext&, std::string& e) {
+    if (!j.is_string()) return e = "expected a text", false;
+    v = j.get<std::string>();
+    return true;
+  }
+};
+
+template <>
+struct FieldCodec<Vec2> {
+  static bool Read(const nlohmann::json& j, Vec2& v, LoadContext&, std::string& e);
+};
+template <>
+struct FieldCodec<Vec3> {
+  static bool Read(const nlohmann::json& j, Vec3& v, LoadContext&, std::string& e);
+};
+template <>
+struct FieldCodec<Color> {
+  static bool Read(const nlohmann::json& j, Color& v, LoadContext&, std::string& e);
+};
+
+template <class T>
+struct FieldCodec<std::vector<T>> {
+  static bool Read(const nlohmann::json& j, std::vector<T>& v, LoadContext& c, std::string& e) {
+    if (!j.is_array()) return e = "expected a list", false;
+    std::vector<T> out(j.size());
+    for (size_t i = 0; i < j.size(); ++i) {
+      if (!FieldCodec<T>::Read(j[i], out[i], c, e)) {
+        e = "item " + std::to_string(i) + ": " + e;
+        return false;
+      }
+    }
+    v = std::move(out);
+    return true;
+  }
+};
+
+// References to objects or components of the same template, by "#Path/To/Object"; null or "" for none.
+// The reference is filled once the whole tree exists, so it may point forward.
+std::string ComponentNameOf(const std::type_info& type);
+
+template <class T>
+struct FieldCodec<Ref<T>> {
+  static bool Read(const nlohmann::json& j, Ref<T>& v, LoadContext& c, std::string& e) {
+    if (j.is_null() || (j.is_string() && j.get<std::string>().empty())) {
+      v.Reset();
+      return true;
+    }
+    if (!j.is_string() || j.get<std::string>()[0] != '#') return e = "expected a \"#Path\" reference", false;
+    std::string path = j.get<std::string>();
+    // Where the reference was written, for the error raised once the tree exists.
+    std::string where = c.file + ": object '" + c.objectPath + "' component " + c.component + " field '" +
+                        c.field + "': ";
+    c.deferred.push_back([&v, path, &c, where]() {
+      std::string error;
+      GameObject* target = c.ResolvePath(path, error);
+      if (target == nullptr) {
+        c.errors.push_back(where + error);
+        return;
+      }
+      if constexpr (std::is_same_v<T, GameObject>) {
+        v = target;
+      } else {
+        T* found = target->template GetComponent<T>();
+        if (found == nullptr) {
+          c.errors.push_back(where + "reference " + path + " has no " + ComponentNameOf(typeid(T)));
+          return;
+        }
+        v = found;
+      }
+    });
+    return true;
+  }
+};
+
+}  // namespace engine

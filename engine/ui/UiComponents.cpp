@@ -1,0 +1,8 @@
+#include "engine/objects/ComponentRegistry.h"
+#include "engine/objects/EngineModules.h"
+
+namespace engine {
+
+void RegisterUiComponents(ComponentRegistry& registry) { (void)registry; }
+
+}  // namespace engine
