@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,6 +41,7 @@ struct EditCase {
   std::function<void(Stock&)> edit;
   std::vector<std::string> expectedEvents;
   std::vector<std::pair<int, std::string>> expectedContents;
+  friend void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
 };
 
 }  // namespace
