@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/objects/Engine.h"
 #include "engine/objects/RunLoop.h"
+#include "engine/random/Random.h"
 
 namespace Quorvane {
 
@@ -21,6 +22,7 @@ int GameApp::Run() {
     return 1;
   }
 
+  if (options_.seed) engine::Random::Seed(*options_.seed);
   engine::Engine engine(engine::EngineOptions{options_.assetsDir, 1});
   engine::Log::Info("dunecrawl start: {} mode, assets {}, data {}", options_.headless ? "headless" : "window",
                     options_.assetsDir, options_.dataDir);
