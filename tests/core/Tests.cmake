@@ -1,1 +1,10 @@
 # Tests of the core library.
+target_sources(dunecrawl_core_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/CsvDocumentTest.cpp)
+target_sources(dunecrawl_core_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/TableTest.cpp)
+target_sources(dunecrawl_core_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/TablesTest.cpp)
+target_sources(dunecrawl_core_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/LocalizeTest.cpp)
+target_sources(dunecrawl_core_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/QvUtilityTest.cpp)
+target_sources(dunecrawl_core_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/ConfigTest.cpp)
+target_sources(dunecrawl_core_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/SingletonTest.cpp)
+target_sources(dunecrawl_core_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/ShippedDataTest.cpp)
+target_sources(dunecrawl_core_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/ConfigAtlasTest.cpp)

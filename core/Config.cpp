@@ -1,0 +1,186 @@
+#include "core/Config.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/BoundRecord.h"
+#include "engine/log/Log.h"
+
+namespace Quorvane {
+
+void Config::Bind(engine::Fields& f) {
+  f("EquipSuccessColor", EquipSuccessColor)("EquipFailedColor", EquipFailedColor)("mainfont", mainfont)(
+      "_fontDefines", _fontDefines)("_textColorDefines", _textColorDefines)(
+      "_eventTextColorDefines", _eventTextColorDefines)("_imageColorDefines", _imageColorDefines)(
+      "loadAtlasStr", loadAtlasStr)("look", look);
+}
+
+void Config::Load() {
+  auto fill = [](ColorMap& map, const std::vector<ColorDefine>& defines, std::string_view list) {
+    for (const ColorDefine& d : defines) {
+      if (!map.emplace(d.key_string, d.color).second) {
+        engine::Log::Error("Config: colour key '{}' of {} is defined twice; the first is kept", d.key_string, list);
+      }
+    }
+  };
+  _textColorDefinesDic.clear();
+  fill(_textColorDefinesDic, _textColorDefines, "_textColorDefines");
+  fill(_textColorDefinesDic, _eventTextColorDefines, "_eventTextColorDefines");
+  _imageColorDefinesDic.clear();
+  fill(_imageColorDefinesDic, _imageColorDefines, "_imageColorDefines");
+
+  const std::pair<const char*, int> sizes[] = {{"titleTextSize", look.titleTextSize},
+                                               {"bodyTextSize", look.bodyTextSize},
+                                               {"smallTextSize", look.smallTextSize},
+                                               {"margin", look.margin},
+                                               {"buttonMinHeight", look.buttonMinHeight}};
+  for (const auto& [name, value] : sizes) {
+    if (value <= 0) engine::Log::Error("Config: look.{} is {}; it must be a positive size in pixels", name, value);
+  }
+}
+
+engine::Color Config::Lookup(const ColorMap& map, std::string_view key) {
+  auto it = map.find(key);
+  return it == map.end() ? engine::Color::White() : it->second;
+}
+
+engine::Color Config::GetTextColor(std::string_view key) const { return Lookup(_textColorDefinesDic, key); }
+engine::Color Config::GetImageColor(std::string_view key) const { return Lookup(_imageColorDefinesDic, key); }
+
+engine::Color Config::WeaponGradeColor(int grade) const {
+  switch (grade) {
+    case 1:
+      return GetImageColor("BgColor_Grade_Rare");
+    case 2:
+      return GetImageColor("BgColor_Grade_Epic");
+    case 3:
+      return GetImageColor("BgColor_Grade_Legendary");
+    default:
+      return engine::Color::White();
+  }
+}
+
+engine::Color Config::GetCardGradeImg(int grade) const { return WeaponGradeColor(grade); }
+
+void Config::UpdateFallbackOrder(Language language) {
+  if (language != Language::ja && language != Language::tw) return;
+  auto define = std::find_if(_fontDefines.begin(), _fontDefines.end(),
+                             [language](const FontDefine& d) { return d.country == language; });
+  if (define == _fontDefines.end()) return;
+  std::vector<std::string>& list = mainfont.fallbacks;
+  if (auto it = std::find(list.begin(), list.end(), define->font); it != list.end()) list.erase(it);
+  // Behind the first name; an empty list simply gets the font.
+  list.insert(list.begin() + std::min<size_t>(1, list.size()), define->font);
+}
+
+// ---- names ----
+
+namespace {
+
+constexpr std::array<std::string_view, Config::kLanguageCount> kLanguageNames = {
+    "en", "ko", "es", "ja", "ptbr", "th", "tw", "vi", "bg", "cn", "cs", "da", "nl", "et", "fi", "fr", "de",
+    "el", "hu", "id", "it", "lv",   "lt", "no", "pl", "pt", "ro", "ru", "sk", "sl", "sv", "tr", "ua"};
+
+constexpr std::array<std::string_view, 21> kRecordCountKeyNames = {"Init",
+                                                                   "BuyInAppCountTotal",
+                                                                   "AdWatchCount",
+                                                                   "TrainingOpen",
+                                                                   "SkillCardOpen",
+                                                                   "HardMode",
+                                                                   "BagAddSlotCardCount",
+                                                                   "FirstAddCard",
+                                                                   "FirstClearBoss",
+                                                                   "CardBuyCount",
+                                                                   "FirstStartBattleCount",
+                                                                   "FirstReviewPopup",
+                                                                   "TryStageClear",
+                                                                   "InGmaeAdsRewardCount",
+                                                                   "StageClearAllTimeCount",
+                                                                   "RevivalCount",
+                                                                   "StartWeapon",
+                                                                   "StageRerollCount",
+                                                                   "StagePackageShow",
+                                                                   "WaveFailedCount",
+                                                                   "FirstMergeWeapon"};
+
+constexpr std::array<std::string_view, 3> kRecordKeyNames = {"StagePlayTime", "EventStagePlayTime", "Init"};
+
+// The members of these enumerations are numbered 0, 1, 2 ... in order, so a name's index is its value.
+template <class E, size_t N>
+std::string NameIn(const std::array<std::string_view, N>& names, E value) {
+  const auto raw = static_cast<int32_t>(value);
+  if (raw >= 0 && static_cast<size_t>(raw) < N) return std::string(names[static_cast<size_t>(raw)]);
+  return std::to_string(raw);
+}
+
+template <class E, size_t N>
+std::optional<E> ParseIn(const std::array<std::string_view, N>& names, std::string_view text, bool ignoreCase) {
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  for (size_t i = 0; i < N; ++i) {
+    const std::string_view name = names[i];
+    const bool same = ignoreCase ? std::equal(name.begin(), name.end(), text.begin(), text.end(),
+                                              [&](char a, char b) { return lower(a) == lower(b); })
+                                 : name == text;
+    if (same) return static_cast<E>(i);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string Config::NameOf(Language value) { return NameIn(kLanguageNames, value); }
+std::string Config::NameOf(RecordCountKeys value) { return NameIn(kRecordCountKeyNames, value); }
+std::string Config::NameOf(RecordKeys value) { return NameIn(kRecordKeyNames, value); }
+
+std::optional<Config::Language> Config::ParseLanguage(std::string_view text) {
+  return ParseIn<Language>(kLanguageNames, text, true);
+}
+std::optional<Config::RecordCountKeys> Config::ParseRecordCountKeys(std::string_view text) {
+  return ParseIn<RecordCountKeys>(kRecordCountKeyNames, text, false);
+}
+std::optional<Config::RecordKeys> Config::ParseRecordKeys(std::string_view text) {
+  return ParseIn<RecordKeys>(kRecordKeyNames, text, false);
+}
+
+}  // namespace Quorvane
+
+namespace engine {
+
+using Quorvane::Config;
+
+bool FieldCodec<Config::Language>::Read(const nlohmann::json& j, Config::Language& v, LoadContext& c, std::string& e) {
+  if (j.is_string()) {
+    auto parsed = Config::ParseLanguage(j.get<std::string>());
+    if (!parsed) return e = "unknown language '" + j.get<std::string>() + "'", false;
+    v = *parsed;
+    return true;
+  }
+  int32_t raw = 0;
+  if (!FieldCodec<int32_t>::Read(j, raw, c, e)) return e = "expected a language name or value", false;
+  v = static_cast<Config::Language>(raw);
+  return true;
+}
+
+bool FieldCodec<Config::ColorDefine>::Read(const nlohmann::json& j, Config::ColorDefine& v, LoadContext& c,
+                                           std::string& e) {
+  return Quorvane::ReadBoundRecord(j, c, e, [&v](Fields& f) { f("key_string", v.key_string)("color", v.color); });
+}
+
+bool FieldCodec<Config::FontDefine>::Read(const nlohmann::json& j, Config::FontDefine& v, LoadContext& c,
+                                          std::string& e) {
+  return Quorvane::ReadBoundRecord(j, c, e, [&v](Fields& f) { f("country", v.country)("font", v.font); });
+}
+
+bool FieldCodec<Config::MainFont>::Read(const nlohmann::json& j, Config::MainFont& v, LoadContext& c, std::string& e) {
+  return Quorvane::ReadBoundRecord(j, c, e, [&v](Fields& f) { f("name", v.name)("fallbacks", v.fallbacks); });
+}
+
+bool FieldCodec<Config::LookSizes>::Read(const nlohmann::json& j, Config::LookSizes& v, LoadContext& c,
+                                         std::string& e) {
+  return Quorvane::ReadBoundRecord(j, c, e, [&v](Fields& f) {
+    f("titleTextSize", v.titleTextSize)("bodyTextSize", v.bodyTextSize)("smallTextSize", v.smallTextSize)(
+        "margin", v.margin)("buttonMinHeight", v.buttonMinHeight);
+  });
+}
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#include "core/CoreComponents.h"
+
+#include "core/GameRoot.h"
+#include "core/GameStart.h"
+#include "core/PopupUpdate.h"
+#include "engine/objects/ComponentRegistry.h"
+
+namespace Quorvane {
+
+void RegisterCoreComponents(engine::ComponentRegistry& registry) {
+  registry.Register<GameRoot>("GameRoot");
+  registry.Register<GameStart>("GameStart");
+  registry.Register<PopupUpdate>("PopupUpdate");
+}
+
+}  // namespace Quorvane

@@ -1,0 +1,163 @@
+#include "core/GameRoot.h"
+
+#include "core/RootServices.h"
+#include "core/SceneSystem.h"
+#include "engine/assets/Assets.h"
+#include "engine/log/Log.h"
+#include "engine/objects/Engine.h"
+#include "engine/objects/GameObject.h"
+#include "engine/ui/Canvas.h"
+
+namespace Quorvane {
+
+const std::vector<std::string>& GameRoot::CreationOrder() {
+  static const std::vector<std::string> order = {
+      "UISystem",          "UserDataSystem",  "InGameSystem",      "EffectSystem",       "TimeSystem",
+      "TimerSystem",       "GameNotificationSystem", "PluginSystem", "TutorialSystem",     "SceneSystem",
+      "ShopSystem",        "InGameUnitSystem", "AbilitySystem",    "WorkshopSystem",     "AdsAbilitySystem",
+      "UnitSystem",        "CardSystem",      "GameSpeedSystem",   "ContentsOpenSystem", "UnitCardSystem",
+      "WeaponSystem",      "FoodSystem",      "WeaponBookSystem",  "AdsContentsList",    "StartWeaponSystem",
+      "StartBuffSystem",
+  };
+  return order;
+}
+
+GameRoot::GameRoot() {
+  // Every service object is built here, in order, with nothing but its own members: none reads data yet.
+  RootServices& services = RootServices::Get();
+  for (const std::string& name : CreationOrder()) {
+    if (name == "AdsContentsList") {
+      AdsContentsList.clear();
+    } else if (name == "SceneSystem" && !services.HasFactory(name)) {
+      systems_.push_back(std::make_unique<SceneSystem>());
+    } else {
+      systems_.push_back(services.Create(name));
+    }
+    created_.push_back(name);
+  }
+  CurGameType = GameType::None;
+  PauseActions.clear();
+}
+
+GameRoot::~GameRoot() {
+  // Newest first, the reverse of creation.
+  while (!systems_.empty()) systems_.pop_back();
+}
+
+void GameRoot::Bind(engine::Fields& f) {
+  f("MainUITrans", MainUITrans)("HUDUITrans", HUDUITrans)("MainCanvas", MainCanvas)("WorldCanvas", WorldCanvas);
+  f("CheatWindow", CheatWindow)("DebugObj", DebugObj)("UILock", UILock);
+}
+
+RootSystem* GameRoot::System(const std::string& name) const {
+  for (const auto& s : systems_) {
+    if (s->Name() == name) return s.get();
+  }
+  return nullptr;
+}
+
+void GameRoot::Load() {
+  if (s_InitTry) return;
+  s_InitTry = true;
+  engine::Engine::Current().assets().InstantiateAsync("GameRoot", [](engine::GameObject* object) {
+    if (object == nullptr) {
+      engine::Log::Error("GameRoot: the root template \"GameRoot\" could not be instantiated; the game cannot start");
+      return;
+    }
+    auto* root = object->GetComponent<GameRoot>();
+    if (root == nullptr) {
+      engine::Log::Error("GameRoot: the root template has no GameRoot component; the game cannot start");
+      return;
+    }
+    SetInstance(root);
+    object->SetName("GameRoot");
+  });
+}
+
+bool GameRoot::IsInit() {
+  if (GetInstance() == nullptr && !s_InitTry) Load();
+  return GetInstance() != nullptr;
+}
+
+void GameRoot::ResetProcessState() {
+  s_InitTry = false;
+  s_LoadComplete = false;
+  SetInstance(nullptr);
+}
+
+void GameRoot::Start() { StartRoutine(BootRoutine()); }
+
+void GameRoot::Step(std::string name) {
+  engine::Log::Info("GameRoot: {}", name);
+  bootSteps_.push_back(std::move(name));
+}
+
+void GameRoot::FailBoot(const std::string& message) {
+  bootFailed_ = true;
+  engine::Log::Error("GameRoot: the boot stopped: {}", message);
+}
+
+engine::Routine GameRoot::RunWithTimeout(engine::Routine routine, double timeoutSeconds, std::string what) {
+  auto done = std::make_shared<bool>(false);
+  struct Runner final {
+    static engine::Routine Run(engine::Routine r, std::shared_ptr<bool> flag) {
+      co_await std::move(r);
+      *flag = true;
+    }
+  };
+  engine::RoutineHandle handle = engine::Component::StartRoutine(Runner::Run(std::move(routine), done));
+  const double deadline = engine::Time::realtimeSinceStartup() + timeoutSeconds;
+  co_await engine::Until([&] { return *done || engine::Time::realtimeSinceStartup() >= deadline; });
+  if (!*done) {
+    handle.Stop();
+    engine::Log::Warning("GameRoot: {} did not finish within {} s; the boot goes on without it", what, timeoutSeconds);
+  }
+}
+
+engine::RoutineHandle GameRoot::WaitTimeAndCallback(float seconds, std::function<void()> callback) {
+  struct W final {
+    static engine::Routine Run(float s, std::function<void()> cb) {
+      co_await engine::Wait(s);
+      if (cb) cb();
+    }
+  };
+  return engine::Component::StartRoutine(W::Run(seconds, std::move(callback)));
+}
+
+engine::RoutineHandle GameRoot::WaitRealTimeAndCallback(float seconds, std::function<void()> callback) {
+  struct W final {
+    static engine::Routine Run(float s, std::function<void()> cb) {
+      co_await engine::WaitRealtime(s);
+      if (cb) cb();
+    }
+  };
+  return engine::Component::StartRoutine(W::Run(seconds, std::move(callback)));
+}
+
+void GameRoot::WaitEndFrameCallback(std::function<void()> callback) {
+  struct W final {
+    static engine::Routine Run(std::function<void()> cb) {
+      co_await engine::EndOfFrame();
+      if (cb) cb();
+    }
+  };
+  engine::Component::StartRoutine(W::Run(std::move(callback)));
+}
+
+void GameRoot::ChangeGameType(GameType type, bool changeData, std::function<void()> callBackAction, bool isForce) {
+  (void)changeData;  // the event container switch comes with the player-data store
+  if (!isForce && type == CurGameType) return;
+  RootHooks& hooks = RootServices::Get().hooks;
+  if (hooks.clearTutorialRegistrations) hooks.clearTutorialRegistrations();
+  CurGameType = type;
+  const int t = static_cast<int>(type);
+  if (t < 0 || t > 2) return;
+  if (hooks.changeMode) {
+    hooks.changeMode(t, std::move(callBackAction));
+  } else if (auto* scenes = Get<SceneSystem>("SceneSystem")) {
+    scenes->ChangeScene(type, std::move(callBackAction));
+  }
+  if (engine::Canvas* world = WorldCanvas.Get()) world->transform()->SetLocalScale({0.01f, 0.01f, 0.01f});
+}
+
+}  // namespace Quorvane

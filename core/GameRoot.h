@@ -1,0 +1,110 @@
+#pragma once
+// The one persistent root object of the game and its service locator. Its template "GameRoot" carries the
+// UI roots; constructing it creates the service objects in their fixed order (RootServices supplies those
+// that higher libraries build). Its start routine boots the game: outside services, network time, the data
+// assets, remote configuration, the save, the atlases, the loading overlay, sign-in and the forced-update
+// check, service initialisation, music and "launch"; two frame ends later the boot is complete and the game
+// switches to play mode Main.
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/GameType.h"
+#include "core/RootSystem.h"
+#include "core/Singleton.h"
+#include "engine/objects/Fields.h"
+#include "engine/objects/Ref.h"
+#include "engine/routines/Routine.h"
+
+namespace engine {
+class Canvas;
+}
+
+namespace Quorvane {
+
+class GameRoot final : public Singleton<GameRoot> {
+ public:
+  // The service objects in creation order; "AdsContentsList" is the root's list of ad-time contents,
+  // created empty at its place in the order.
+  static const std::vector<std::string>& CreationOrder();
+
+  GameRoot();
+  ~GameRoot() override;
+
+  // Starts the one instantiation of the root template per process.
+  static void Load();
+  // Whether a root instance exists; boots through Load when none does and Load was never tried.
+  static bool IsInit();
+  static bool LoadComplete() { return s_LoadComplete; }
+  // Forgets the per-process state (InitTry, LoadComplete): for a new engine in tests.
+  static void ResetProcessState();
+
+  // A service object by its class name, or typed (nullptr when that system is not of type T).
+  RootSystem* System(const std::string& name) const;
+  template <class T>
+  T* Get(const std::string& name) const {
+    return dynamic_cast<T*>(System(name));
+  }
+  const std::vector<std::string>& createdSystems() const { return created_; }
+
+  GameType CurGameType = GameType::None;
+  int OriginScreenWidth = 0;
+  int OriginScreenHeight = 0;
+
+  engine::Ref<engine::Transform> MainUITrans;
+  engine::Ref<engine::Transform> HUDUITrans;
+  engine::Ref<engine::Canvas> MainCanvas;
+  engine::Ref<engine::Canvas> WorldCanvas;
+  engine::Ref<engine::GameObject> CheatWindow;
+  engine::Ref<engine::GameObject> DebugObj;
+  engine::Ref<engine::GameObject> UILock;
+  engine::Ref<engine::Component> Loading;  // the boot loading overlay, once its template is up
+
+  void Bind(engine::Fields& f) override;
+  void Start() override;
+
+  // Play-mode switch: loads the mode's scene and runs callBackAction when it has loaded.
+  void ChangeGameType(GameType type, bool changeData, std::function<void()> callBackAction, bool isForce);
+
+  // Scaled seconds, then the callback; the handle stops it before it runs.
+  engine::RoutineHandle WaitTimeAndCallback(float seconds, std::function<void()> callback);
+  engine::RoutineHandle WaitRealTimeAndCallback(float seconds, std::function<void()> callback);
+  void WaitEndFrameCallback(std::function<void()> callback);
+
+  // The boot's steps, in the order they ran; tests and the log read them.
+  const std::vector<std::string>& bootSteps() const { return bootSteps_; }
+  bool bootFailed() const { return bootFailed_; }
+  bool isLastVersionCheck = false;
+
+  // The forced-update check of the boot.
+  void InitLastVersionCheck();
+  bool ForceUpdateByAppVersion();
+
+ private:
+  engine::Routine BootRoutine();
+  engine::Routine LoadGameData();
+  // Runs routine to its end, or gives up after timeoutSeconds of real time with a warning.
+  engine::Routine RunWithTimeout(engine::Routine routine, double timeoutSeconds, std::string what);
+  void InitSystem();
+  void SetNativeLanguage();
+  void InitUILoading();
+  void Step(std::string name);
+  void FailBoot(const std::string& message);
+
+  std::vector<std::unique_ptr<RootSystem>> systems_;
+  std::vector<std::string> created_;
+  std::vector<std::function<void()>> AdsContentsList;
+  std::deque<std::function<void()>> PauseActions;
+  std::vector<std::string> bootSteps_;
+  bool requestAtlas = false;
+  int loadingCnt = 0;
+  bool bootFailed_ = false;
+
+  static inline bool s_InitTry = false;
+  static inline bool s_LoadComplete = false;
+};
+
+}  // namespace Quorvane

@@ -1,0 +1,230 @@
+// The boot of the game root: the start routine, the data loading, service initialisation and the
+// language pick of the first launch.
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/Config.h"
+#include "core/Define.h"
+#include "core/GameRoot.h"
+#include "core/Materials.h"
+#include "core/QvUtility.h"
+#include "core/RootServices.h"
+#include "core/Tables.h"
+#include "core/UnsavedPlayerData.h"
+#include "engine/assets/Assets.h"
+#include "engine/log/Log.h"
+#include "engine/objects/Engine.h"
+#include "engine/objects/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "platform/PlatformServices.h"
+
+namespace Quorvane {
+
+namespace {
+// Outside services answer within these limits or the boot goes on without them.
+constexpr double kNetworkTimeLimit = 8.0;
+constexpr double kRemoteConfigLimit = 8.0;
+constexpr double kAtlasLimit = 20.0;
+constexpr double kOverlayLimit = 20.0;
+
+IBootPlayerData& PlayerData() {
+  RootServices& services = RootServices::Get();
+  if (services.playerData() == nullptr) services.SetPlayerData(std::make_shared<UnsavedPlayerData>());
+  return *services.playerData();
+}
+
+void SendEvent(const std::string& name, const QvParameters& params) {
+  RootHooks& hooks = RootServices::Get().hooks;
+  if (hooks.analytics) {
+    hooks.analytics(name, params);
+    return;
+  }
+  // Without the analytics adapter the event still reaches the local sink.
+  if (platform::PlatformServices* p = RootServices::Get().platform) {
+    std::vector<platform::AnalyticsParam> out;
+    for (const QvParameter& q : params) {
+      switch (q.kind) {
+        case QvParameter::Kind::Integer: out.push_back({q.key, q.value}); break;
+        case QvParameter::Kind::Double: out.push_back({q.key, q.dvalue}); break;
+        case QvParameter::Kind::Text: out.push_back({q.key, q.strvalue}); break;
+      }
+    }
+    p->analytics().LogEvent(name, params.empty() ? std::nullopt : std::optional(out));
+  }
+}
+}  // namespace
+
+engine::Routine GameRoot::BootRoutine() {
+  // 1. Only the instance registered by Load boots; a stray root (placed in a scene) hands over to it.
+  if (GetInstance() != this) {
+    Load();
+    engine::Object::Destroy(gameObject());
+    co_return;
+  }
+  RootServices& services = RootServices::Get();
+  RootHooks& hooks = services.hooks;
+  Step("start");
+  OriginScreenWidth = static_cast<int>(engine::Canvas::kReferenceResolution.x);
+  OriginScreenHeight = static_cast<int>(engine::Canvas::kReferenceResolution.y);
+  QvUtility::SetActiveCheck(DebugObj, false);
+  if (services.platform != nullptr) services.platform->notifications().CancelAll();
+  PauseActions.clear();
+  Step("PluginSystem.Init");
+  if (hooks.pluginInit) hooks.pluginInit();
+  if (hooks.purchaseManagerInit) hooks.purchaseManagerInit(gameObject());
+  Step("TimeSystem.GetGoogleTime");
+  if (hooks.networkTime) co_await RunWithTimeout(hooks.networkTime(), kNetworkTimeLimit, "the network time");
+  Step("LoadGameData");
+  co_await LoadGameData();
+}
+
+engine::Routine GameRoot::LoadGameData() {
+  RootHooks& hooks = RootServices::Get().hooks;
+  Step("Materials");
+  co_await Materials::Create();
+  Step("SoundPlayer");
+  Step("Config");
+  co_await Config::Create();
+  if (Config* config = Config::Instance()) config->Init();
+  Step("Tables");
+  co_await Tables::Create();
+  if (!Materials::IsCreate() || !Config::IsCreate() || !Tables::IsCreate()) {
+    FailBoot("a data asset could not be loaded (see the errors above)");
+    co_return;
+  }
+  // Every Define key the game reads must be there before anything reads one.
+  if (auto missing = Define::CheckRequiredKeys(Tables::Instance()->GetTable<Define>())) {
+    FailBoot(*missing);
+    co_return;
+  }
+  Step("QvRemoteProp.FetchRemote");
+  if (hooks.remoteConfig) co_await RunWithTimeout(hooks.remoteConfig(), kRemoteConfigLimit, "remote configuration");
+  Step("UserDataSystem.Load");
+  PlayerData().Load();
+
+  Step("InitRequestAtlas");
+  if (!requestAtlas) {
+    requestAtlas = true;
+    const bool slow = PlayerData().SlowGraphic();
+    if (slow) {
+      engine::Log::Info("GameRoot: slow graphics: {} x {}", OriginScreenWidth / 2, OriginScreenHeight / 2);
+    }
+    Config::Instance()->ReLoad(slow, nullptr);
+  }
+  {
+    const double deadline = engine::Time::realtimeSinceStartup() + kAtlasLimit;
+    co_await engine::Until(
+        [&] { return Config::Instance()->IsLoadComplete() || engine::Time::realtimeSinceStartup() >= deadline; });
+    if (!Config::Instance()->IsLoadComplete()) {
+      engine::Log::Error("GameRoot: the start-up atlases did not all load within {} s; sprites may be missing", kAtlasLimit);
+    }
+  }
+
+  Step("InitUILoading");
+  loadingCnt = 0;
+  InitUILoading();
+  {
+    const double deadline = engine::Time::realtimeSinceStartup() + kOverlayLimit;
+    co_await engine::Until([&] { return loadingCnt == 1 || engine::Time::realtimeSinceStartup() >= deadline; });
+    if (loadingCnt != 1) engine::Log::Error("GameRoot: the loading overlay did not load; the boot goes on without it");
+  }
+
+  Step("InitPlatformLogin");
+  if (hooks.platformLogin) hooks.platformLogin();
+  Step("InitLastVersionCheck");
+  InitLastVersionCheck();
+  // The player decides here: the forced-update popup holds the boot until it is closed.
+  co_await engine::Until([&] { return isLastVersionCheck; });
+
+  if (engine::GameObject* cheat = CheatWindow.Get()) engine::Object::Destroy(cheat);
+  Step("InitSystem");
+  InitSystem();
+  const bool noAds = hooks.interNoAds ? hooks.interNoAds() : false;
+  Step("music");
+  Step("launch");
+  SendEvent("launch", {QvParameter("stage", PlayerData().StageIdx()),
+                       QvParameter("inapp_count", PlayerData().GetRecordCount("BuyInAppCountTotal")),
+                       QvParameter("no_ads", noAds ? 1 : 0)});
+
+  co_await engine::EndOfFrame();
+  co_await engine::EndOfFrame();
+  s_LoadComplete = true;
+  Step("LoadComplete");
+  const auto mode = static_cast<GameType>(PlayerData().LastMode());
+  ChangeGameType(mode, false, [] {
+    RootHooks& h = RootServices::Get().hooks;
+    if (h.rebuildBadges) h.rebuildBadges();
+    if (h.showAppOpenAd) h.showAppOpenAd();
+  }, false);
+}
+
+void GameRoot::InitUILoading() {
+  static const std::string kLoadingAddress = "UI/Page/LoadingBasic";
+  engine::Engine::Current().assets().InstantiateAsync(
+      kLoadingAddress, MainUITrans ? MainUITrans->gameObject() : nullptr, std::nullopt,
+      [this](engine::GameObject* overlay) {
+        if (overlay == nullptr) return;
+        Loading = overlay->transform();
+        ++loadingCnt;
+      });
+}
+
+void GameRoot::InitSystem() {
+  IBootPlayerData& data = PlayerData();
+  RootHooks& hooks = RootServices::Get().hooks;
+  const bool firstLaunch = data.GetRecordCount("Init") == 0 && data.StageIdx() == 1;
+  if (firstLaunch) {
+    Step("first launch");
+    if (data.UUID() == 0) data.SetUUID(QvUtility::GetUUID());
+    data.AddRecordCount("Init", 1);
+    if (hooks.nextGameStage) hooks.nextGameStage(true, false);
+    SetNativeLanguage();
+    auto install = [] { SendEvent("install", {}); };
+    if (hooks.pluginInitMax) hooks.pluginInitMax(install);
+    else install();
+    data.SetStageIdx(1);
+    // The immediate save of the first launch keeps the stage the player really has: stage 1.
+    data.Save(true);
+  } else {
+    if (hooks.pluginInitMax) hooks.pluginInitMax(nullptr);
+    if (Config* config = Config::Instance()) config->UpdateFallbackOrder(static_cast<Config::Language>(data.Language()));
+  }
+  Step("ProjectUtility.Init");
+  static const char* const kInitOrder[] = {"ShopSystem",       "GameNotificationSystem", "AdsAbilitySystem",
+                                           "CardSystem",       "UnitSystem",             "WorkshopSystem",
+                                           "InGameUnitSystem", "GameSpeedSystem",        "UnitCardSystem",
+                                           "WeaponSystem",     "FoodSystem",             "StartWeaponSystem"};
+  for (const char* name : kInitOrder) {
+    Step(std::string(name) + ".Init");
+    if (RootSystem* s = System(name)) s->Initialize();
+  }
+}
+
+void GameRoot::SetNativeLanguage() {
+  RootHooks& hooks = RootServices::Get().hooks;
+  const std::string code = hooks.localeCode ? hooks.localeCode() : std::string("en");
+  engine::Log::Info("cur Locale is {}", code);
+  auto lower = [](std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+  };
+  const std::string l = lower(code);
+  // Locale codes compare without regard to case: "zh-CN" and "zh-cn" are both Simplified Chinese.
+  Config::Language language = Config::Language::en;
+  if (auto exact = Config::ParseLanguage(code)) {
+    language = *exact;
+  } else if (auto named = Config::ParseLanguage(l)) {
+    language = *named;
+  } else if (l == "pt-br") {
+    language = Config::Language::ptbr;
+  } else if (l == "zh-tw") {
+    language = Config::Language::tw;
+  } else if (l.size() >= 5 && l.compare(l.size() - 5, 5, "zh-cn") == 0) {
+    language = Config::Language::cn;
+  }
+  PlayerData().SetLanguage(static_cast<int>(language));
+}
+
+}  // namespace Quorvane

@@ -1,0 +1,88 @@
+// The forced-update check of the boot: an app older than the build the design data asks for shows
+// PopupUpdate, and the boot waits until the player closes it.
+
+#include <charconv>
+
+#include "core/Define.h"
+#include "core/GameRoot.h"
+#include "core/PopupUpdate.h"
+#include "core/RootServices.h"
+#include "core/Tables.h"
+#include "engine/assets/Assets.h"
+#include "engine/log/Log.h"
+#include "engine/objects/Engine.h"
+#include "engine/objects/GameObject.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/ui/Canvas.h"
+
+namespace Quorvane {
+
+namespace {
+constexpr const char* kVersionKey = "VexloLastVersion";
+
+// The version text's last part after ".", as a decimal 32-bit integer.
+std::optional<int> BuildNumber(const std::string& version) {
+  const size_t dot = version.rfind('.');
+  const std::string last = dot == std::string::npos ? version : version.substr(dot + 1);
+  int value = 0;
+  auto [end, ec] = std::from_chars(last.data(), last.data() + last.size(), value);
+  if (ec != std::errc() || end != last.data() + last.size() || last.empty()) return std::nullopt;
+  return value;
+}
+
+engine::Preferences& Prefs() {
+  static engine::Preferences fallback;  // in memory only, when the app gave none
+  engine::Preferences* p = RootServices::Get().preferences;
+  return p != nullptr ? *p : fallback;
+}
+}  // namespace
+
+bool GameRoot::ForceUpdateByAppVersion() {
+  auto build = BuildNumber(RootServices::Get().appVersion);
+  if (!build) return false;
+  Define* define = Tables::Instance() ? Tables::Instance()->GetTable<Define>() : nullptr;
+  const DefineData* row = define ? define->GetData("version_aos") : nullptr;
+  if (row == nullptr) return false;
+  engine::Log::Info("appversion:{}", *build);
+  engine::Log::Info("ForceUpdaeVersion:{}", row->value);
+  if (*build >= row->value) return false;
+  Prefs().SetInt(kVersionKey, *build);
+  Prefs().Save();
+  engine::Log::Info("Success Remote Config Version Good:{}", row->value);
+  return true;
+}
+
+void GameRoot::InitLastVersionCheck() {
+  engine::Preferences& prefs = Prefs();
+  if (!prefs.HasKey(kVersionKey)) {
+    // The first start of an installation records its build and never shows the popup.
+    if (auto build = BuildNumber(RootServices::Get().appVersion)) {
+      prefs.SetInt(kVersionKey, *build);
+      prefs.Save();
+    }
+    isLastVersionCheck = true;
+    return;
+  }
+  if (!ForceUpdateByAppVersion()) {
+    isLastVersionCheck = true;
+    return;
+  }
+  engine::GameObject* parent = MainUITrans ? MainUITrans->gameObject() : nullptr;
+  engine::Engine::Current().assets().InstantiateAsync(
+      PopupUpdate::kAddress, parent, std::nullopt, [this](engine::GameObject* object) {
+        auto* popup = object ? object->GetComponent<PopupUpdate>() : nullptr;
+        if (popup == nullptr) {
+          // Without its popup the check cannot ask the player; the boot goes on rather than hang.
+          engine::Log::Error("GameRoot: the forced-update popup {} could not be opened", PopupUpdate::kAddress);
+          isLastVersionCheck = true;
+          return;
+        }
+        if (auto* canvas = object->GetComponent<engine::Canvas>()) {
+          canvas->overrideSorting = true;
+          canvas->sortingOrder = 30001;  // above every other popup and toast
+        }
+        popup->action = [this](bool value) { isLastVersionCheck = value; };
+      });
+}
+
+}  // namespace Quorvane

@@ -1,0 +1,9 @@
+#include "core/GameStart.h"
+
+#include "core/GameRoot.h"
+
+namespace Quorvane {
+
+void GameStart::Start() { GameRoot::Load(); }
+
+}  // namespace Quorvane

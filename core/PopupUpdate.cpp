@@ -1,0 +1,35 @@
+#include "core/PopupUpdate.h"
+
+#include "core/RootServices.h"
+#include "engine/log/Log.h"
+#include "engine/objects/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace Quorvane {
+
+void PopupUpdate::Bind(engine::Fields& f) {
+  f("closeBtn", closeBtn)("hideBtn", hideBtn)("updateBtn", updateBtn)("gemText", gemText);
+}
+
+void PopupUpdate::Awake() {
+  if (closeBtn) closeBtn->onClick.AddListener([this] { OnClickHide(); });
+  if (hideBtn) hideBtn->onClick.AddListener([this] { OnClickHide(); });
+  if (updateBtn) updateBtn->onClick.AddListener([this] { GoUpdate(); });
+}
+
+void PopupUpdate::GoUpdate() {
+  RootHooks& hooks = RootServices::Get().hooks;
+  if (hooks.openStorePage) hooks.openStorePage();
+  else engine::Log::Info("PopupUpdate: the store page is not reachable from this build");
+}
+
+void PopupUpdate::OnClickHide() {
+  gameObject()->SetActive(false);
+  if (action) {
+    auto run = action;
+    run(true);
+  }
+}
+
+}  // namespace Quorvane

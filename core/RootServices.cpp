@@ -1,0 +1,27 @@
+#include "core/RootServices.h"
+
+namespace Quorvane {
+
+RootServices& RootServices::Get() {
+  static RootServices services;
+  return services;
+}
+
+std::unique_ptr<RootSystem> RootServices::Create(const std::string& name) const {
+  auto it = factories_.find(name);
+  if (it != factories_.end() && it->second) {
+    if (auto system = it->second()) return system;
+  }
+  return std::make_unique<RootSystem>(name);
+}
+
+void RootServices::Reset() {
+  factories_.clear();
+  playerData_.reset();
+  hooks = RootHooks{};
+  platform = nullptr;
+  preferences = nullptr;
+  appVersion = DUNECRAWL_VERSION;
+}
+
+}  // namespace Quorvane

@@ -1,0 +1,35 @@
+#include "core/SceneSystem.h"
+
+#include "core/GameRoot.h"
+#include "engine/assets/SceneManager.h"
+#include "engine/log/Log.h"
+#include "engine/objects/Engine.h"
+
+namespace Quorvane {
+
+SceneSystem::SceneSystem() : RootSystem("SceneSystem") {
+  dicScenePath = {{GameType::Main, "InGameTycoon"}, {GameType::Event, ""}, {GameType::Travel, ""},
+                  {GameType::None, "EmptyScene"}};
+}
+
+const std::string& SceneSystem::ScenePath(GameType type) const {
+  static const std::string none;
+  auto it = dicScenePath.find(type);
+  return it == dicScenePath.end() ? none : it->second;
+}
+
+void SceneSystem::ChangeScene(GameType type, std::function<void()> callback) {
+  const std::string& address = ScenePath(type);
+  if (address.empty()) {
+    engine::Log::Warning("SceneSystem: play mode {} has no scene; nothing is loaded", static_cast<int>(type));
+    return;
+  }
+  engine::Engine::Current().scenes().LoadSceneAsync(
+      address, engine::LoadSceneMode::Single, [this, callback = std::move(callback)](engine::Scene* scene) {
+        if (scene == nullptr) return;  // the scene manager has logged why
+        curLoadInstance_ = scene;
+        if (callback) callback();
+      });
+}
+
+}  // namespace Quorvane

@@ -1,0 +1,161 @@
+#pragma once
+// The one list of a design-table row's columns. A row type names each column once,
+//   void Bind(TableColumns& c) { c("index", index)("value", value); }
+// and that list drives reading a CSV record into the row, the row's defaults (a blank cell leaves the
+// member's initial value) and the header check (every declared column must be in the file). A cell that
+// does not convert is reported with the file, line, column and text, and the row is skipped.
+// Cells are converted by ColumnCodec<T>; other libraries add codecs for their own types.
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "core/CsvDocument.h"
+
+namespace Quorvane {
+
+template <class T, class Enable = void>
+struct ColumnCodec;  // static bool Parse(std::string_view cell, T& out, std::string& error)
+
+namespace detail {
+inline std::string_view TrimAscii(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
+}  // namespace detail
+
+// Decimal integers: surrounding spaces and one leading sign allowed, nothing else.
+template <class T>
+struct ColumnCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
+  static bool Parse(std::string_view cell, T& out, std::string& error) {
+    std::string_view s = detail::TrimAscii(cell);
+    if (!s.empty() && s.front() == '+') {
+      s.remove_prefix(1);
+      if (!s.empty() && s.front() == '-') return error = "is not an integer", false;
+    }
+    if (s.empty() || s.front() == '+') return error = "is not an integer", false;
+    T value{};
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (ec == std::errc::result_out_of_range) {
+      return error = "is out of range (" + std::to_string(std::numeric_limits<T>::min()) + " to " +
+                     std::to_string(std::numeric_limits<T>::max()) + ")",
+             false;
+    }
+    if (ec != std::errc() || end != s.data() + s.size()) return error = "is not an integer", false;
+    out = value;
+    return true;
+  }
+};
+
+template <class T>
+struct ColumnCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
+  static bool Parse(std::string_view cell, T& out, std::string& error) {
+    std::string_view s = detail::TrimAscii(cell);
+    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    T value{};
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (s.empty() || ec != std::errc() || end != s.data() + s.size() || !std::isfinite(value)) {
+      return error = "is not a number", false;
+    }
+    out = value;
+    return true;
+  }
+};
+
+template <>
+struct ColumnCodec<bool> {
+  static bool Parse(std::string_view cell, bool& out, std::string& error);
+};
+
+template <>
+struct ColumnCodec<std::string> {
+  static bool Parse(std::string_view cell, std::string& out, std::string&) {
+    out = std::string(cell);
+    return true;
+  }
+};
+
+// Enumerations are written as their integer values.
+template <class T>
+struct ColumnCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
+  static bool Parse(std::string_view cell, T& out, std::string& error) {
+    std::underlying_type_t<T> raw{};
+    if (!ColumnCodec<std::underlying_type_t<T>>::Parse(cell, raw, error)) return false;
+    out = static_cast<T>(raw);
+    return true;
+  }
+};
+
+// Lists are written in one cell, items separated by ';' ("10;20;30"); a blank cell is an empty list.
+template <class T>
+struct ColumnCodec<std::vector<T>> {
+  static bool Parse(std::string_view cell, std::vector<T>& out, std::string& error) {
+    std::vector<T> items;
+    size_t start = 0;
+    while (true) {
+      const size_t end = cell.find(';', start);
+      const std::string_view item = cell.substr(start, end == std::string_view::npos ? cell.npos : end - start);
+      T value{};
+      std::string itemError;
+      if (!ColumnCodec<T>::Parse(item, value, itemError)) {
+        error = "item " + std::to_string(items.size() + 1) + " (\"" + std::string(item) + "\") " + itemError;
+        return false;
+      }
+      items.push_back(std::move(value));
+      if (end == std::string_view::npos) break;
+      start = end + 1;
+    }
+    out = std::move(items);
+    return true;
+  }
+};
+
+class TableColumns final {
+ public:
+  enum class Mode { Read, List };
+
+  // Lists the declared column names.
+  TableColumns();
+  // Reads record; columnIndex maps a header name to its cell. Bad cells append messages to errors.
+  TableColumns(const std::unordered_map<std::string, size_t>& columnIndex, const CsvRecord& record,
+               std::string_view displayName, std::vector<std::string>& errors);
+
+  template <class T>
+  TableColumns& operator()(std::string_view name, T& value) {
+    if (mode_ == Mode::List) {
+      names_.emplace_back(name);
+      return *this;
+    }
+    const std::string* cell = Cell(name);
+    if (cell == nullptr || cell->empty()) return *this;
+    std::string error;
+    if (!ColumnCodec<T>::Parse(*cell, value, error)) Fail(name, *cell, error);
+    return *this;
+  }
+
+  Mode mode() const { return mode_; }
+  const std::vector<std::string>& names() const { return names_; }
+  // False once any cell of the record failed to convert.
+  bool ok() const { return ok_; }
+
+ private:
+  const std::string* Cell(std::string_view name) const;
+  void Fail(std::string_view name, const std::string& cell, const std::string& error);
+
+  Mode mode_;
+  const std::unordered_map<std::string, size_t>* columnIndex_ = nullptr;
+  const CsvRecord* record_ = nullptr;
+  std::string_view displayName_;
+  std::vector<std::string>* errors_ = nullptr;
+  std::vector<std::string> names_;
+  bool ok_ = true;
+};
+
+}  // namespace Quorvane
