@@ -1,14 +1,49 @@
 #include "app/GameApp.h"
 
 #include <filesystem>
+#include <memory>
 
+#include "core/Config.h"
+#include "core/CoreComponents.h"
+#include "core/RootServices.h"
 #include "engine/assets/SceneManager.h"
+#include "engine/audio/Audio.h"
+#include "engine/backend/Backend.h"
+#include "engine/backend/HeadlessBackend.h"
+#include "engine/backend/Screenshot.h"
+#include "engine/backend/SdlBackend.h"
 #include "engine/log/Log.h"
+#include "engine/objects/ComponentRegistry.h"
 #include "engine/objects/Engine.h"
 #include "engine/objects/RunLoop.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/random/Random.h"
+#include "platform/NativeDevice.h"
+#include "platform/PlatformServices.h"
+#include "services/ServicesRegistration.h"
 
 namespace Quorvane {
+
+namespace {
+
+constexpr const char* kStartScene = "Start";
+const engine::Color kBackground{0x1E / 255.0f, 0x1E / 255.0f, 0x3C / 255.0f, 1};
+
+// Events before each frame, the picture after it.
+class BackendHost final : public engine::FrameHost {
+ public:
+  explicit BackendHost(engine::Backend& backend) : backend_(backend) {}
+  bool BeginFrame() override {
+    backend_.PollEvents();
+    return true;
+  }
+  void EndFrame() override { backend_.Present(); }
+
+ private:
+  engine::Backend& backend_;
+};
+
+}  // namespace
 
 int GameApp::Run() {
   engine::LogLevel level = engine::LogLevel::Info;
@@ -27,18 +62,58 @@ int GameApp::Run() {
   engine::Log::Info("dunecrawl start: {} mode, assets {}, data {}", options_.headless ? "headless" : "window",
                     options_.assetsDir, options_.dataDir);
 
-  if (!options_.scene.empty()) {
-    engine.scenes().LoadSceneAsync(options_.scene, engine::LoadSceneMode::Single, [this](engine::Scene* scene) {
-      if (scene == nullptr) engine::Log::Error("dunecrawl: scene '{}' did not load", options_.scene);
-    });
+  // What the game root reaches of this build: outside services, preferences and the libraries above core.
+  platform::PlatformServices platformServices(options_.dataDir);
+  engine::Preferences preferences(std::filesystem::path(options_.dataDir) / "prefs.json");
+  RootServices& services = RootServices::Get();
+  services.platform = &platformServices;
+  services.preferences = &preferences;
+  services.hooks.localeCode = [] { return platform::NativeDevice::LocaleCode(); };
+  RegisterCoreComponents(engine::ComponentRegistry::Instance());
+  RegisterServices();
+
+  std::unique_ptr<engine::Backend> backend;
+  if (!options_.headless) {
+    backend = std::make_unique<engine::SdlBackend>();
+    if (!backend->Init({"Dunecrawl", kBackground, 60})) {
+      engine::Log::Warning("dunecrawl: no window could be opened; running headless");
+      backend.reset();
+    } else {
+      engine::Audio::Instance().UseSdlMixer();
+    }
   }
+  if (!backend) {
+    backend = std::make_unique<engine::HeadlessBackend>();
+    backend->Init({"Dunecrawl", kBackground, 60});
+  }
+  // A fixed clock runs as fast as it can: scripts and tests should not wait for real time.
+  if (options_.fixedDt > 0) backend->SetTargetFrameRate(0);
+
+  const std::string firstScene = options_.scene.empty() ? kStartScene : options_.scene;
+  engine.scenes().LoadSceneAsync(firstScene, engine::LoadSceneMode::Single, [firstScene](engine::Scene* scene) {
+    if (scene == nullptr) engine::Log::Error("dunecrawl: the first scene '{}' did not load", firstScene);
+  });
 
   engine::RunOptions run;
   run.maxFrames = options_.frames;
   run.fixedDelta = options_.fixedDt;
-  const int64_t frames = engine::RunLoop::Run(engine, run, nullptr);
+  run.targetFrameRate = 0;  // the backend keeps the frame rate
+  BackendHost host(*backend);
+  const int64_t frames = engine::RunLoop::Run(engine, run, &host);
+
+  int status = 0;
+  if (!options_.screenshot.empty()) {
+    if (engine::Screenshot::Write(options_.screenshot, kBackground)) {
+      engine::Log::Info("dunecrawl: screenshot written to {}", options_.screenshot);
+    } else {
+      status = 1;
+    }
+  }
+  preferences.Save();
+  backend->Shutdown();
+  RootServices::Get().Reset();
   engine::Log::Info("dunecrawl stop after {} frames", frames);
-  return 0;
+  return status;
 }
 
 }  // namespace Quorvane

@@ -35,6 +35,11 @@ engine::Preferences& Prefs() {
   engine::Preferences* p = RootServices::Get().preferences;
   return p != nullptr ? *p : fallback;
 }
+
+void SavePrefs() {
+  engine::Preferences& prefs = Prefs();
+  if (!prefs.Path().empty()) prefs.Save();
+}
 }  // namespace
 
 bool GameRoot::ForceUpdateByAppVersion() {
@@ -47,7 +52,7 @@ bool GameRoot::ForceUpdateByAppVersion() {
   engine::Log::Info("ForceUpdaeVersion:{}", row->value);
   if (*build >= row->value) return false;
   Prefs().SetInt(kVersionKey, *build);
-  Prefs().Save();
+  SavePrefs();
   engine::Log::Info("Success Remote Config Version Good:{}", row->value);
   return true;
 }
@@ -58,7 +63,7 @@ void GameRoot::InitLastVersionCheck() {
     // The first start of an installation records its build and never shows the popup.
     if (auto build = BuildNumber(RootServices::Get().appVersion)) {
       prefs.SetInt(kVersionKey, *build);
-      prefs.Save();
+      SavePrefs();
     }
     isLastVersionCheck = true;
     return;

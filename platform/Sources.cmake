@@ -1,1 +1,11 @@
 # Sources of the platform library.
+target_sources(dunecrawl_platform PRIVATE ${CMAKE_CURRENT_LIST_DIR}/LocalAdMediation.cpp)
+target_sources(dunecrawl_platform PRIVATE ${CMAKE_CURRENT_LIST_DIR}/LocalAnalyticsSink.cpp)
+target_sources(dunecrawl_platform PRIVATE ${CMAKE_CURRENT_LIST_DIR}/LocalAttribution.cpp)
+target_sources(dunecrawl_platform PRIVATE ${CMAKE_CURRENT_LIST_DIR}/LocalNotificationService.cpp)
+target_sources(dunecrawl_platform PRIVATE ${CMAKE_CURRENT_LIST_DIR}/LocalPlatformSignIn.cpp)
+target_sources(dunecrawl_platform PRIVATE ${CMAKE_CURRENT_LIST_DIR}/LocalPushMessaging.cpp)
+target_sources(dunecrawl_platform PRIVATE ${CMAKE_CURRENT_LIST_DIR}/LocalSocialNetwork.cpp)
+target_sources(dunecrawl_platform PRIVATE ${CMAKE_CURRENT_LIST_DIR}/LocalStorePurchasing.cpp)
+target_sources(dunecrawl_platform PRIVATE ${CMAKE_CURRENT_LIST_DIR}/PlatformServices.cpp)
+target_sources(dunecrawl_platform PRIVATE ${CMAKE_CURRENT_LIST_DIR}/NativeDevice.cpp)

@@ -1,1 +1,4 @@
 # Sources of the services library.
+target_sources(dunecrawl_services PRIVATE ${CMAKE_CURRENT_LIST_DIR}/QvRemoteProp.cpp)
+target_sources(dunecrawl_services PRIVATE ${CMAKE_CURRENT_LIST_DIR}/TimeSystem.cpp)
+target_sources(dunecrawl_services PRIVATE ${CMAKE_CURRENT_LIST_DIR}/ServicesRegistration.cpp)

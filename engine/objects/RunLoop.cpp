@@ -12,7 +12,8 @@ int64_t RunLoop::Run(Engine& engine, const RunOptions& options, FrameHost* host)
   FrameHost& h = host != nullptr ? *host : none;
   const bool fixed = options.fixedDelta > 0;
   if (!fixed) engine.SetClock(std::make_unique<RealClock>());
-  const auto framePeriod = std::chrono::duration<double>(1.0 / (options.targetFrameRate > 0 ? options.targetFrameRate : 60));
+  const bool pace = !fixed && options.targetFrameRate > 0;
+  const auto framePeriod = std::chrono::duration<double>(1.0 / (pace ? options.targetFrameRate : 60));
   auto nextFrame = std::chrono::steady_clock::now();
   int64_t frames = 0;
   while (!engine.quitRequested() && (options.maxFrames < 0 || frames < options.maxFrames)) {
@@ -21,7 +22,7 @@ int64_t RunLoop::Run(Engine& engine, const RunOptions& options, FrameHost* host)
     else engine.RunFrame();
     h.EndFrame();
     ++frames;
-    if (!fixed) {
+    if (pace) {
       // Real-time runs keep to the frame rate instead of spinning.
       nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(framePeriod);
       auto now = std::chrono::steady_clock::now();

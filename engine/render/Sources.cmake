@@ -1,3 +1,12 @@
 # Sources of the engine's render module.
 target_sources(dunecrawl_engine PRIVATE ${CMAKE_CURRENT_LIST_DIR}/RenderComponents.cpp)
 target_sources(dunecrawl_engine PRIVATE ${CMAKE_CURRENT_LIST_DIR}/DrawList.cpp)
+target_sources(dunecrawl_engine PRIVATE ${CMAKE_CURRENT_LIST_DIR}/SpriteAtlas.cpp)
+target_sources(dunecrawl_engine PRIVATE ${CMAKE_CURRENT_LIST_DIR}/SpriteAtlases.cpp)
+target_sources(dunecrawl_engine PRIVATE ${CMAKE_CURRENT_LIST_DIR}/Renderer.cpp)
+target_sources(dunecrawl_engine PRIVATE ${CMAKE_CURRENT_LIST_DIR}/SpriteRenderer.cpp)
+target_sources(dunecrawl_engine PRIVATE ${CMAKE_CURRENT_LIST_DIR}/LineRenderer.cpp)
+target_sources(dunecrawl_engine PRIVATE ${CMAKE_CURRENT_LIST_DIR}/WorldText.cpp)
+target_sources(dunecrawl_engine PRIVATE ${CMAKE_CURRENT_LIST_DIR}/Camera.cpp)
+target_sources(dunecrawl_engine PRIVATE ${CMAKE_CURRENT_LIST_DIR}/WorldRenderer.cpp)
+target_sources(dunecrawl_engine PRIVATE ${CMAKE_CURRENT_LIST_DIR}/Fonts.cpp)

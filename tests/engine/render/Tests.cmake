@@ -1,1 +1,5 @@
 # Tests of the engine's render module.
+target_sources(dunecrawl_engine_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/SpriteAtlasesTest.cpp)
+target_sources(dunecrawl_engine_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/CameraTest.cpp)
+target_sources(dunecrawl_engine_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/WorldRendererTest.cpp)
+target_sources(dunecrawl_engine_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/FontsTest.cpp)

@@ -1,0 +1,54 @@
+#include "engine/anim/AnimatorSystem.h"
+
+#include <algorithm>
+
+#include "engine/anim/Animator.h"
+#include "engine/assets/Assets.h"
+#include "engine/log/Log.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+AnimatorSystem::AnimatorSystem() { Engine::Current().SubscribePhase(FramePhase::Animation, this); }
+
+const AnimatorController* AnimatorSystem::Controller(const std::string& address) {
+  if (auto it = controllers_.find(address); it != controllers_.end()) return it->second.get();
+  Assets& assets = Engine::Current().assets();
+  const auto file = assets.PathOf("anim", address, ".json");
+  const nlohmann::json* json = assets.ReadJson(file);
+  if (json == nullptr) {
+    Log::Error("Animator: controller '{}' could not be loaded", address);
+    return nullptr;
+  }
+  std::vector<std::string> errors;
+  auto controller = AnimatorController::Parse(*json, file.string(), errors);
+  if (controller == nullptr) {
+    for (const auto& e : errors) Log::Error("Animator: {}", e);
+    Log::Error("Animator: controller '{}' was refused", address);
+    return nullptr;
+  }
+  return (controllers_[address] = std::move(controller)).get();
+}
+
+void AnimatorSystem::Register(Animator* animator) { animators_.emplace_back(animator); }
+
+void AnimatorSystem::Unregister(Animator* animator) {
+  for (auto& ref : animators_) {
+    if (ref.Get() == animator) ref.Reset();
+  }
+}
+
+void AnimatorSystem::OnPhase(FramePhase phase) {
+  if (phase != FramePhase::Animation) return;
+  const float scaled = Time::deltaTime();
+  const float unscaled = Time::unscaledDeltaTime();
+  const size_t n = animators_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Animator* a = animators_[i].Get();
+    if (a == nullptr || !a->isActiveAndEnabled()) continue;
+    a->Advance(a->updateMode == AnimatorUpdateMode::UnscaledTime ? unscaled : scaled);
+  }
+  std::erase_if(animators_, [](const Ref<Animator>& r) { return r.Get() == nullptr; });
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+// The engine service behind every Animator: loads and keeps the parsed controllers by address (a file
+// that fails is logged and not kept, so a mended file loads next time), and advances every enabled
+// animator once a frame in the animation phase, after the routines and before the tweens. Animators
+// enabled during the pass start with the next frame.
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/anim/AnimatorController.h"
+#include "engine/objects/Engine.h"
+#include "engine/objects/Ref.h"
+
+namespace engine {
+
+class Animator;
+
+class AnimatorSystem final : public EngineService {
+ public:
+  AnimatorSystem();
+  static AnimatorSystem& Get() { return Engine::Current().Service<AnimatorSystem>(); }
+
+  // assets/anim/<address>.json parsed; null with the errors logged.
+  const AnimatorController* Controller(const std::string& address);
+
+  void Register(Animator* animator);
+  void Unregister(Animator* animator);
+  void OnPhase(FramePhase phase) override;
+
+ private:
+  std::unordered_map<std::string, std::unique_ptr<AnimatorController>> controllers_;
+  std::vector<Ref<Animator>> animators_;
+};
+
+}  // namespace engine

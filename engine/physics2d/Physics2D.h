@@ -1,0 +1,108 @@
+#pragma once
+// The 2D physics world of the engine, on Box2D with no gravity. Box2D is used for what it does well here:
+// the broad phase, exact shape overlap for triggers and queries, and ray casts; nothing is simulated, since
+// every body goes where its transform is (see Rigidbody2D). The world steps at a fixed rate from an
+// accumulator of scaled time in the Physics phase of the frame, so a time scale of 0 runs no step.
+//
+// Before each step the bodies are moved to their transforms. Bullet bodies are swept: the step is cut into
+// up to kMaxSubSteps sub-steps so that no bullet moves more than half its smallest size per sub-step (Box2D's
+// own bullet option does nothing for sensors, which all our shapes are). The first step after a collider
+// enters the world places it without sweeping, so a pooled projectile shown and then placed does not sweep
+// from where it was.
+//
+// Trigger enter and exit events come from Box2D's contact begin and end. They are queued during the step and
+// delivered after it, to every enabled component of both objects (and of a rigidbody's object when it is
+// not the collider's), so a callback may deactivate or destroy objects. A collider that is disabled or
+// destroyed while touching reports its exits at that moment, to the live components of both sides; a
+// deactivated object's own components are not told. Each touching pair reports enter once and exit once.
+//
+// Queries (OverlapCircle, OverlapCircleAll, Raycast) first move the bodies to their transforms, so they see
+// the scene as it is now, and test real shapes, triggers included.
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "engine/math/Vector.h"
+#include "engine/objects/Engine.h"
+#include "engine/objects/Ref.h"
+#include "engine/physics2d/RaycastHit2D.h"
+
+class b2World;
+
+namespace engine {
+
+class Collider2D;
+class Rigidbody2D;
+
+class Physics2D final : public EngineService {
+ public:
+  static constexpr double kFixedDeltaTime = 1.0 / 60.0;
+  static constexpr int kMaxStepsPerFrame = 8;  // beyond this a frame's backlog of scaled time is dropped
+  static constexpr int kMaxSubSteps = 16;
+  static constexpr int kAllLayers = -1;
+  static constexpr int kDefaultRaycastLayers = ~(1 << 2);  // every layer but "Ignore Raycast"
+
+  Physics2D();
+  ~Physics2D() override;
+
+  static Physics2D& Instance() { return Engine::Current().Service<Physics2D>(); }
+
+  // A collider overlapping the circle (the earliest to have entered the world), or null.
+  static Collider2D* OverlapCircle(Vec2 point, float radius, int layerMask = kDefaultRaycastLayers);
+  // Every collider overlapping the circle, in the order they entered the world.
+  static std::vector<Collider2D*> OverlapCircleAll(Vec2 point, float radius, int layerMask = kDefaultRaycastLayers);
+  // The nearest collider along the ray. A collider the ray starts inside is hit at distance 0 (so a zero
+  // direction asks what is at a point). An infinite distance is taken as 1e6 units.
+  static RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = std::numeric_limits<float>::infinity(),
+                              int layerMask = kDefaultRaycastLayers);
+
+  int64_t stepCount() const { return stepCount_; }
+  void OnPhase(FramePhase phase) override;
+
+  // ---- used by the colliders and rigidbodies ----
+  void AddCollider(Collider2D* collider);
+  // With deliverExits the exits of the collider's touching pairs are delivered at once.
+  void RemoveCollider(Collider2D* collider, bool deliverExits);
+  void AddRigidbody(Rigidbody2D* body);
+  void RemoveRigidbody(Rigidbody2D* body);
+  uint64_t rigidbodyGeneration() const { return rigidbodyGeneration_; }
+
+ private:
+  class Contacts;
+  // The rigidbody objects are taken when the contact begins or ends, so an exit caused by a collider
+  // leaving its rigidbody still reaches the object that heard the enter.
+  struct TriggerEvent {
+    Ref<Collider2D> a;
+    Ref<Collider2D> b;
+    Ref<GameObject> aBody;  // a's rigidbody object when it is not a's own object
+    Ref<GameObject> bBody;
+    bool enter;
+  };
+
+  void FixedStep();
+  void SyncRigidbody(Collider2D* c);
+  void SyncShape(Collider2D* c, Vec2 scale);
+  void PlaceBody(Collider2D* c, Vec2 position, float angle);
+  void SyncForQuery();
+  void Dispatch();
+  void Deliver(const Ref<Collider2D>& receiver, const Ref<GameObject>& receiverBody, const Ref<Collider2D>& other,
+               bool enter);
+  std::vector<Collider2D*> Overlap(Vec2 point, float radius, int layerMask, const char* caller);
+  RaycastHit2D Cast(Vec2 origin, Vec2 direction, float distance, int layerMask);
+
+  std::unique_ptr<b2World> world_;
+  std::unique_ptr<Contacts> contacts_;
+  std::vector<Collider2D*> colliders_;
+  std::vector<Rigidbody2D*> rigidbodies_;
+  std::vector<TriggerEvent> events_;
+  double accumulator_ = 0;
+  int64_t stepCount_ = 0;
+  uint64_t rigidbodyGeneration_ = 1;
+  uint64_t nextSequence_ = 1;
+  bool dispatching_ = false;
+  bool stepping_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#include "engine/ui/Graphic.h"
+
+#include <cmath>
+
+#include "engine/objects/Fields.h"
+#include "engine/objects/GameObject.h"
+#include "engine/render/DrawList.h"
+#include "engine/ui/CanvasWalker.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+
+bool Graphic::Raycast(Vec2 screenPoint) const {
+  RectTransform* rt = rectTransform();
+  return rt != nullptr && rt->ContainsScreenPoint(screenPoint);
+}
+
+void Graphic::Awake() { RectTransform::Require(gameObject()); }
+
+DrawCommand Graphic::BaseCommand(const CanvasState& state) const {
+  DrawCommand cmd;
+  cmd.pass = state.pass;
+  cmd.sortingLayer = state.sortingLayer;
+  cmd.sortingOrder = state.sortingOrder;
+  cmd.color = color;
+  cmd.color.a *= state.alpha;
+  if (RectTransform* rt = rectTransform()) {
+    Rect local = rt->rect();
+    Vec3 centre = rt->TransformPoint(Vec3{local.center().x, local.center().y, 0});
+    Vec3 scale = rt->lossyScale();
+    float w = local.width * std::fabs(scale.x), h = local.height * std::fabs(scale.y);
+    cmd.rect = {centre.x - w / 2, centre.y - h / 2, w, h};
+    cmd.rotation = rt->rotationZ();
+    cmd.flipX = scale.x < 0;
+    cmd.flipY = scale.y < 0;
+  }
+  return cmd;
+}
+
+void Graphic::Bind(Fields& f) { f("color", color)("raycastTarget", raycastTarget); }
+
+}  // namespace engine

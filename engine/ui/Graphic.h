@@ -1,0 +1,36 @@
+#pragma once
+// Base of the UI elements that draw (Image, Text): a colour, whether the element catches the pointer, and
+// the draw command it adds to the frame for its canvas. A graphic needs a RectTransform; it adds one when
+// it wakes on an object that has none.
+
+#include "engine/math/Vector.h"
+#include "engine/objects/Component.h"
+
+namespace engine {
+
+class DrawList;
+struct DrawCommand;
+struct CanvasState;
+class RectTransform;
+
+class Graphic : public Component {
+ public:
+  Color color = Color::White();
+  bool raycastTarget = true;
+
+  RectTransform* rectTransform() const;
+  // Whether the screen point falls on this graphic (its rectangle).
+  bool Raycast(Vec2 screenPoint) const;
+  // Adds this graphic's commands with its canvas's sorting and the canvas groups' alpha.
+  virtual void Emit(DrawList& out, const CanvasState& state) const = 0;
+
+  void Awake() override;
+  void Bind(Fields& f) override;
+
+ protected:
+  // A command filled with the sorting key, the rectangle (centre, size and rotation in canvas pixels) and
+  // the colour faded by the groups' alpha.
+  DrawCommand BaseCommand(const CanvasState& state) const;
+};
+
+}  // namespace engine

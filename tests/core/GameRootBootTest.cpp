@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/CoreComponents.h"
+#include "core/GameRoot.h"
+#include "core/PopupUpdate.h"
+#include "core/RootServices.h"
+#include "core/UnsavedPlayerData.h"
+#include "engine/assets/Scene.h"
+#include "engine/assets/SceneManager.h"
+#include "engine/log/Log.h"
+#include "engine/objects/ComponentRegistry.h"
+#include "engine/objects/Engine.h"
+#include "engine/prefs/Preferences.h"
+#include "tests/engine/support/TempAssets.h"
+
+namespace Quorvane {
+namespace {
+
+struct Event {
+  std::string name;
+  QvParameters params;
+};
+
+// Boots the game from its first scene on the shipped assets (or a copy), recording what the boot asked of
+// the services that higher libraries register.
+class GameRootBootTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RootServices::Get().Reset();
+    GameRoot::ResetProcessState();
+    RegisterCoreComponents(engine::ComponentRegistry::Instance());
+    data = std::make_shared<UnsavedPlayerData>();
+    RootServices& s = RootServices::Get();
+    s.SetPlayerData(data);
+    prefs.Open(dir.path() / "prefs.json");
+    s.preferences = &prefs;
+    s.hooks.analytics = [this](const std::string& n, const QvParameters& p) { events.push_back({n, p}); };
+    s.hooks.pluginInit = [this] { calls.push_back("pluginInit"); };
+    s.hooks.pluginInitMax = [this](std::function<void()> cb) {
+      calls.push_back(cb ? "pluginInitMax(install)" : "pluginInitMax");
+      if (cb) cb();
+    };
+    s.hooks.localeCode = [this] { return locale; };
+  }
+  void TearDown() override {
+    GameRoot::ResetProcessState();
+    RootServices::Get().Reset();
+  }
+
+  // Runs frames until the boot is complete and the battle scene is up, or the frame budget ends.
+  void Boot(engine::Engine& engine, int frames = 600) {
+    engine.scenes().LoadSceneAsync("Start", engine::LoadSceneMode::Single);
+    for (int i = 0; i < frames; ++i) {
+      engine.StepFrame(0.016);
+      if (GameRoot::LoadComplete() && engine.scenes().FindScene("InGameTycoon")) break;
+    }
+  }
+
+  std::vector<std::string> EventNames() const {
+    std::vector<std::string> out;
+    for (auto& e : events) out.push_back(e.name);
+    return out;
+  }
+
+  engine::test::TempDir dir;
+  engine::Preferences prefs;
+  std::shared_ptr<UnsavedPlayerData> data;
+  std::vector<Event> events;
+  std::vector<std::string> calls;
+  std::string locale = "ko";
+};
+
+TEST_F(GameRootBootTest, FirstLaunchBootsInOrderAndArrivesInTheBattleScene) {
+  engine::Engine engine;
+  Boot(engine);
+  GameRoot* root = GameRoot::GetInstance();
+  ASSERT_NE(root, nullptr) << "the root template should have been instantiated and registered";
+  EXPECT_EQ(root->gameObject()->name(), "GameRoot");
+  EXPECT_EQ(root->createdSystems(), GameRoot::CreationOrder());
+  EXPECT_EQ(root->createdSystems().size(), 26u);
+  ASSERT_TRUE(GameRoot::LoadComplete()) << "boot steps so far: " << ::testing::PrintToString(root->bootSteps());
+  EXPECT_NE(engine.scenes().FindScene("InGameTycoon"), nullptr) << "play mode Main loads the battle scene";
+  EXPECT_EQ(root->CurGameType, GameType::Main);
+
+  const std::vector<std::string> expected = {
+      "start", "PluginSystem.Init", "TimeSystem.GetGoogleTime", "LoadGameData", "Materials", "SoundPlayer",
+      "Config", "Tables", "QvRemoteProp.FetchRemote", "UserDataSystem.Load", "InitRequestAtlas",
+      "InitUILoading", "InitPlatformLogin", "InitLastVersionCheck", "InitSystem", "first launch",
+      "ProjectUtility.Init", "ShopSystem.Init", "GameNotificationSystem.Init", "AdsAbilitySystem.Init",
+      "CardSystem.Init", "UnitSystem.Init", "WorkshopSystem.Init", "InGameUnitSystem.Init",
+      "GameSpeedSystem.Init", "UnitCardSystem.Init", "WeaponSystem.Init", "FoodSystem.Init",
+      "StartWeaponSystem.Init", "music", "launch", "LoadComplete"};
+  EXPECT_EQ(root->bootSteps(), expected);
+  EXPECT_EQ(EventNames(), (std::vector<std::string>{"install", "launch"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"pluginInit", "pluginInitMax(install)"}));
+
+  // The first launch's own effects.
+  EXPECT_NE(data->UUID(), 0);
+  EXPECT_EQ(data->GetRecordCount("Init"), 1);
+  EXPECT_EQ(data->StageIdx(), 1);
+  EXPECT_EQ(data->immediateSaves(), 1) << "stage 1 is saved at once on the first launch";
+  EXPECT_EQ(data->Language(), 1) << "the device locale ko picks Korean";
+  EXPECT_TRUE(prefs.HasKey("VexloLastVersion")) << "the first start records the build number";
+  ASSERT_EQ(events.back().params.size(), 3u);
+  EXPECT_EQ(events.back().params[0].key, "stage");
+  EXPECT_EQ(events.back().params[2].key, "no_ads");
+}
+
+TEST_F(GameRootBootTest, LaterLaunchSkipsInstallAndTheLocalePick) {
+  data->AddRecordCount("Init", 1);
+  data->SetLanguage(3);
+  engine::Engine engine;
+  Boot(engine);
+  ASSERT_TRUE(GameRoot::LoadComplete());
+  EXPECT_EQ(EventNames(), (std::vector<std::string>{"launch"}));
+  EXPECT_EQ(data->Language(), 3);
+  EXPECT_EQ(data->immediateSaves(), 0);
+}
+
+TEST_F(GameRootBootTest, AnOldSaveWithoutTheInitCounterTakesTheLaterLaunchBranch) {
+  data->SetStageIdx(4);
+  engine::Engine engine;
+  Boot(engine);
+  ASSERT_TRUE(GameRoot::LoadComplete());
+  EXPECT_EQ(EventNames(), (std::vector<std::string>{"launch"}));
+  EXPECT_EQ(data->StageIdx(), 4);
+}
+
+TEST_F(GameRootBootTest, DeviceLocalesPickTheirLanguageWithoutRegardToCase) {
+  struct Case {
+    const char* code;
+    int language;
+  };
+  const Case cases[] = {{"ko", 1}, {"KO", 1}, {"pt-BR", 4}, {"pt-br", 4}, {"zh-TW", 6},
+                        {"zh-CN", 9}, {"zh-Cn", 9}, {"de", 16}, {"xx-YY", 0}, {"", 0}};
+  for (const Case& c : cases) {
+    SetUp();
+    locale = c.code;
+    engine::Engine engine;
+    Boot(engine);
+    EXPECT_EQ(data->Language(), c.language) << "locale " << c.code;
+    TearDown();
+  }
+}
+
+TEST_F(GameRootBootTest, OneRootPerProcess) {
+  engine::Engine engine;
+  GameRoot::Load();
+  GameRoot::Load();
+  for (int i = 0; i < 5; ++i) engine.StepFrame(0.016);
+  EXPECT_EQ(engine::FindObjectsOfType<GameRoot>(true).size(), 1u);
+}
+
+// A copy of the shipped assets that a test may break.
+class BrokenAssets {
+ public:
+  BrokenAssets() {
+    std::filesystem::copy(DUNECRAWL_SOURCE_ASSETS, dir.path() / "assets", std::filesystem::copy_options::recursive);
+  }
+  std::string root() const { return (dir.path() / "assets").string(); }
+  void Write(const std::string& relative, const std::string& text) { dir.Write("assets/" + relative, text); }
+  engine::test::TempDir dir;
+};
+
+TEST_F(GameRootBootTest, AMissingDefineKeyStopsTheBootWithOneMessageNamingEveryKey) {
+  BrokenAssets assets;
+  assets.Write("tables/Define.csv", "index,value\nversion_aos,1\n");
+  engine::LogCapture log;
+  engine::Engine engine(engine::EngineOptions{assets.root(), 1});
+  Boot(engine, 200);
+  ASSERT_NE(GameRoot::GetInstance(), nullptr);
+  EXPECT_TRUE(GameRoot::GetInstance()->bootFailed());
+  EXPECT_FALSE(GameRoot::LoadComplete());
+  size_t messages = 0;
+  for (const auto& line : log.Lines()) {
+    if (line.level == engine::LogLevel::Error && line.message.find("the boot stopped") != std::string::npos) {
+      ++messages;
+      EXPECT_NE(line.message.find("camera_open_bag"), std::string::npos) << line.message;
+    }
+  }
+  EXPECT_EQ(messages, 1u);
+}
+
+TEST_F(GameRootBootTest, AnOutdatedBuildHoldsTheBootUntilThePopupIsClosed) {
+  prefs.SetInt("VexloLastVersion", 0);
+  RootServices::Get().appVersion = "0.1.0";  // build 0, below version_aos 1
+  engine::Engine engine;
+  Boot(engine, 120);
+  EXPECT_FALSE(GameRoot::LoadComplete()) << "the update popup holds the boot";
+  auto popups = engine::FindObjectsOfType<PopupUpdate>();
+  ASSERT_EQ(popups.size(), 1u);
+  popups[0]->GoUpdate();
+  for (int i = 0; i < 10; ++i) engine.StepFrame(0.016);
+  EXPECT_FALSE(GameRoot::LoadComplete()) << "the store button alone does not end the wait";
+  popups[0]->OnClickHide();
+  Boot(engine, 120);
+  EXPECT_TRUE(GameRoot::LoadComplete());
+}
+
+TEST_F(GameRootBootTest, ACurrentBuildShowsNoPopup) {
+  prefs.SetInt("VexloLastVersion", 1);
+  engine::Engine engine;
+  Boot(engine);
+  EXPECT_TRUE(GameRoot::LoadComplete());
+  EXPECT_TRUE(engine::FindObjectsOfType<PopupUpdate>(true).empty());
+}
+
+TEST_F(GameRootBootTest, AServiceThatNeverAnswersDoesNotHoldTheBoot) {
+  RootServices::Get().hooks.networkTime = []() -> engine::Routine {
+    co_await engine::Until([] { return false; });
+  };
+  engine::Engine engine;
+  Boot(engine, 1200);
+  EXPECT_TRUE(GameRoot::LoadComplete()) << "the network-time wait gives up after its time-out";
+}
+
+}  // namespace
+}  // namespace Quorvane

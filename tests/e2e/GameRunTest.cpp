@@ -1,0 +1,88 @@
+// Whole-game runs: the dunecrawl executable, headless with the fixed clock, checked by what it writes.
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "tests/engine/support/TempAssets.h"
+
+namespace {
+
+struct RunResult {
+  int exitCode = -1;
+  std::string output;
+};
+
+RunResult RunGame(const std::string& args) {
+  const std::string command = std::string(DUNECRAWL_EXE) + " " + args + " 2>&1";
+  RunResult result;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return result;
+  std::array<char, 4096> buffer{};
+  while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) result.output.append(buffer.data(), n);
+  const int status = pclose(pipe);
+  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return result;
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TEST(GameRun, HeadlessBootReachesTheBattleSceneAndRecordsLaunchAndInstall) {
+  engine::test::TempDir data;
+  RunResult run = RunGame("--headless --fixed-dt 0.016 --frames 600 --data-dir " + data.str());
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("GameRoot: LoadComplete"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("[error]"), std::string::npos) << "a clean boot logs no error:\n" << run.output;
+  const std::string analytics = ReadFile(data.path() / "analytics.jsonl");
+  const size_t install = analytics.find("\"event\":\"install\"");
+  const size_t launch = analytics.find("\"event\":\"launch\"");
+  EXPECT_NE(install, std::string::npos) << analytics;
+  EXPECT_NE(launch, std::string::npos) << analytics;
+  EXPECT_LT(install, launch);
+
+  // The first start records the build number for the next start's forced-update check.
+  EXPECT_NE(ReadFile(data.path() / "prefs.json").find("VexloLastVersion"), std::string::npos);
+}
+
+TEST(GameRun, ScreenshotOfTheTestScreenIsAPortraitPngWithMoreThanOneColour) {
+  engine::test::TempDir out;
+  const std::string png = (out.path() / "shot.png").string();
+  RunResult run = RunGame("--headless --frames 3 --fixed-dt 0.016 --scene TestScreen --data-dir " + out.str() +
+                          " --screenshot " + png);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  SDL_Surface* loaded = IMG_Load(png.c_str());
+  ASSERT_NE(loaded, nullptr) << IMG_GetError();
+  SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  ASSERT_NE(surface, nullptr);
+  EXPECT_EQ(surface->w, 750);
+  EXPECT_EQ(surface->h, 1334);
+  std::set<uint32_t> colours;
+  const auto* pixels = static_cast<const uint32_t*>(surface->pixels);
+  for (int y = 0; y < surface->h; y += 7) {
+    for (int x = 0; x < surface->w; x += 7) colours.insert(pixels[y * (surface->pitch / 4) + x]);
+  }
+  SDL_FreeSurface(surface);
+  EXPECT_GT(colours.size(), 3u) << "the test screen shows a sprite, a button and text";
+}
+
+TEST(GameRun, AMissingSceneIsReportedAndTheRunStillEnds) {
+  engine::test::TempDir data;
+  RunResult run = RunGame("--headless --frames 5 --fixed-dt 0.016 --scene NoSuchScene --data-dir " + data.str());
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_NE(run.output.find("NoSuchScene"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <map>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "engine/log/Log.h"
+#include "services/QvRemoteProp.h"
+#include "tests/services/RoutineRunner.h"
+
+namespace Quorvane {
+namespace {
+
+using engine::LogCapture;
+using engine::LogLevel;
+using test::RoutineWorld;
+
+// Define rows as a plain map, the way the table hands them to the fetch.
+class DefineRows final : public RemoteConfigTarget {
+ public:
+  bool Overwrite(const std::string& key, int32_t value) override {
+    auto it = rows.find(key);
+    if (it == rows.end()) return false;
+    it->second = value;
+    return true;
+  }
+  std::map<std::string, int32_t> rows = {{"coin", 10}, {"gem", 5}, {"hp", 100}};
+};
+
+const std::map<std::string, int32_t> kAuthored = DefineRows().rows;
+
+constexpr const char* kSettings = R"({"source": "remote/values.json", "timeoutSeconds": 2})";
+
+TEST(QvRemoteProp, EachFetchedValueIsCheckedOnItsOwnAndTheRestStillApply) {
+  struct Case {
+    const char* name;
+    std::string entry;            // one more key of the fetched object, next to "gem": 7
+    std::optional<int32_t> coin;  // nothing: kept at its authored 10
+    const char* warning;          // null: none
+  };
+  const Case cases[] = {
+      {"an integer overwrites its row", R"("coin": 25)", 25, nullptr},
+      {"integer text", R"("coin": "-40")", -40, nullptr},
+      {"largest 32-bit value", R"("coin": 2147483647)", 2147483647, nullptr},
+      {"smallest 32-bit value", R"("coin": -2147483648)", -2147483647 - 1, nullptr},
+      {"text that is no number", R"("coin": "abc")", std::nullopt, R"("coin" = "abc" is not an integer)"},
+      {"fraction", R"("coin": 1.5)", std::nullopt, R"("coin" = 1.5 is not an integer)"},
+      {"boolean", R"("coin": true)", std::nullopt, R"("coin" = true is not an integer)"},
+      {"2^31", R"("coin": 2147483648)", std::nullopt, R"("coin" = 2147483648 does not fit in 32 bits)"},
+      {"below the smallest", R"("coin": -2147483649)", std::nullopt, R"("coin" = -2147483649 does not fit)"},
+      {"2^32 + 1", R"("coin": 4294967297)", std::nullopt, R"("coin" = 4294967297 does not fit)"},
+      {"text beyond 64 bits", R"("coin": "99999999999999999999")", std::nullopt, "does not fit in 32 bits"},
+      {"key without a Define row", R"("speed": 3)", std::nullopt, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RoutineWorld world;
+    world.dir.Write("settings/remote_config.json", kSettings);
+    world.dir.Write("remote/values.json", "{" + c.entry + R"(, "gem": 7})");
+    DefineRows define;
+    LogCapture log;
+    ASSERT_TRUE(world.RunToEnd(world.Start(QvRemoteProp::FetchRemote(define))));
+    EXPECT_EQ(define.rows["coin"], c.coin.value_or(10));
+    EXPECT_EQ(define.rows["gem"], 7) << "the other fetched keys should still apply";
+    EXPECT_EQ(define.rows["hp"], 100) << "a row without a remote value keeps its authored value";
+    EXPECT_EQ(define.rows.size(), 3u) << "a remote key must not add a row";
+    if (c.warning)
+      EXPECT_TRUE(log.Contains(LogLevel::Warning, c.warning));
+    else
+      EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
+  }
+}
+
+TEST(QvRemoteProp, WithoutAUsableSourceDefineKeepsItsAuthoredValues) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> settings;  // nothing: no settings file
+    std::optional<std::string> source;    // nothing: no source file
+    LogLevel level;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"no source set", R"({"source": ""})", std::nullopt, LogLevel::Info, "no remote configuration source"},
+      {"no settings file", std::nullopt, R"({"coin": 1})", LogLevel::Error, "no file"},
+      {"source that is not a text", R"({"source": 3})", R"({"coin": 1})", LogLevel::Warning,
+       "\"source\" is not a text"},
+      {"missing source file", kSettings, std::nullopt, LogLevel::Warning, "cannot read"},
+      {"malformed source", kSettings, R"({"coin": )", LogLevel::Error, "malformed JSON"},
+      {"source that is not an object", kSettings, "[1, 2]", LogLevel::Error, "expected an object"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RoutineWorld world;
+    if (c.settings) world.dir.Write("settings/remote_config.json", *c.settings);
+    if (c.source) world.dir.Write("remote/values.json", *c.source);
+    DefineRows define;
+    LogCapture log;
+    ASSERT_TRUE(world.RunToEnd(world.Start(QvRemoteProp::FetchRemote(define))));
+    EXPECT_EQ(define.rows, kAuthored);
+    EXPECT_TRUE(log.Contains(c.level, c.message));
+  }
+}
+
+TEST(QvRemoteProp, ASourceThatNeverAnswersTimesOutWithoutHoldingUpFrames) {
+  RoutineWorld world;
+  world.dir.Write("settings/remote_config.json", kSettings);
+  std::filesystem::create_directories(world.dir.path() / "remote");
+  const auto fifo = world.dir.path() / "remote" / "values.json";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);  // reading blocks until someone writes
+  DefineRows define;
+  LogCapture log;
+  auto routine = world.Start(QvRemoteProp::FetchRemote(define));
+  world.engine.StepFrame(1.0);
+  EXPECT_TRUE(routine.IsRunning()) << "one second is within the two-second time-out";
+  world.engine.StepFrame(1.0);
+  EXPECT_FALSE(routine.IsRunning());
+  EXPECT_EQ(define.rows, kAuthored);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "was not read within 2 s"));
+
+  // Let the stuck reader finish; what it reads now comes too late to apply.
+  int fd = -1;
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while ((fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK)) < 0 && std::chrono::steady_clock::now() < limit)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_GE(fd, 0) << "the reader never opened the source";
+  ASSERT_EQ(::write(fd, "{\"coin\": 1}", 11), 11);
+  ::close(fd);
+  world.engine.StepFrame(0.016);
+  EXPECT_EQ(define.rows, kAuthored);
+}
+
+}  // namespace
+}  // namespace Quorvane
