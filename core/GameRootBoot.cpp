@@ -10,6 +10,7 @@
 #include "core/Materials.h"
 #include "core/QvUtility.h"
 #include "core/RootServices.h"
+#include "core/SoundPlayer.h"
 #include "core/Tables.h"
 #include "core/UnsavedPlayerData.h"
 #include "engine/assets/Assets.h"
@@ -85,12 +86,14 @@ engine::Routine GameRoot::LoadGameData() {
   Step("Materials");
   co_await Materials::Create();
   Step("SoundPlayer");
+  co_await SoundPlayer::Create();
+  if (SoundPlayer* sound = SoundPlayer::Instance()) sound->Root = transform();
   Step("Config");
   co_await Config::Create();
   if (Config* config = Config::Instance()) config->Init();
   Step("Tables");
   co_await Tables::Create();
-  if (!Materials::IsCreate() || !Config::IsCreate() || !Tables::IsCreate()) {
+  if (!Materials::IsCreate() || !SoundPlayer::IsCreate() || !Config::IsCreate() || !Tables::IsCreate()) {
     FailBoot("a data asset could not be loaded (see the errors above)");
     co_return;
   }
@@ -143,6 +146,12 @@ engine::Routine GameRoot::LoadGameData() {
   InitSystem();
   const bool noAds = hooks.interNoAds ? hooks.interNoAds() : false;
   Step("music");
+  if (SoundPlayer* sound = SoundPlayer::Instance()) {
+    sound->PlayBGM("bgm", true);
+    sound->SetBGMVolume(sound->BGM_VOLUME());
+    sound->BgmSwitch(PlayerData().BgmOn());
+    sound->soundon = PlayerData().EffectOn();
+  }
   Step("launch");
   SendEvent("launch", {QvParameter("stage", PlayerData().StageIdx()),
                        QvParameter("inapp_count", PlayerData().GetRecordCount("BuyInAppCountTotal")),
@@ -157,6 +166,7 @@ engine::Routine GameRoot::LoadGameData() {
     RootHooks& h = RootServices::Get().hooks;
     if (h.rebuildBadges) h.rebuildBadges();
     if (h.showAppOpenAd) h.showAppOpenAd();
+    if (SoundPlayer* sound = SoundPlayer::Instance()) sound->RecoveryBGM();
   }, false);
 }
 

@@ -20,3 +20,4 @@ target_sources(dunecrawl_core PRIVATE ${CMAKE_CURRENT_LIST_DIR}/GameRootBoot.cpp
 target_sources(dunecrawl_core PRIVATE ${CMAKE_CURRENT_LIST_DIR}/GameRootVersion.cpp)
 target_sources(dunecrawl_core PRIVATE ${CMAKE_CURRENT_LIST_DIR}/PopupUpdate.cpp)
 target_sources(dunecrawl_core PRIVATE ${CMAKE_CURRENT_LIST_DIR}/GameStart.cpp)
+target_sources(dunecrawl_core PRIVATE ${CMAKE_CURRENT_LIST_DIR}/SoundPlayer.cpp)

@@ -8,6 +8,7 @@
 #include "core/GameRoot.h"
 #include "core/PopupUpdate.h"
 #include "core/RootServices.h"
+#include "core/SoundPlayer.h"
 #include "core/UnsavedPlayerData.h"
 #include "engine/assets/Scene.h"
 #include "engine/assets/SceneManager.h"
@@ -105,6 +106,9 @@ TEST_F(GameRootBootTest, FirstLaunchBootsInOrderAndArrivesInTheBattleScene) {
   EXPECT_EQ(data->immediateSaves(), 1) << "stage 1 is saved at once on the first launch";
   EXPECT_EQ(data->Language(), 1) << "the device locale ko picks Korean";
   EXPECT_TRUE(prefs.HasKey("VexloLastVersion")) << "the first start records the build number";
+  ASSERT_NE(SoundPlayer::Instance(), nullptr);
+  ASSERT_NE(SoundPlayer::Instance()->BGMSource(), nullptr);
+  EXPECT_TRUE(SoundPlayer::Instance()->BGMSource()->isPlaying()) << "the boot starts the music";
   ASSERT_EQ(events.back().params.size(), 3u);
   EXPECT_EQ(events.back().params[0].key, "stage");
   EXPECT_EQ(events.back().params[2].key, "no_ads");

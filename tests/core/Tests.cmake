@@ -9,3 +9,4 @@ target_sources(dunecrawl_core_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/SingletonT
 target_sources(dunecrawl_core_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/ShippedDataTest.cpp)
 target_sources(dunecrawl_core_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/ConfigAtlasTest.cpp)
 target_sources(dunecrawl_core_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/GameRootBootTest.cpp)
+target_sources(dunecrawl_core_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/SoundPlayerTest.cpp)
