@@ -82,7 +82,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 point) const {
   uint32_t depth = 0;
   CanvasWalker::Walk([&](Graphic& g, const CanvasState& s) {
     const uint32_t d = depth++;
-    if (!g.raycastTarget || !s.blocksRaycasts || !g.Raycast(point)) return;
+    if (!g.raycastTarget || !s.blocksRaycasts || !g.Raycast(point, s)) return;
     RaycastResult r;
     r.gameObject = g.gameObject();
     r.graphic = &g;

@@ -5,8 +5,8 @@
 // it overrides sorting with its own layer and order. Screen-overlay canvases draw after (above) everything
 // in the camera and world pass.
 //
-// World-space canvases are drawn and hit-tested in the same pixel space as the others: no camera projection
-// is applied to them.
+// A world-space canvas lives in world units (its transform scales canvas pixels down) and is drawn and
+// hit-tested through the main camera, so floating widgets follow the battle view.
 
 #include <string>
 

@@ -21,6 +21,7 @@ void Visit(GameObject* o, CanvasState state, bool inCanvas, const CanvasWalker::
     if (!canvas->enabled()) return;  // a disabled canvas hides what it holds
     if (!inCanvas) {
       state.pass = canvas->renderMode() == RenderMode::ScreenSpaceOverlay ? 1 : 0;
+      state.worldSpace = canvas->renderMode() == RenderMode::WorldSpace;
       state.sortingLayer = canvas->sortingLayerIndex();
       state.sortingOrder = canvas->sortingOrder;
     } else if (canvas->overrideSorting) {

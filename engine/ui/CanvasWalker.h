@@ -16,6 +16,7 @@ struct CanvasState {
   float alpha = 1;  // product of the canvas groups above
   bool interactable = true;
   bool blocksRaycasts = true;
+  bool worldSpace = false;  // a world-space canvas: its rects are in world units, seen through the camera
 };
 
 class CanvasWalker final {

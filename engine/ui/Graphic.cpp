@@ -4,6 +4,7 @@
 
 #include "engine/objects/Fields.h"
 #include "engine/objects/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/CanvasWalker.h"
 #include "engine/ui/RectTransform.h"
@@ -15,6 +16,14 @@ RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransfor
 bool Graphic::Raycast(Vec2 screenPoint) const {
   RectTransform* rt = rectTransform();
   return rt != nullptr && rt->ContainsScreenPoint(screenPoint);
+}
+
+bool Graphic::Raycast(Vec2 screenPoint, const CanvasState& state) const {
+  if (!state.worldSpace) return Raycast(screenPoint);
+  const Camera* camera = Camera::main();
+  if (camera == nullptr) return false;
+  const Vec3 world = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0});
+  return Raycast(world.xy());
 }
 
 void Graphic::Awake() { RectTransform::Require(gameObject()); }
@@ -35,6 +44,17 @@ DrawCommand Graphic::BaseCommand(const CanvasState& state) const {
     cmd.rotation = rt->rotationZ();
     cmd.flipX = scale.x < 0;
     cmd.flipY = scale.y < 0;
+    if (state.worldSpace) {
+      // World-space canvases follow the camera: world units become reference pixels.
+      const Camera* camera = Camera::main();
+      if (camera == nullptr) {
+        cmd.color.a = 0;
+        return cmd;
+      }
+      const Vec3 screen = camera->WorldToScreenPoint(centre);
+      const float ppu = camera->pixelsPerUnit();
+      cmd.rect = {screen.x - w * ppu / 2, screen.y - h * ppu / 2, w * ppu, h * ppu};
+    }
   }
   return cmd;
 }

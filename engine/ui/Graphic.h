@@ -21,6 +21,8 @@ class Graphic : public Component {
   RectTransform* rectTransform() const;
   // Whether the screen point falls on this graphic (its rectangle).
   bool Raycast(Vec2 screenPoint) const;
+  // As Raycast, for a graphic drawn with state: a world-space canvas is hit through the main camera.
+  bool Raycast(Vec2 screenPoint, const CanvasState& state) const;
   // Adds this graphic's commands with its canvas's sorting and the canvas groups' alpha.
   virtual void Emit(DrawList& out, const CanvasState& state) const = 0;
 

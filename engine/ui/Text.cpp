@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/objects/Fields.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/CanvasWalker.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -14,6 +16,10 @@ void Text::Emit(DrawList& out, const CanvasState& state) const {
   cmd.text = text;
   // A scaled label (a punch tween, a scaled panel) draws its glyphs scaled with it.
   float scale = rectTransform() != nullptr ? std::fabs(rectTransform()->lossyScale().y) : 1.0f;
+  if (state.worldSpace) {
+    const Camera* camera = Camera::main();
+    scale *= camera != nullptr ? camera->pixelsPerUnit() : 0.0f;
+  }
   cmd.fontSize = static_cast<int>(std::lround(static_cast<float>(fontSize) * scale));
   cmd.align = alignment;
   out.Add(std::move(cmd));

@@ -7,3 +7,4 @@ target_sources(dunecrawl_engine_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ScrollRectTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LayoutGroupTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UiTemplateTest.cpp)
+target_sources(dunecrawl_engine_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/WorldCanvasTest.cpp)
