@@ -14,10 +14,9 @@ constexpr int kMaxDepth = 64;  // also stops templates that include themselves
 
 std::string RelativePath(const GameObject* o, const GameObject* root) {
   if (o == nullptr) return "?";
+  // Names from the template's root down to o; the root's own name starts the path.
   std::string path = o->name();
   for (const GameObject* p = o; p != root && p->parent() != nullptr; p = p->parent()) {
-    if (p->parent() == nullptr) break;
-    if (p == root) break;
     path = p->parent()->name() + "/" + path;
     if (p->parent() == root) break;
   }
