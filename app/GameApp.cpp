@@ -3,9 +3,11 @@
 #include <filesystem>
 #include <memory>
 
+#include "battle/BattleRegistration.h"
 #include "core/Config.h"
 #include "core/CoreComponents.h"
 #include "core/RootServices.h"
+#include "data/DataRegistration.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/backend/Backend.h"
@@ -70,7 +72,9 @@ int GameApp::Run() {
   services.preferences = &preferences;
   services.hooks.localeCode = [] { return platform::NativeDevice::LocaleCode(); };
   RegisterCoreComponents(engine::ComponentRegistry::Instance());
+  RegisterBattle();
   RegisterServices();
+  RegisterData();
 
   std::unique_ptr<engine::Backend> backend;
   if (!options_.headless) {

@@ -2,6 +2,7 @@
 
 #include "core/RootServices.h"
 #include "core/SceneSystem.h"
+#include "core/UISystem.h"
 #include "engine/assets/Assets.h"
 #include "engine/log/Log.h"
 #include "engine/objects/Engine.h"
@@ -9,6 +10,10 @@
 #include "engine/ui/Canvas.h"
 
 namespace Quorvane {
+
+namespace {
+constexpr int kDataStateEvent = 2;  // DataState::Event of the player-data store
+}  // namespace
 
 const std::vector<std::string>& GameRoot::CreationOrder() {
   static const std::vector<std::string> order = {
@@ -30,6 +35,8 @@ GameRoot::GameRoot() {
       AdsContentsList.clear();
     } else if (name == "SceneSystem" && !services.HasFactory(name)) {
       systems_.push_back(std::make_unique<SceneSystem>());
+    } else if (name == "UISystem" && !services.HasFactory(name)) {
+      systems_.push_back(std::make_unique<UISystem>());
     } else {
       systems_.push_back(services.Create(name));
     }
@@ -37,6 +44,12 @@ GameRoot::GameRoot() {
   }
   CurGameType = GameType::None;
   PauseActions.clear();
+  // GameSpeedSystem's per-frame call (its UpdateOneSeconds, every frame despite the name) is its Update.
+  for (const char* name : {"UserDataSystem", "PluginSystem", "WeaponSystem"}) frameSystems_.push_back(System(name));
+  for (const char* name : {"ShopSystem", "AdsAbilitySystem", "TimerSystem", "GameNotificationSystem"}) {
+    oneSecondSystems_.push_back(System(name));
+  }
+  gameSpeedSystem_ = System("GameSpeedSystem");
 }
 
 GameRoot::~GameRoot() {
@@ -114,24 +127,22 @@ engine::Routine GameRoot::RunWithTimeout(engine::Routine routine, double timeout
   }
 }
 
+engine::Routine GameRoot::waitTimeAndCallback(float seconds, std::function<void()> callback) {
+  co_await engine::Wait(seconds);
+  if (callback) callback();
+}
+
+engine::Routine GameRoot::waitRealTimeAndCallback(float seconds, std::function<void()> callback) {
+  co_await engine::WaitRealtime(seconds);
+  if (callback) callback();
+}
+
 engine::RoutineHandle GameRoot::WaitTimeAndCallback(float seconds, std::function<void()> callback) {
-  struct W final {
-    static engine::Routine Run(float s, std::function<void()> cb) {
-      co_await engine::Wait(s);
-      if (cb) cb();
-    }
-  };
-  return engine::Component::StartRoutine(W::Run(seconds, std::move(callback)));
+  return engine::Component::StartRoutine(waitTimeAndCallback(seconds, std::move(callback)));
 }
 
 engine::RoutineHandle GameRoot::WaitRealTimeAndCallback(float seconds, std::function<void()> callback) {
-  struct W final {
-    static engine::Routine Run(float s, std::function<void()> cb) {
-      co_await engine::WaitRealtime(s);
-      if (cb) cb();
-    }
-  };
-  return engine::Component::StartRoutine(W::Run(seconds, std::move(callback)));
+  return engine::Component::StartRoutine(waitRealTimeAndCallback(seconds, std::move(callback)));
 }
 
 void GameRoot::WaitEndFrameCallback(std::function<void()> callback) {
@@ -144,8 +155,30 @@ void GameRoot::WaitEndFrameCallback(std::function<void()> callback) {
   engine::Component::StartRoutine(W::Run(std::move(callback)));
 }
 
+void GameRoot::WaitNoPopupCallback(std::function<void()> callback) {
+  struct W final {
+    static engine::Routine Run(GameRoot* root, std::function<void()> cb) {
+      co_await engine::NextFrame();
+      co_await engine::Until([root] {
+        auto* ui = root->Get<UISystem>("UISystem");
+        return ui == nullptr || ui->GetOpenPopupCount() <= 0;
+      });
+      if (cb) cb();
+    }
+  };
+  engine::Component::StartRoutine(W::Run(this, std::move(callback)));
+}
+
+void GameRoot::HandUIRootsToUISystem() {
+  auto* ui = Get<UISystem>("UISystem");
+  if (ui == nullptr) return;
+  ui->SetMainUI(MainUITrans.Get());
+  ui->SetHudUI(HUDUITrans.Get());
+  ui->SetWorldCanvas(WorldCanvas.Get());
+  ui->LockScreen = UILock;
+}
+
 void GameRoot::ChangeGameType(GameType type, bool changeData, std::function<void()> callBackAction, bool isForce) {
-  (void)changeData;  // the event container switch comes with the player-data store
   if (!isForce && type == CurGameType) return;
   RootHooks& hooks = RootServices::Get().hooks;
   if (hooks.clearTutorialRegistrations) hooks.clearTutorialRegistrations();
@@ -158,6 +191,7 @@ void GameRoot::ChangeGameType(GameType type, bool changeData, std::function<void
     scenes->ChangeScene(type, std::move(callBackAction));
   }
   if (engine::Canvas* world = WorldCanvas.Get()) world->transform()->SetLocalScale({0.01f, 0.01f, 0.01f});
+  if (changeData && type == GameType::Event && hooks.changeDataMode) hooks.changeDataMode(kDataStateEvent);
 }
 
 }  // namespace Quorvane

@@ -5,7 +5,14 @@
 // assets, remote configuration, the save, the atlases, the loading overlay, sign-in and the forced-update
 // check, service initialisation, music and "launch"; two frame ends later the boot is complete and the game
 // switches to play mode Main.
+//
+// From then on it drives the frame: each frame the player data, the service hub and the weapons advance;
+// once per second of scaled time (at most one tick a frame) the one-second services run; the game speed
+// and the play time of the current mode advance. It reacts to the app's pause (save, heart-beat) and
+// resume, and offers the waits that the rest of the game schedules work with; they run on the root, which
+// outlives every scene load.
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -65,6 +72,12 @@ class GameRoot final : public Singleton<GameRoot> {
 
   void Bind(engine::Fields& f) override;
   void Start() override;
+  void Update() override;
+  void OnApplicationPause(bool paused) override;
+
+  // Seconds of play counted in play modes Main and Event since the last resume with a battle open.
+  float logStageTime = 0;
+  float logEventTime = 0;
 
   // Play-mode switch: loads the mode's scene and runs callBackAction when it has loaded.
   void ChangeGameType(GameType type, bool changeData, std::function<void()> callBackAction, bool isForce);
@@ -73,6 +86,11 @@ class GameRoot final : public Singleton<GameRoot> {
   engine::RoutineHandle WaitTimeAndCallback(float seconds, std::function<void()> callback);
   engine::RoutineHandle WaitRealTimeAndCallback(float seconds, std::function<void()> callback);
   void WaitEndFrameCallback(std::function<void()> callback);
+  // One frame, then until no popup is open, then the callback.
+  void WaitNoPopupCallback(std::function<void()> callback);
+  // The routines behind the waits, for owners that start them themselves.
+  static engine::Routine waitTimeAndCallback(float seconds, std::function<void()> callback);
+  static engine::Routine waitRealTimeAndCallback(float seconds, std::function<void()> callback);
 
   // The boot's steps, in the order they ran; tests and the log read them.
   const std::vector<std::string>& bootSteps() const { return bootSteps_; }
@@ -92,6 +110,10 @@ class GameRoot final : public Singleton<GameRoot> {
   void SetNativeLanguage();
   void InitUILoading();
   void Step(std::string name);
+  // Hands the UI roots and the lock screen to the screen manager.
+  void HandUIRootsToUISystem();
+  void HeartBeat();
+  void Resume();
   void FailBoot(const std::string& message);
 
   std::vector<std::unique_ptr<RootSystem>> systems_;
@@ -99,6 +121,12 @@ class GameRoot final : public Singleton<GameRoot> {
   std::vector<std::function<void()>> AdsContentsList;
   std::deque<std::function<void()>> PauseActions;
   std::vector<std::string> bootSteps_;
+  // The services of the frame loop, looked up once.
+  std::vector<RootSystem*> frameSystems_;
+  std::vector<RootSystem*> oneSecondSystems_;
+  RootSystem* gameSpeedSystem_ = nullptr;
+  float deltaTime = 0;           // scaled seconds towards the next one-second tick
+  uint64_t heartBeatCount_ = 1;  // while the player-data store does not count them
   bool requestAtlas = false;
   int loadingCnt = 0;
   bool bootFailed_ = false;

@@ -9,9 +9,11 @@
 #include "core/GameRoot.h"
 #include "core/Materials.h"
 #include "core/QvUtility.h"
+#include "core/RootAnalytics.h"
 #include "core/RootServices.h"
 #include "core/SoundPlayer.h"
 #include "core/Tables.h"
+#include "core/UISystem.h"
 #include "core/UnsavedPlayerData.h"
 #include "engine/assets/Assets.h"
 #include "engine/log/Log.h"
@@ -30,31 +32,8 @@ constexpr double kRemoteConfigLimit = 8.0;
 constexpr double kAtlasLimit = 20.0;
 constexpr double kOverlayLimit = 20.0;
 
-IBootPlayerData& PlayerData() {
-  RootServices& services = RootServices::Get();
-  if (services.playerData() == nullptr) services.SetPlayerData(std::make_shared<UnsavedPlayerData>());
-  return *services.playerData();
-}
+IBootPlayerData& PlayerData() { return RootServices::Get().PlayerData(); }
 
-void SendEvent(const std::string& name, const QvParameters& params) {
-  RootHooks& hooks = RootServices::Get().hooks;
-  if (hooks.analytics) {
-    hooks.analytics(name, params);
-    return;
-  }
-  // Without the analytics adapter the event still reaches the local sink.
-  if (platform::PlatformServices* p = RootServices::Get().platform) {
-    std::vector<platform::AnalyticsParam> out;
-    for (const QvParameter& q : params) {
-      switch (q.kind) {
-        case QvParameter::Kind::Integer: out.push_back({q.key, q.value}); break;
-        case QvParameter::Kind::Double: out.push_back({q.key, q.dvalue}); break;
-        case QvParameter::Kind::Text: out.push_back({q.key, q.strvalue}); break;
-      }
-    }
-    p->analytics().LogEvent(name, params.empty() ? std::nullopt : std::optional(out));
-  }
-}
 }  // namespace
 
 engine::Routine GameRoot::BootRoutine() {
@@ -77,6 +56,7 @@ engine::Routine GameRoot::BootRoutine() {
   if (hooks.purchaseManagerInit) hooks.purchaseManagerInit(gameObject());
   Step("TimeSystem.GetGoogleTime");
   if (hooks.networkTime) co_await RunWithTimeout(hooks.networkTime(), kNetworkTimeLimit, "the network time");
+  HandUIRootsToUISystem();
   Step("LoadGameData");
   co_await LoadGameData();
 }
@@ -153,7 +133,7 @@ engine::Routine GameRoot::LoadGameData() {
     sound->soundon = PlayerData().EffectOn();
   }
   Step("launch");
-  SendEvent("launch", {QvParameter("stage", PlayerData().StageIdx()),
+  SendRootEvent("launch", {QvParameter("stage", PlayerData().StageIdx()),
                        QvParameter("inapp_count", PlayerData().GetRecordCount("BuyInAppCountTotal")),
                        QvParameter("no_ads", noAds ? 1 : 0)});
 
@@ -191,7 +171,7 @@ void GameRoot::InitSystem() {
     data.AddRecordCount("Init", 1);
     if (hooks.nextGameStage) hooks.nextGameStage(true, false);
     SetNativeLanguage();
-    auto install = [] { SendEvent("install", {}); };
+    auto install = [] { SendRootEvent("install", {}); };
     if (hooks.pluginInitMax) hooks.pluginInitMax(install);
     else install();
     data.SetStageIdx(1);
@@ -235,6 +215,7 @@ void GameRoot::SetNativeLanguage() {
     language = Config::Language::cn;
   }
   PlayerData().SetLanguage(static_cast<int>(language));
+  if (auto* ui = Get<UISystem>("UISystem")) ui->RefreshLocalize();
 }
 
 }  // namespace Quorvane

@@ -8,7 +8,7 @@
 #include "core/PopupUpdate.h"
 #include "core/RootServices.h"
 #include "core/Tables.h"
-#include "engine/assets/Assets.h"
+#include "core/UISystem.h"
 #include "engine/log/Log.h"
 #include "engine/objects/Engine.h"
 #include "engine/objects/GameObject.h"
@@ -19,6 +19,7 @@ namespace Quorvane {
 
 namespace {
 constexpr const char* kVersionKey = "VexloLastVersion";
+constexpr int kUpdatePopupOrder = 30001;  // above every other popup and toast
 
 // The version text's last part after ".", as a decimal 32-bit integer.
 std::optional<int> BuildNumber(const std::string& version) {
@@ -72,22 +73,28 @@ void GameRoot::InitLastVersionCheck() {
     isLastVersionCheck = true;
     return;
   }
-  engine::GameObject* parent = MainUITrans ? MainUITrans->gameObject() : nullptr;
-  engine::Engine::Current().assets().InstantiateAsync(
-      PopupUpdate::kAddress, parent, std::nullopt, [this](engine::GameObject* object) {
-        auto* popup = object ? object->GetComponent<PopupUpdate>() : nullptr;
-        if (popup == nullptr) {
-          // Without its popup the check cannot ask the player; the boot goes on rather than hang.
-          engine::Log::Error("GameRoot: the forced-update popup {} could not be opened", PopupUpdate::kAddress);
-          isLastVersionCheck = true;
-          return;
-        }
-        if (auto* canvas = object->GetComponent<engine::Canvas>()) {
-          canvas->overrideSorting = true;
-          canvas->sortingOrder = 30001;  // above every other popup and toast
-        }
-        popup->action = [this](bool value) { isLastVersionCheck = value; };
-      });
+  auto* ui = Get<UISystem>("UISystem");
+  if (ui == nullptr) {
+    engine::Log::Error("GameRoot: no screen manager to open the forced-update popup; the boot goes on");
+    isLastVersionCheck = true;
+    return;
+  }
+  ui->OpenUI<PopupUpdate>([this](PopupUpdate* popup) {
+    if (engine::Canvas* canvas = popup->canvas()) canvas->sortingOrder = kUpdatePopupOrder;
+    popup->action = [this](bool value) { isLastVersionCheck = value; };
+  });
+  // Without its popup the check cannot ask the player; the boot goes on rather than hang.
+  struct Watch final {
+    static engine::Routine Run(GameRoot* root, UISystem* ui) {
+      co_await engine::Until([ui] { return !ui->IsLoading<PopupUpdate>(); });
+      if (ui->GetUI<PopupUpdate>() == nullptr) {
+        engine::Log::Error("GameRoot: the forced-update popup {} could not be opened; the boot goes on",
+                           UISystem::GetUIPath<PopupUpdate>());
+        root->isLastVersionCheck = true;
+      }
+    }
+  };
+  StartRoutine(Watch::Run(this, ui));
 }
 
 }  // namespace Quorvane

@@ -9,10 +9,11 @@
 namespace Quorvane {
 
 void PopupUpdate::Bind(engine::Fields& f) {
-  f("closeBtn", closeBtn)("hideBtn", hideBtn)("updateBtn", updateBtn)("gemText", gemText);
+  UIBase::Bind(f);
+  f("hideBtn", hideBtn)("updateBtn", updateBtn)("gemText", gemText);
 }
 
-void PopupUpdate::Awake() {
+void PopupUpdate::OnCreated() {
   if (closeBtn) closeBtn->onClick.AddListener([this] { OnClickHide(); });
   if (hideBtn) hideBtn->onClick.AddListener([this] { OnClickHide(); });
   if (updateBtn) updateBtn->onClick.AddListener([this] { GoUpdate(); });
@@ -25,7 +26,7 @@ void PopupUpdate::GoUpdate() {
 }
 
 void PopupUpdate::OnClickHide() {
-  gameObject()->SetActive(false);
+  Hide();
   if (action) {
     auto run = action;
     run(true);

@@ -1,11 +1,12 @@
 #pragma once
 // The forced-update popup: asks the player to update, offers the store page, and lets the boot go on when
-// it is closed (the update is urged, not enforced). The screen manager's show and hide sequence takes it
-// over when screens get their common base.
+// it is closed (the update is urged, not enforced). Its close and hide buttons both close it and report
+// true to `action`; the store button leaves it open.
 
 #include <functional>
 
-#include "engine/objects/Component.h"
+#include "core/UIAttributes.h"
+#include "core/UIBase.h"
 #include "engine/objects/Fields.h"
 #include "engine/objects/Ref.h"
 
@@ -16,18 +17,18 @@ class Text;
 
 namespace Quorvane {
 
-class PopupUpdate final : public engine::Component {
+class PopupUpdate final : public UIBase {
  public:
-  static constexpr const char* kAddress = "UI/Popup/PopupUpdate";
+  static constexpr UIPathAttribute kUIPath{"UI/Popup/PopupUpdate"};
 
-  engine::Ref<engine::Button> closeBtn;
   engine::Ref<engine::Button> hideBtn;
   engine::Ref<engine::Button> updateBtn;
   engine::Ref<engine::Text> gemText;  // part of the template; not used
   std::function<void(bool)> action;
 
   void Bind(engine::Fields& f) override;
-  void Awake() override;
+  // Binds the buttons itself instead of the base's close-to-hide.
+  void OnCreated() override;
 
   void Init(std::function<void(bool)> onClose) { action = std::move(onClose); }
   // Opens the store page; the popup stays open.

@@ -1,5 +1,7 @@
 #include "core/RootServices.h"
 
+#include "core/UnsavedPlayerData.h"
+
 namespace Quorvane {
 
 RootServices& RootServices::Get() {
@@ -13,6 +15,11 @@ std::unique_ptr<RootSystem> RootServices::Create(const std::string& name) const 
     if (auto system = it->second()) return system;
   }
   return std::make_unique<RootSystem>(name);
+}
+
+IBootPlayerData& RootServices::PlayerData() {
+  if (!playerData_) playerData_ = std::make_shared<UnsavedPlayerData>();
+  return *playerData_;
 }
 
 void RootServices::Reset() {

@@ -16,6 +16,7 @@
 #include "core/QvParameter.h"
 #include "core/RootSystem.h"
 #include "engine/routines/Routine.h"
+#include "engine/time/DateTime.h"
 
 namespace engine {
 class GameObject;
@@ -67,9 +68,23 @@ struct RootHooks {
   std::function<void()> showAppOpenAd;                               // PluginSystem::ShowAppOpenAdIfAvailable
   std::function<void()> rebuildBadges;                               // GameNotificationSystem::Create
   std::function<void()> clearTutorialRegistrations;                  // TutorialSystem::ClearRegisiter
-  std::function<void(bool paused)> pluginPause;                      // PluginSystem::OnApplicationPause
+  // PluginSystem::OnApplicationPause: on pause it stamps the last login time, saves at once and schedules
+  // the reminders. Empty: the root saves at once itself on pause, so a paused app never loses progress.
+  std::function<void(bool paused)> pluginPause;
   std::function<std::string()> localeCode;                           // QuorvaneNative::getLocaleCode
   std::function<void()> openStorePage;                               // the app's store listing
+  // Frame loop, pause and play-mode switch.
+  std::function<std::string()> nextHeartBeatCount;  // the store's HeartBeatCount (decimal), then + 1; empty: the root counts
+  std::function<int()> currentWave;                 // the active container's wave index; 0 when empty
+  std::function<bool()> inGameRegistered;           // InGameSystem has a battle mode object; false when empty
+  std::function<void()> clearBattleTouch;           // the battle camera's touching flag off, when a mode object is registered
+  std::function<bool()> tutorialActive;             // TutorialSystem::IsActive(""); false when empty
+  // The resume's rewarded-ad request: when the active container has a last-login time and rewarded ads
+  // are initialised, QvMaxProp::LoadRewardedAd.
+  std::function<void()> resumeRewardedAd;
+  std::function<void(int dataState)> changeDataMode;  // UserDataSystem::ChangeDataMode (a DataState value)
+  std::function<void()> clearEffects;                 // EffectSystem::Clear, 0.5 s after each scene load
+  std::function<engine::DateTime()> curTime;          // TimeSystem::GetCurTime; empty: the device clock
 };
 
 class RootServices final {
@@ -84,6 +99,8 @@ class RootServices final {
 
   void SetPlayerData(std::shared_ptr<IBootPlayerData> data) { playerData_ = std::move(data); }
   IBootPlayerData* playerData() const { return playerData_.get(); }
+  // The registered player data, or a new player's unsaved defaults while none is registered.
+  IBootPlayerData& PlayerData();
 
   RootHooks hooks;
   platform::PlatformServices* platform = nullptr;  // owned by the app

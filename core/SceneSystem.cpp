@@ -1,6 +1,8 @@
 #include "core/SceneSystem.h"
 
 #include "core/GameRoot.h"
+#include "core/RootServices.h"
+#include "core/SoundPlayer.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/log/Log.h"
 #include "engine/objects/Engine.h"
@@ -19,6 +21,9 @@ const std::string& SceneSystem::ScenePath(GameType type) const {
 }
 
 void SceneSystem::ChangeScene(GameType type, std::function<void()> callback) {
+  if (SoundPlayer* sound = SoundPlayer::Instance()) {
+    if (IBootPlayerData* data = RootServices::Get().playerData()) sound->soundon = data->EffectOn();
+  }
   const std::string& address = ScenePath(type);
   if (address.empty()) {
     engine::Log::Warning("SceneSystem: play mode {} has no scene; nothing is loaded", static_cast<int>(type));
@@ -29,6 +34,13 @@ void SceneSystem::ChangeScene(GameType type, std::function<void()> callback) {
         if (scene == nullptr) return;  // the scene manager has logged why
         curLoadInstance_ = scene;
         if (callback) callback();
+        // Pooled effects outlive the load with the root; the ones the old scene left are cleared a moment later.
+        if (GameRoot* root = GameRoot::GetInstance()) {
+          root->WaitTimeAndCallback(kEffectClearDelay, [] {
+            RootHooks& hooks = RootServices::Get().hooks;
+            if (hooks.clearEffects) hooks.clearEffects();
+          });
+        }
       });
 }
 

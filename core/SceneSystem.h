@@ -16,10 +16,12 @@ namespace Quorvane {
 
 class SceneSystem final : public RootSystem {
  public:
+  static constexpr float kEffectClearDelay = 0.5f;  // scaled seconds after a load
+
   SceneSystem();
 
-  // Loads the scene of the play mode, replacing every loaded scene, then runs callback. A mode without a
-  // scene loads nothing and the callback never runs.
+  // Loads the scene of the play mode, replacing every loaded scene, then runs callback; the pooled effects
+  // are cleared 0.5 s later. A mode without a scene loads nothing and the callback never runs.
   void ChangeScene(GameType type, std::function<void()> callback);
   const std::string& ScenePath(GameType type) const;
   engine::Scene* curLoadInstance() const { return curLoadInstance_; }

@@ -87,6 +87,7 @@ void RegisterServices() {
     if (action) action();  // started already: at once
   };
   hooks.networkTime = [] { return TimeSystem::GetGoogleTime(); };
+  hooks.curTime = [] { return TimeSystem::GetCurTime(); };
   hooks.remoteConfig = [] { return FetchIntoDefine(); };
 }
 

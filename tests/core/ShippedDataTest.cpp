@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include <string>
 
 #include "core/Config.h"
@@ -29,8 +32,12 @@ TEST_F(ShippedData, TablesLoadWithoutAnyProblemAndDefineHasEveryKeyTheGameReads)
   LogCapture log;
   test::RunCreate<Tables>(engine);
   ASSERT_NE(Tables::Instance(), nullptr);
-  EXPECT_EQ(log.Count(LogLevel::Error), 0u);
-  EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
+  // The game libraries' tables are registered by those libraries (their own tests load them); here only
+  // the core tables count.
+  for (const engine::LogLine& line : log.Lines()) {
+    if (line.level == engine::LogLevel::Info || line.message.find("is registered") != std::string::npos) continue;
+    ADD_FAILURE() << "unexpected problem loading the shipped tables: " << line.message;
+  }
   const Define* define = Tables::Instance()->GetTable<Define>();
   ASSERT_NE(define, nullptr);
   const auto problem = Define::CheckRequiredKeys(define);
@@ -48,7 +55,11 @@ TEST_F(ShippedData, EveryTextHasEnglishKoreanAndNoEmptyLanguageColumn) {
     const std::string& english = row.Text(Config::Language::en);
     EXPECT_FALSE(english.empty()) << row.idx;
     EXPECT_FALSE(row.Text(Config::Language::ko).empty()) << row.idx;
-    EXPECT_NE(row.Text(Config::Language::ko), english) << row.idx << " has no Korean translation";
+    // A text without letters ("+{0}%") reads the same in every language.
+    const bool hasLetters = std::any_of(english.begin(), english.end(), [](unsigned char c) { return std::isalpha(c); });
+    if (hasLetters) {
+      EXPECT_NE(row.Text(Config::Language::ko), english) << row.idx << " has no Korean translation";
+    }
     for (int i = 0; i < Config::kLanguageCount; ++i) {
       EXPECT_FALSE(row.Text(static_cast<Config::Language>(i)).empty())
           << row.idx << " column " << Config::NameOf(static_cast<Config::Language>(i));

@@ -1,0 +1,113 @@
+// The cost of one save and of the start-up load with a large player state: hundreds of skill and unit
+// cards, weapons, weapon-book entries, counters and run pieces. A save builds the buffer, verifies it,
+// keeps the previous save as the fallback and writes through a synced temporary file; the report gives the
+// time of each part; the budget is the 16.7 ms frame, which a save on the main thread should not blow.
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "data/save/SaveFileStorage.h"
+#include "data/save/UserDataSample.h"
+#include "engine/log/Log.h"
+
+namespace {
+
+// A fresh folder under the system's temporary directory, removed afterwards.
+class BenchFolder final {
+ public:
+  BenchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "dunecrawl-savebench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+  }
+  ~BenchFolder() {
+    std::error_code ec;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+  }
+  BenchFolder(const BenchFolder&) = delete;
+  BenchFolder& operator=(const BenchFolder&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// The storage notes each new folder in the log; the report should hold only the timings.
+void Quiet() { engine::Log::SetLevel(engine::LogLevel::Warning); }
+
+void Report(benchmark::State& state, size_t bytes) {
+  state.counters["bytes"] = static_cast<double>(bytes);
+  state.SetLabel("budget 16.7 ms a frame");
+}
+
+void BM_SaveBuild(benchmark::State& state) {
+  const Quorvane::UserDataSample sample = Quorvane::UserDataSample::Full(static_cast<int>(state.range(0)));
+  size_t bytes = 0;
+  for (auto _ : state) {
+    std::vector<uint8_t> buffer = sample.Build();
+    bytes = buffer.size();
+    benchmark::DoNotOptimize(buffer.data());
+  }
+  Report(state, bytes);
+}
+
+void BM_SaveWrite(benchmark::State& state) {
+  Quiet();
+  BenchFolder folder;
+  Quorvane::SaveFileStorage storage(folder.path());
+  storage.LoadAtStartup();
+  const std::vector<uint8_t> buffer = Quorvane::UserDataSample::Full(static_cast<int>(state.range(0))).Build();
+  for (auto _ : state) {
+    if (!storage.Write(buffer)) {
+      state.SkipWithError("the save could not be written");
+      break;
+    }
+  }
+  Report(state, buffer.size());
+}
+
+void BM_SaveBuildAndWrite(benchmark::State& state) {
+  Quiet();
+  BenchFolder folder;
+  Quorvane::SaveFileStorage storage(folder.path());
+  storage.LoadAtStartup();
+  Quorvane::UserDataSample sample = Quorvane::UserDataSample::Full(static_cast<int>(state.range(0)));
+  size_t bytes = 0;
+  for (auto _ : state) {
+    ++sample.cash;
+    const std::vector<uint8_t> buffer = sample.Build();
+    bytes = buffer.size();
+    if (!storage.Write(buffer)) {
+      state.SkipWithError("the save could not be written");
+      break;
+    }
+  }
+  Report(state, bytes);
+}
+
+void BM_LoadAtStartup(benchmark::State& state) {
+  Quiet();
+  BenchFolder folder;
+  const Quorvane::UserDataSample sample = Quorvane::UserDataSample::Full(static_cast<int>(state.range(0)));
+  const std::vector<uint8_t> buffer = sample.Build();
+  Quorvane::SaveFileStorage(folder.path()).Write(buffer);
+  for (auto _ : state) {
+    Quorvane::SaveFileStorage storage(folder.path());
+    const auto result = storage.LoadAtStartup([](const Quorvane::Data::UserData& root, auto) {
+      benchmark::DoNotOptimize(Quorvane::UserDataSample::Read(root));
+      return true;
+    });
+    benchmark::DoNotOptimize(result.buffer);
+  }
+  Report(state, buffer.size());
+}
+
+BENCHMARK(BM_SaveBuild)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveWrite)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveBuildAndWrite)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadAtStartup)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

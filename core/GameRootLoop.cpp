@@ -1,0 +1,88 @@
+// The game root after its boot: the per-frame work with the one-second tick and the play-time count, and
+// the app's pause and resume.
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "core/GameRoot.h"
+#include "core/RootAnalytics.h"
+#include "core/RootServices.h"
+#include "core/SoundPlayer.h"
+#include "core/UnsavedPlayerData.h"
+#include "engine/time/Time.h"
+#include "platform/PlatformServices.h"
+
+namespace Quorvane {
+
+namespace {
+constexpr float kOneSecond = 1.0f;
+// Play time from which a pause reports a heart-beat.
+constexpr float kHeartBeatSeconds = 10.0f;
+
+IBootPlayerData& PlayerData() { return RootServices::Get().PlayerData(); }
+}  // namespace
+
+void GameRoot::Update() {
+  if (!s_LoadComplete || GetInstance() != this) return;
+  for (RootSystem* system : frameSystems_) {
+    if (system != nullptr) system->Update();
+  }
+  // At most one tick a frame: after a long frame the rest carries over to the following frames.
+  if (deltaTime >= kOneSecond) {
+    for (RootSystem* system : oneSecondSystems_) {
+      if (system != nullptr) system->UpdateOneSecond();
+    }
+    deltaTime -= kOneSecond;
+  }
+  const float frame = engine::Time::deltaTime();
+  deltaTime += frame;
+  if (gameSpeedSystem_ != nullptr) gameSpeedSystem_->Update();
+  if (CurGameType == GameType::Main) {
+    logStageTime += frame;
+  } else if (CurGameType == GameType::Event) {
+    logEventTime += frame;
+  }
+}
+
+void GameRoot::OnApplicationPause(bool paused) {
+  if (!s_LoadComplete || GetInstance() != this) return;
+  RootHooks& hooks = RootServices::Get().hooks;
+  if (hooks.pluginPause) {
+    hooks.pluginPause(paused);
+  } else if (paused) {
+    PlayerData().Save(true);
+  }
+  if (paused) {
+    if (logStageTime + logEventTime >= kHeartBeatSeconds) HeartBeat();
+  } else {
+    Resume();
+  }
+}
+
+void GameRoot::HeartBeat() {
+  RootHooks& hooks = RootServices::Get().hooks;
+  const std::string count = hooks.nextHeartBeatCount ? hooks.nextHeartBeatCount() : std::to_string(heartBeatCount_++);
+  if (hooks.clearBattleTouch) hooks.clearBattleTouch();
+  const bool noAds = hooks.interNoAds ? hooks.interNoAds() : false;
+  SendRootEvent("heart_beat", {QvParameter("stage", PlayerData().StageIdx()), QvParameter("count", count),
+                               QvParameter("time", static_cast<int64_t>(std::trunc(logStageTime))),
+                               QvParameter("no_ads", noAds ? 1 : 0),
+                               QvParameter("wave", hooks.currentWave ? hooks.currentWave() : 0)});
+}
+
+void GameRoot::Resume() {
+  RootServices& services = RootServices::Get();
+  RootHooks& hooks = services.hooks;
+  if (!hooks.inGameRegistered || !hooks.inGameRegistered()) return;
+  logStageTime = 0;
+  logEventTime = 0;
+  PauseActions.clear();
+  if (SoundPlayer* sound = SoundPlayer::Instance()) sound->ReBgmSource();
+  if (hooks.clearBattleTouch) hooks.clearBattleTouch();
+  if (services.platform != nullptr) services.platform->notifications().CancelAll();
+  if (hooks.tutorialActive && hooks.tutorialActive()) return;
+  if (hooks.resumeRewardedAd) hooks.resumeRewardedAd();
+}
+
+}  // namespace Quorvane

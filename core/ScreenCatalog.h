@@ -1,0 +1,123 @@
+#pragma once
+// Every screen and floating widget of the game with its template address, HUD flag and the layer its
+// template declares: the one list the templates under assets/templates/UI are checked against.
+//
+// A screen whose class is not written yet is served by PlainScreen<index> (and a widget by
+// PlainFloatingWidget<index>), registered under the class's name so its template loads and binds. A
+// library that brings the real class registers it under the same name after the core, which replaces the
+// stand-in, and clears `plain` here.
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "core/UIAttributes.h"
+#include "core/UIBase.h"
+
+namespace engine {
+class ComponentRegistry;
+}
+
+namespace Quorvane {
+
+// One screen class: its name, template address and flags, and the layer its template declares.
+struct CatalogScreen {
+  std::string_view name;
+  UIPathAttribute path;
+  UIBaseType layer = UIBaseType::Page;
+  bool plain = true;  // still the stand-in class
+};
+
+struct CatalogFloatingWidget {
+  std::string_view name;
+  FloatUIPathAttribute path;
+  int depth = 0;
+  bool plain = true;
+};
+
+class ScreenCatalog final {
+ public:
+  using Screen = CatalogScreen;
+  using FloatingWidget = CatalogFloatingWidget;
+
+  static constexpr UIBaseType kPage = UIBaseType::Page;
+  static constexpr UIBaseType kPopup = UIBaseType::Popup;
+  static constexpr UIBaseType kTop = UIBaseType::Top;
+
+  static constexpr std::array<Screen, 52> Screens = {{
+      {"HUDTotal", {"UI/Page/HUDTotal", true}, kPage},
+      {"LoadingBasic", {"UI/Page/LoadingBasic"}, kTop},
+      {"LoadingNextStage", {"UI/Page/LoadingNextStage"}, kTop},
+      {"LoadingRenovate", {"UI/Page/LoadingRenovate"}, kTop},
+      {"PageCardGacha", {"UI/Page/PageCardGacha"}, kPage},
+      {"PageEventLoading", {"UI/Page/PageEventLoading"}, kTop},
+      {"PageFade", {"UI/Page/PageFade"}, kTop},
+      {"PageLobbyBattle", {"UI/Page/PageLobbyBattle"}, kPage},
+      {"PageLobbyCards", {"UI/Page/PageLobbyCards", true}, kPage},
+      {"PageLobbyShop", {"UI/Page/PageLobbyShop", true}, kPage},
+      {"PageLobbyWorkShop", {"UI/Page/PageLobbyWorkShop", true}, kPage},
+      {"PageMilestones", {"UI/Page/PageMilestones"}, kPage},
+      {"PagePackageOnetimeOffer", {"UI/Page/PagePackageOnetimeOffer"}, kPage},
+      {"PageRewardGetContent", {"UI/Page/PageRewardGetContent"}, kTop},
+      {"PageRewardGetWeapon", {"UI/Page/PageRewardGetWeapon"}, kTop},
+      {"PageUnitCardGacha", {"UI/Page/PageUnitCardGacha"}, kPage},
+      {"PageWeaponBook", {"UI/Page/PageWeaponBook", true}, kPage},
+      {"PageWeaponShop", {"UI/Page/PageWeaponShop", true}, kPage},
+      {"PopupStates", {"UI/Page/PopupStates"}, kPopup},
+      {"PopupTutorialContentOpen", {"UI/Page/PopupTutorialContentOpen"}, kPopup},
+      {"PopupWelcomeBack", {"UI/Page/PopupWelcomeBack"}, kPopup},
+      {"PopupAddItem", {"UI/Popup/PopupAddItem", true}, kPopup},
+      {"PopupAdsPiggyBank", {"UI/Popup/PopupAdsPiggyBank"}, kPopup},
+      {"PopupAdsPiggyBankRule", {"UI/Popup/PopupAdsPiggyBankRule"}, kPopup},
+      {"PopupBagExpand", {"UI/Popup/PopupBagExpand"}, kPopup},
+      {"PopupCardInfo", {"UI/Popup/PopupCardInfo", true}, kPopup},
+      {"PopupInGameMergeInventory", {"UI/Popup/PopupInGameMergeInventory"}, kPopup},
+      {"PopupMessage", {"UI/Popup/PopupMessage"}, kPopup},
+      {"PopupMessageTwoButton", {"UI/Popup/PopupMessageTwoButton"}, kPopup},
+      {"PopupMoneyNotEnough", {"UI/Popup/PopupMoneyNotEnough"}, kPopup},
+      {"PopupOfflineReward", {"UI/Popup/PopupOfflineReward"}, kPopup},
+      {"PopupOption", {"UI/Popup/PopupOption"}, kPopup},
+      {"PopupPackageBottleCapX2", {"UI/Popup/PopupPackageBottleCapX2"}, kPopup},
+      {"PopupPackageBottleCapX3", {"UI/Popup/PopupPackageBottleCapX3"}, kPopup},
+      {"PopupPackageInterNoAds", {"UI/Popup/PopupPackageInterNoAds"}, kPopup},
+      {"PopupPackageWeaponEpic", {"UI/Popup/PopupPackageWeaponEpic"}, kPopup},
+      {"PopupPackageWeaponLegend", {"UI/Popup/PopupPackageWeaponLegend"}, kPopup},
+      {"PopupPremiumNoAds", {"UI/Popup/PopupPremiumNoAds"}, kPopup},
+      {"PopupPremiumPurchaseConfirm", {"UI/Popup/PopupPremiumPurchaseConfirm"}, kPopup},
+      {"PopupReview", {"UI/Popup/Review"}, kPopup},
+      {"PopupRevival", {"UI/Popup/PopupRevival"}, kPopup},
+      {"PopupSmallToastMessage", {"UI/Popup/PopupSmallToastMessage"}, kPopup},
+      {"PopupStageGiveup", {"UI/Popup/PopupStageGiveup"}, kPopup},
+      {"PopupStageResult", {"UI/Popup/PopupStageResult"}, kPopup},
+      {"PopupStartBuff", {"UI/Popup/PopupStartBuff"}, kPopup},
+      {"PopupSuppliesSelected", {"UI/Popup/PopupSuppliesSelected"}, kPopup},
+      {"PopupToastmessage", {"UI/Popup/PopupToastmessage"}, kPopup},
+      {"PopupTutorialInGameMerge", {"UI/Popup/PopupTutorialInGameMerge"}, kPopup},
+      {"PopupUnitSelected", {"UI/Popup/PopupUnitSelected"}, kPopup},
+      {"PopupUpdate", {"UI/Popup/PopupUpdate"}, kPopup, false},
+      {"PopupWaveShop", {"UI/Popup/PopupWaveShop"}, kPopup},
+      {"PopupWeaponInfo", {"UI/Popup/PopupWeaponInfo"}, kPopup},
+  }};
+
+  static constexpr std::array<FloatingWidget, 7> FloatingWidgets = {{
+      {"InGameCapacityFullUI", {"UI/InGame/OpenSlot"}, 0},
+      {"InGameEnemyHpProgress", {"UI/InGame/InGameEnemyHpProgress"}, 3},
+      {"InGameHpProgress", {"UI/InGame/InGameHpProgress"}, 3},
+      {"InGameHpProgressMiddle", {"UI/InGame/InGameHpProgressMiddle"}, 3},
+      {"InGamePlayerBuffValue", {"UI/InGame/InGamePlayerBuffValue"}, 4},
+      {"InGameWeaponCriticalValue", {"UI/InGame/InGameWeaponCriticalValue"}, 5},
+      {"InGameWeaponDamageValue", {"UI/InGame/InGameWeaponDamageValue"}, 6},
+  }};
+
+  static constexpr const Screen* FindScreen(std::string_view name) {
+    for (const Screen& s : Screens) {
+      if (s.name == name) return &s;
+    }
+    return nullptr;
+  }
+
+  // Registers the stand-in class of every entry still marked plain.
+  static void RegisterPlainClasses(engine::ComponentRegistry& registry);
+};
+
+}  // namespace Quorvane

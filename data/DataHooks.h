@@ -1,0 +1,39 @@
+#pragma once
+// The calls the player data makes into higher libraries: the run-state reset reaches the game-speed
+// service of the battle, and the run snapshot asks the bag screen for its pieces. Those libraries fill
+// the hooks in their registration functions; an empty hook is skipped (the snapshot then records no
+// pieces, as when the bag screen is not loaded).
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace Quorvane {
+
+struct DataHooks {
+  // A piece placed on the bag's board, in the bag screen's piece order.
+  struct BagPiece {
+    int32_t weaponIdx = 0;
+    int32_t equipOrder = 0;  // the anchor tile's order
+    int32_t weaponLevel = 0;
+  };
+  // What the bag screen holds for the run snapshot.
+  struct BagSnapshot {
+    std::vector<BagPiece> pieces;
+    int32_t rerollCount = 0;
+  };
+
+  // The game-speed service's initial and current speed values back to 1.
+  std::function<void()> resetGameSpeedValues;
+  // The game-speed boost flag off.
+  std::function<void()> stopGameSpeedBoost;
+  // The bag screen's placed pieces and reroll count; nullopt while the bag screen is not loaded.
+  std::function<std::optional<BagSnapshot>()> bagSnapshot;
+
+  static DataHooks& Get();
+  // Back to nothing registered (tests).
+  static void Reset() { Get() = DataHooks{}; }
+};
+
+}  // namespace Quorvane

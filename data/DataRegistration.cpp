@@ -1,0 +1,69 @@
+#include "data/DataRegistration.h"
+
+#include <memory>
+
+#include "core/GameRoot.h"
+#include "core/RootServices.h"
+#include "core/TableTypes.h"
+#include "data/BootPlayerData.h"
+#include "data/UserDataSystem.h"
+#include "data/tables/BagSlotInfo.h"
+#include "data/tables/CardGradeInfo.h"
+#include "data/tables/CardInfo.h"
+#include "data/tables/EnemyInfo.h"
+#include "data/tables/FoodInfo.h"
+#include "data/tables/PlayerCharInfo.h"
+#include "data/tables/StageInfo.h"
+#include "data/tables/StartAdsInfo.h"
+#include "data/tables/SupplyAdsRatio.h"
+#include "data/tables/TrainingInfo.h"
+#include "data/tables/WaveInfo.h"
+#include "data/tables/WeaponGradeInfo.h"
+#include "data/tables/WeaponInfo.h"
+
+namespace Quorvane {
+
+void RegisterDataTables(TableTypes& types) {
+  types.Register<StageInfo>("StageInfo");
+  types.Register<WaveInfo>("WaveInfo");
+  types.Register<EnemyInfo>("EnemyInfo");
+  types.Register<WeaponInfo>("WeaponInfo");
+  types.Register<WeaponGradeInfo>("WeaponGradeInfo");
+  types.Register<PlayerCharInfo>("PlayerCharInfo");
+  types.Register<FoodInfo>("FoodInfo");
+  types.Register<CardInfo>("CardInfo");
+  types.Register<CardGradeInfo>("CardGradeInfo");
+  types.Register<TrainingInfo>("TrainingInfo");
+  types.Register<StartAdsInfo>("StartAdsInfo");
+  types.Register<SupplyAdsRatio>("SupplyAdsRatio");
+  types.Register<BagSlotInfo>("BagSlotInfo");
+}
+
+void RegisterData() {
+  RegisterDataTables(TableTypes::Instance());
+  RootServices& services = RootServices::Get();
+  services.SetFactory(UserDataSystem::kName, [] { return std::make_unique<UserDataSystem>(); });
+  services.SetPlayerData(std::make_shared<BootPlayerData>());
+
+  auto store = []() -> UserDataSystem* {
+    const GameRoot* root = GameRoot::GetInstance();
+    return root != nullptr ? root->Get<UserDataSystem>(UserDataSystem::kName) : nullptr;
+  };
+  RootHooks& hooks = services.hooks;
+  hooks.changeDataMode = [store](int state) {
+    if (UserDataSystem* s = store()) s->ChangeDataMode(static_cast<DataState>(state));
+  };
+  hooks.nextHeartBeatCount = [store]() -> std::string {
+    UserDataSystem* s = store();
+    if (s == nullptr) return "1";
+    std::string count = s->HeartBeatCount.ToString();
+    s->HeartBeatCount += 1;
+    return count;
+  };
+  hooks.currentWave = [store]() -> int {
+    UserDataSystem* s = store();
+    return s != nullptr && s->CurMode() != nullptr ? s->CurMode()->StageData().WaveIdxProperty.Value() : 0;
+  };
+}
+
+}  // namespace Quorvane

@@ -1,0 +1,98 @@
+#pragma once
+// The work behind CheckTables: one pass per table over the loaded rows, collecting problems. Kept apart
+// from the public function so the per-table checks can live in more than one source file.
+
+#include <fmt/format.h>
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/TableCheck.h"
+
+namespace Quorvane {
+
+class Tables;
+class Define;
+class Localize;
+class StageInfo;
+class WaveInfo;
+class EnemyInfo;
+class WeaponInfo;
+class WeaponGradeInfo;
+class PlayerCharInfo;
+class FoodInfo;
+class CardInfo;
+class CardGradeInfo;
+class TrainingInfo;
+class StartAdsInfo;
+class SupplyAdsRatio;
+class BagSlotInfo;
+struct WeaponInfoData;
+
+class TableChecker final {
+ public:
+  explicit TableChecker(const Tables& tables);
+
+  std::vector<TableProblem> Run();
+
+  // The battle's wave factor of the enemy stats: 100 + Fib(floor((wave + 7) / 2)).
+  static int64_t WaveFactor(int32_t wave);
+
+ private:
+  template <class... Args>
+  void Error(std::string_view table, std::string row, std::string_view column, fmt::format_string<Args...> f,
+             Args&&... args) {
+    Add(TableProblem::Severity::Error, table, std::move(row), column, fmt::format(f, std::forward<Args>(args)...));
+  }
+  template <class... Args>
+  void Warning(std::string_view table, std::string row, std::string_view column, fmt::format_string<Args...> f,
+               Args&&... args) {
+    Add(TableProblem::Severity::Warning, table, std::move(row), column, fmt::format(f, std::forward<Args>(args)...));
+  }
+  void Add(TableProblem::Severity severity, std::string_view table, std::string row, std::string_view column,
+           std::string message);
+  // A text key shown to the player must have a Localize row.
+  void Text(std::string_view table, const std::string& row, std::string_view column, const std::string& key);
+  // The Define value of key, or fallback when the table or the row is missing (Define's own check
+  // reports that).
+  int32_t DefineValue(std::string_view key, int32_t fallback) const;
+
+  void CheckStages();
+  void CheckWaves();
+  void CheckEnemies();
+  void CheckEnemyProducts();
+  void CheckWeapons();
+  void CheckWeaponRow(const std::string& row, const WeaponInfoData& w);
+  void CheckWeaponGrades();
+  void CheckPlayerChars();
+  void CheckFoods();
+  void CheckCards();
+  void CheckCardGrades();
+  void CheckTraining();
+  void CheckStartBuffs();
+  void CheckSupplyRatios();
+  void CheckBagSlots();
+
+  const Define* define_;
+  const Localize* localize_;
+  const StageInfo* stages_;
+  const WaveInfo* waves_;
+  const EnemyInfo* enemies_;
+  const WeaponInfo* weapons_;
+  const WeaponGradeInfo* weaponGrades_;
+  const PlayerCharInfo* chars_;
+  const FoodInfo* foods_;
+  const CardInfo* cards_;
+  const CardGradeInfo* cardGrades_;
+  const TrainingInfo* training_;
+  const StartAdsInfo* startBuffs_;
+  const SupplyAdsRatio* supplyRatios_;
+  const BagSlotInfo* bagSlots_;
+  std::vector<TableProblem> problems_;
+  std::set<std::string> missingTexts_;
+};
+
+}  // namespace Quorvane

@@ -1,0 +1,120 @@
+#pragma once
+// The one store of everything the player owns and has done, a service object of the game root. It holds
+// the global state (user id, gems, options, bought products, started tutorials, persisted counters,
+// in-memory values, shop timers), the HUD mirror values the currency bar shows, and the two play-mode
+// containers with CurMode, the active one; after Load, CurMode is never null.
+//
+// Writes never save by themselves: a caller asks for a deferred save (written once more than 30 s of
+// scaled frame time have been counted, requests in between merged into one write) or an immediate one.
+// The file itself is read and written by the injected ISaveReader and ISaveWriter. A save that exists but
+// cannot be read closes the save gate (isSafeData) so that nothing overwrites it during the session.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Config.h"
+#include "core/GameType.h"
+#include "core/RootSystem.h"
+#include "data/DataState.h"
+#include "data/ISaveReader.h"
+#include "data/ISaveWriter.h"
+#include "data/ShopData.h"
+#include "data/UserDataEvent.h"
+#include "data/UserDataMain.h"
+#include "engine/bigint/BigInteger.h"
+#include "engine/reactive/ReactiveCollection.h"
+#include "engine/reactive/ReactiveProperty.h"
+
+namespace Quorvane {
+
+class UserDataSystem final : public RootSystem {
+ public:
+  static constexpr const char* kName = "UserDataSystem";
+
+  UserDataSystem();
+
+  // ---- save ----
+  // The save reader and writer; without them the store keeps a new player's defaults and writes nothing.
+  void SetSaveReader(std::shared_ptr<ISaveReader> reader) { reader_ = std::move(reader); }
+  void SetSaveWriter(std::shared_ptr<ISaveWriter> writer) { writer_ = std::move(writer); }
+  // Reads the save (or keeps a new player's defaults), selects the container of LastMode and sets the
+  // HUD mirrors to the loaded values. CurMode is set afterwards whatever the reader did.
+  void Load();
+  // Immediately: write now, leaving a pending deferred save pending. Otherwise: request a deferred save.
+  void Save(bool Immediately);
+  // The deferred save's per-frame step; the root calls it every frame once the boot is complete.
+  void Update() override;
+
+  // ---- containers and mirrors ----
+  IUserDataMode* CurMode() const { return curMode_; }
+  // CurMode, or the main container (with a warning) when something asks before the load.
+  IUserDataMode& ActiveMode();
+  // Same state: nothing. Event: the event container; Main: the main one; any other state keeps the
+  // current container. DataState records the state in every case but the first.
+  void ChangeDataMode(Quorvane::DataState state);
+  // Copies real values into the HUD mirrors: a negative id money and gems, 1 money, 2 gems, 3 material,
+  // 4 candy; other ids nothing.
+  void SyncHUDCurrency(int32_t currencyID);
+
+  // ---- persisted counters and in-memory values ----
+  // The counter's key: the member name, and for StagePackageShow and FirstClearBoss "_" and arg.
+  static std::string RecordCountKey(Config::RecordCountKeys key, std::string_view arg = {});
+  // 0 when the counter does not exist.
+  int32_t GetRecordCount(Config::RecordCountKeys key, std::string_view arg = {}) const;
+  int32_t GetRecordCount(Config::RecordCountKeys key, int32_t arg) const;
+  int32_t GetRecordCount(std::string_view keyText) const;
+  // Creates a missing counter with count; otherwise adds count, saturating at the 32-bit limits.
+  void AddRecordCount(Config::RecordCountKeys key, int32_t count, std::string_view arg = {});
+  void AddRecordCount(Config::RecordCountKeys key, int32_t count, int32_t arg);
+  void AddRecordCount(std::string_view keyText, int32_t count);
+  // An existing counter becomes 0; a missing one stays missing.
+  void ResetRecordCount(Config::RecordCountKeys key, std::string_view arg = {});
+  // -1 when the value does not exist.
+  int32_t GetRecordValue(Config::RecordKeys key) const;
+  // Stores the value and requests a deferred save (the value itself is not saved).
+  void SetRecordValue(Config::RecordKeys key, int32_t value);
+
+  // ---- state; a new player keeps these values until a save is loaded ----
+  float saveWaitStandardTime = 30;  // delay of a deferred save, scaled seconds
+  float deltaTime = 0;              // scaled time counted while a deferred save is pending
+  bool saving = false;              // a deferred save is pending
+  bool isSafeData = true;           // the save gate: the file is written only while it is true
+  bool Bgm = true;
+  bool Effect = true;
+  bool Vib = true;
+  bool SlowGraphic = false;
+  int64_t UUID = 0;
+  Config::Language Language = Config::Language::ko;
+  engine::ReactiveProperty<int32_t> Cash{0};  // gems, shared by both containers
+  engine::ReactiveCollection<std::string> BuyInappIds;
+  std::vector<std::string> Tutorial;  // keys of the tutorials started
+  std::map<std::string, int32_t, std::less<>> RecordCount;
+  std::map<std::string, int32_t, std::less<>> RecordValue;  // not saved
+  Quorvane::ShopData ShopData;
+  bool AutoFelling = false;    // kept in the save; no feature reads it
+  bool SubscribeOrder = true;  // kept in the save; no feature reads it
+  UserDataMain mainData{this};
+  UserDataEvent eventData{this};  // never saved
+  Quorvane::DataState DataState = Quorvane::DataState::None;
+  engine::BigInteger HeartBeatCount{1};
+  GameType LastMode = GameType::Main;  // not saved, so Main after every start
+  engine::ReactiveProperty<engine::BigInteger> HUDMoney{engine::BigInteger(0)};
+  engine::ReactiveProperty<engine::BigInteger> HUDMineral{engine::BigInteger(0)};
+  engine::ReactiveProperty<int32_t> HUDCash{0};
+  engine::ReactiveProperty<int32_t> HUDPiggyBankCash{0};
+  engine::ReactiveProperty<engine::BigInteger> HUDCandy{engine::BigInteger(0)};
+
+ private:
+  void RequestDeferredSave() { saving = true; }
+  void WriteFile();
+
+  IUserDataMode* curMode_ = nullptr;
+  std::shared_ptr<ISaveReader> reader_;
+  std::shared_ptr<ISaveWriter> writer_;
+};
+
+}  // namespace Quorvane

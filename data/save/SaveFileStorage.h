@@ -1,0 +1,103 @@
+#pragma once
+// The save file on disk: "Master.dat" in the data directory, the adopted cloud copy "Master.dat.backup"
+// and the fallback copy "Master.dat.savebackup". It owns the start-up load order and the save gate, and
+// works on finished buffers only, so it knows nothing of the player-data store: the store's reader is
+// handed each verified candidate buffer in turn and says whether it could take it.
+//
+// Invariants:
+// - No field of a buffer is read before the whole buffer has passed the FlatBuffers verifier.
+// - "Master.dat" always exists once written and is never half-written: a save goes to a temporary file in
+//   the same folder, is flushed and synced, and is renamed over it.
+// - A "Master.dat" that could not be read is never overwritten: it is kept under
+//   "Master.dat.damaged-<ticks>" before anything replaces it, and while the gate is closed nothing is
+//   written at all.
+// - Each save keeps the save it replaces, when that one was readable, as the fallback copy, so the
+//   fallback holds the previous good save.
+//
+// Main thread only; one instance per data directory.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace Quorvane {
+
+namespace Data {
+struct UserData;
+}
+
+class SaveFileStorage final {
+ public:
+  // Where the state of a load came from.
+  enum class Source {
+    None,      // nothing adopted: a new player, or (gate closed) a save that could not be read
+    Cloud,     // the downloaded cloud copy
+    Main,      // "Master.dat"
+    Fallback,  // the fallback copy, after "Master.dat" could not be read
+  };
+
+  struct LoadResult {
+    std::optional<std::vector<uint8_t>> buffer;  // the adopted buffer (verified); keeps the root alive
+    Source source = Source::None;
+    bool mustRewriteAtOnce = false;  // a cloud or fallback copy was adopted: save now
+    bool gateClosed = false;         // nothing may be written for the rest of the process
+  };
+
+  // Fills the store from a verified buffer; false when its content cannot be taken (a table the store
+  // needs is missing, a value is malformed). The store may be left partly filled by a false answer.
+  using Reader = std::function<bool(const Data::UserData& root, Source source)>;
+
+  static constexpr const char* kDataFileName = "Master.dat";
+  static constexpr const char* kCloudSuffix = "backup";
+  static constexpr const char* kBackupFormat = "savebackup";
+  // Larger files are refused unread; a real save is a few hundred kilobytes at most.
+  static constexpr size_t kMaxFileBytes = 64u * 1024u * 1024u;
+
+  explicit SaveFileStorage(std::filesystem::path directory);
+
+  // The data directory, "/" and "Master.dat".
+  std::filesystem::path GetSaveFilePath() const;
+  // GetSaveFilePath(), "." and the suffix.
+  std::filesystem::path GetBackUpSaveFilePath(const std::string& suffix) const;
+
+  // The start-up load: the cloud copy when there is one, else "Master.dat", and the fallback copy only
+  // when "Master.dat" exists but could not be read (which closes the gate until the fallback is taken).
+  // Without a reader every verified buffer is taken. Call once, before the first Write.
+  LoadResult LoadAtStartup(const Reader& reader = {});
+
+  // Writes a finished buffer as "Master.dat". False, with an error in the log, when the buffer is empty
+  // or does not verify, or the file could not be written (the old file is then untouched and the next
+  // call tries again); false without writing while the gate is closed.
+  bool Write(std::span<const uint8_t> buffer);
+
+  bool GateOpen() const { return gateOpen_; }
+
+  // Whether the bytes hold a readable UserData buffer; why says what is wrong when they do not.
+  static bool Verify(std::span<const uint8_t> bytes, std::string* why = nullptr);
+
+ private:
+  // What is known about the "Master.dat" now on disk, so a save knows whether to keep it as the fallback
+  // or to keep it aside as damaged.
+  enum class MainFile { Unknown, Missing, Good, Damaged, KeptAside };
+
+  std::optional<std::vector<uint8_t>> ReadCandidate(const std::filesystem::path& path, std::string& why) const;
+  bool Adopt(const std::vector<uint8_t>& bytes, Source source, const Reader& reader) const;
+  std::optional<LoadResult> LoadCloudCopy(const Reader& reader);
+  LoadResult LoadMainFile(const Reader& reader);
+  LoadResult LoadBackupFile(const Reader& reader);
+  bool KeepAside(const std::filesystem::path& path, std::string& keptAs) const;
+  void KeepAsFallback();
+  MainFile ClassifyMainFile() const;
+
+  std::filesystem::path directory_;
+  bool gateOpen_ = true;
+  bool gateWarned_ = false;
+  bool cloudCopyPending_ = false;  // adopted; deleted once its state is safely in "Master.dat"
+  MainFile mainFile_ = MainFile::Unknown;
+};
+
+}  // namespace Quorvane

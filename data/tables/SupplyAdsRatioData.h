@@ -1,0 +1,18 @@
+#pragma once
+// The weight of one weapon grade in the ad supply roll.
+
+#include <cstdint>
+
+#include "core/TableColumns.h"
+
+namespace Quorvane {
+
+struct SupplyAdsRatioData {
+  int32_t idx = 0;    // not read
+  int32_t grade = 0;  // weapon grade
+  int32_t ratio = 0;  // weight
+
+  void Bind(TableColumns& c) { c("idx", idx)("grade", grade)("ratio", ratio); }
+};
+
+}  // namespace Quorvane

@@ -1,0 +1,19 @@
+#pragma once
+// One wave: how many enemies come and how they are drawn.
+
+#include <cstdint>
+#include <vector>
+
+#include "core/TableColumns.h"
+
+namespace Quorvane {
+
+struct WaveInfoData {
+  int32_t wave = 0;                  // the wave number (not read)
+  std::vector<int32_t> unit_appear;  // spawn weights over the positions of the stage's unit_index
+  int32_t unit_count = 0;            // enemies the wave spawns
+
+  void Bind(TableColumns& c) { c("wave", wave)("unit_appear", unit_appear)("unit_count", unit_count); }
+};
+
+}  // namespace Quorvane

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/CoreComponents.h"
+#include "core/GameRoot.h"
+#include "core/RootServices.h"
+#include "core/TableTypes.h"
+#include "data/BootPlayerData.h"
+#include "data/DataRegistration.h"
+#include "data/UserDataSystem.h"
+#include "engine/assets/SceneManager.h"
+#include "engine/log/Log.h"
+#include "engine/objects/ComponentRegistry.h"
+#include "engine/objects/Engine.h"
+#include "engine/prefs/Preferences.h"
+#include "tests/data/DataTestSupport.h"
+
+namespace Quorvane {
+namespace {
+
+class DataRegistration : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RootServices::Get().Reset();
+    GameRoot::ResetProcessState();
+  }
+  void TearDown() override {
+    GameRoot::ResetProcessState();
+    RootServices::Get().Reset();
+  }
+};
+
+TEST_F(DataRegistration, RegistersTheTablesTheStoreAndTheBootsPlayerData) {
+  RegisterData();
+  for (const char* table :
+       {"StageInfo", "WaveInfo", "EnemyInfo", "WeaponInfo", "WeaponGradeInfo", "PlayerCharInfo", "FoodInfo", "CardInfo",
+        "CardGradeInfo", "TrainingInfo", "StartAdsInfo", "SupplyAdsRatio", "BagSlotInfo"}) {
+    EXPECT_TRUE(TableTypes::Instance().Has(table)) << table;
+  }
+  std::unique_ptr<RootSystem> system = RootServices::Get().Create("UserDataSystem");
+  EXPECT_NE(dynamic_cast<UserDataSystem*>(system.get()), nullptr);
+  EXPECT_EQ(system->Name(), "UserDataSystem");
+  EXPECT_NE(dynamic_cast<BootPlayerData*>(RootServices::Get().playerData()), nullptr);
+}
+
+TEST_F(DataRegistration, TheBootsPlayerDataWithoutARootSaysSoOnceAndAnswersANewPlayer) {
+  engine::Engine engine{engine::EngineOptions{"", 0}};
+  BootPlayerData data;
+  engine::LogCapture log;
+  data.Load();
+  data.AddRecordCount("Init", 1);
+  EXPECT_EQ(data.GetRecordCount("Init"), 0);
+  EXPECT_EQ(data.StageIdx(), 1);
+  EXPECT_EQ(data.Language(), 1);
+  EXPECT_TRUE(data.BgmOn());
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+}
+
+// The shipped game booted from its first scene with this library registered: the boot's first launch
+// lands in the real store.
+TEST_F(DataRegistration, AFirstLaunchFillsTheRealStoreAndSavesStage1AtOnce) {
+  engine::test::TempDir dir;
+  engine::Preferences prefs;
+  prefs.Open(dir.path() / "prefs.json");
+  RegisterCoreComponents(engine::ComponentRegistry::Instance());
+  RegisterData();
+  auto writer = std::make_shared<test::RecordingSaveWriter>();
+  RootServices& services = RootServices::Get();
+  services.SetFactory("UserDataSystem", [writer] {
+    auto store = std::make_unique<UserDataSystem>();
+    store->SetSaveWriter(writer);
+    return store;
+  });
+  services.preferences = &prefs;
+  services.hooks.localeCode = [] { return std::string("ko"); };
+  services.hooks.analytics = [](const std::string&, const QvParameters&) {};
+
+  engine::Engine engine;
+  engine.scenes().LoadSceneAsync("Start", engine::LoadSceneMode::Single);
+  for (int i = 0; i < 600 && !GameRoot::LoadComplete(); ++i) engine.StepFrame(0.016);
+  ASSERT_TRUE(GameRoot::LoadComplete());
+  auto* store = GameRoot::GetInstance()->Get<UserDataSystem>("UserDataSystem");
+  ASSERT_NE(store, nullptr);
+  ASSERT_NE(store->CurMode(), nullptr);
+  EXPECT_EQ(store->CurMode(), &store->mainData);
+  EXPECT_NE(store->UUID, 0);
+  EXPECT_EQ(store->GetRecordCount(Config::RecordCountKeys::Init), 1);
+  EXPECT_EQ(store->CurMode()->StageData().StageIdx, 1);
+  EXPECT_EQ(store->Language, Config::Language::ko);
+  EXPECT_GE(writer->writes(), 1u) << "the first launch saves stage 1 at once";
+}
+
+}  // namespace
+}  // namespace Quorvane
