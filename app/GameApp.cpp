@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "battle/BattleRegistration.h"
+#include "battle/CardWorkshopRegistration.h"
 #include "core/Config.h"
 #include "core/CoreComponents.h"
 #include "core/RootServices.h"
@@ -73,6 +74,7 @@ int GameApp::Run() {
   services.hooks.localeCode = [] { return platform::NativeDevice::LocaleCode(); };
   RegisterCoreComponents(engine::ComponentRegistry::Instance());
   RegisterBattle();
+  RegisterCardWorkshop();
   RegisterServices();
   RegisterData();
 

@@ -5,10 +5,9 @@
 #include <vector>
 
 #include "battle/DefineReader.h"
-#include "core/GameRoot.h"
+#include "data/IUserDataMode.h"
 #include "data/UnitCardData.h"
 #include "data/UserDataSystem.h"
-#include "engine/log/Log.h"
 
 namespace Quorvane {
 
@@ -20,16 +19,8 @@ void UnitCardSystem::Create() {
   bag_slot_open_percent_ = define.Int("bag_slot_open_percent");
 }
 
-namespace {
-IUserDataMode* ActiveContainer() {
-  const GameRoot* root = GameRoot::GetInstance();
-  UserDataSystem* store = root != nullptr ? root->Get<UserDataSystem>(UserDataSystem::kName) : nullptr;
-  return store != nullptr ? &store->ActiveMode() : nullptr;
-}
-}  // namespace
-
 std::shared_ptr<::UnitCardData> UnitCardSystem::FindUnitCardData(int unitidx) const {
-  IUserDataMode* mode = ActiveContainer();
+  IUserDataMode* mode = player_.Mode();
   if (mode == nullptr) return nullptr;
   // A copy of the list, so a caller that adds cards while looking does not disturb the search.
   const std::vector<std::shared_ptr<::UnitCardData>> cards(mode->UnitCardDatas().begin(), mode->UnitCardDatas().end());
@@ -40,11 +31,8 @@ std::shared_ptr<::UnitCardData> UnitCardSystem::FindUnitCardData(int unitidx) co
 }
 
 void UnitCardSystem::AddCard(int unitidx, int count) {
-  IUserDataMode* mode = ActiveContainer();
-  if (mode == nullptr) {
-    engine::Log::Warning("UnitCardSystem: no player data to add unit card {} to", unitidx);
-    return;
-  }
+  IUserDataMode* mode = player_.Mode();
+  if (mode == nullptr) return;
   if (auto card = FindUnitCardData(unitidx)) {
     const int64_t total = static_cast<int64_t>(card->CardCountProperty.Value()) + count;
     card->CardCountProperty.SetValue(static_cast<int32_t>(std::clamp<int64_t>(total, 0, INT32_MAX)));

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "battle/ActivePlayerData.h"
 #include "core/RootSystem.h"
 
 class UnitCardData;
@@ -37,6 +38,7 @@ class UnitCardSystem final : public RootSystem {
   int unitcard_card_amount_max_ = 0;
   int unitcard_card_amount_min_ = 0;
   int bag_slot_open_percent_ = 0;
+  ActivePlayerData player_{"UnitCardSystem"};
 };
 
 }  // namespace Quorvane
