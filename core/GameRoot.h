@@ -86,6 +86,12 @@ class GameRoot final : public Singleton<GameRoot> {
   engine::RoutineHandle WaitTimeAndCallback(float seconds, std::function<void()> callback);
   engine::RoutineHandle WaitRealTimeAndCallback(float seconds, std::function<void()> callback);
   void WaitEndFrameCallback(std::function<void()> callback);
+
+  // Where a reward fly effect lands: by reward type and index (Config::RewardType, Config::CurrencyID),
+  // the icon of the screen showing that currency, else the origin. ispopup is not used.
+  engine::Vec3 GetRewardEndPos(int rewardType, int rewardIdx, bool ispopup) const;
+  // The currency icon of the current lobby tab's page, else the origin.
+  engine::Vec3 GetInGameHud(int currencyid) const;
   // One frame, then until no popup is open, then the callback.
   void WaitNoPopupCallback(std::function<void()> callback);
   // The routines behind the waits, for owners that start them themselves.

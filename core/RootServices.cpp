@@ -29,6 +29,7 @@ void RootServices::Reset() {
   platform = nullptr;
   preferences = nullptr;
   appVersion = DUNECRAWL_VERSION;
+  dataDir.clear();
 }
 
 }  // namespace Quorvane

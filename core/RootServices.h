@@ -9,12 +9,14 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "core/QvParameter.h"
 #include "core/RootSystem.h"
+#include "engine/math/Vector.h"
 #include "engine/routines/Routine.h"
 #include "engine/time/DateTime.h"
 
@@ -72,6 +74,11 @@ struct RootHooks {
   // the reminders. Empty: the root saves at once itself on pause, so a paused app never loses progress.
   std::function<void(bool paused)> pluginPause;
   std::function<std::string()> localeCode;                           // QuorvaneNative::getLocaleCode
+  // Where a reward fly effect can land on a loaded, shown screen: the world position of a named icon
+  // ("PopupWaveShop.StateBtn", "PageMilestones.GemIcon", "PageLobbyShop.CashIcon" ...), or nothing while
+  // that screen is not loaded (or not shown, for the gem icons). Filled by the libraries of those screens.
+  std::function<std::optional<engine::Vec3>(const std::string& icon)> landingPoint;
+  std::function<int()> currentLobbyTab;  // HUDTotal::CurrentTab while the tab bar is loaded, else -1
   std::function<void()> openStorePage;                               // the app's store listing
   // Frame loop, pause and play-mode switch.
   std::function<std::string()> nextHeartBeatCount;  // the store's HeartBeatCount (decimal), then + 1; empty: the root counts
@@ -106,6 +113,7 @@ class RootServices final {
   platform::PlatformServices* platform = nullptr;  // owned by the app
   engine::Preferences* preferences = nullptr;     // owned by the app; the root keeps its own when unset
   std::string appVersion = DUNECRAWL_VERSION;     // "major.minor.build"
+  std::string dataDir;  // the save file's folder, set by the app; empty: nothing is read or written
 
   // Back to nothing registered (tests).
   void Reset();

@@ -27,3 +27,4 @@ target_sources(dunecrawl_core PRIVATE ${CMAKE_CURRENT_LIST_DIR}/GameRootLoop.cpp
 target_sources(dunecrawl_core PRIVATE ${CMAKE_CURRENT_LIST_DIR}/PopupUpdate.cpp)
 target_sources(dunecrawl_core PRIVATE ${CMAKE_CURRENT_LIST_DIR}/GameStart.cpp)
 target_sources(dunecrawl_core PRIVATE ${CMAKE_CURRENT_LIST_DIR}/SoundPlayer.cpp)
+target_sources(dunecrawl_core PRIVATE ${CMAKE_CURRENT_LIST_DIR}/GameRootRewardTarget.cpp)
