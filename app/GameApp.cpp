@@ -71,6 +71,7 @@ int GameApp::Run() {
   RootServices& services = RootServices::Get();
   services.platform = &platformServices;
   services.preferences = &preferences;
+  services.dataDir = options_.dataDir;
   services.hooks.localeCode = [] { return platform::NativeDevice::LocaleCode(); };
   RegisterCoreComponents(engine::ComponentRegistry::Instance());
   RegisterBattle();

@@ -30,6 +30,14 @@ struct DataHooks {
   std::function<void()> stopGameSpeedBoost;
   // The bag screen's placed pieces and reroll count; nullopt while the bag screen is not loaded.
   std::function<std::optional<BagSnapshot>()> bagSnapshot;
+  // The equipped skill cards' buff of a buff id, and the training room's value of an upgrade id. Both
+  // answer 1 for a missing card or upgrade when multi is set and 0 otherwise; so do the empty hooks.
+  std::function<double(int32_t buffId, bool multi)> cardBuff;
+  std::function<double(int32_t upgradeId, bool multi)> trainingValue;
+
+  // The hooks above, or their neutral answer while empty.
+  static double CardBuff(int32_t buffId, bool multi);
+  static double TrainingValue(int32_t upgradeId, bool multi);
 
   static DataHooks& Get();
   // Back to nothing registered (tests).

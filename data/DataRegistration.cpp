@@ -7,7 +7,11 @@
 #include "core/TableTypes.h"
 #include "data/BootPlayerData.h"
 #include "data/UserDataSystem.h"
+#include "data/save/FileSaveReader.h"
+#include "data/save/FileSaveWriter.h"
+#include "data/save/SaveFileStorage.h"
 #include "data/tables/BagSlotInfo.h"
+#include "data/tables/LobbyShopTables.h"
 #include "data/tables/CardGradeInfo.h"
 #include "data/tables/CardInfo.h"
 #include "data/tables/EnemyInfo.h"
@@ -20,6 +24,7 @@
 #include "data/tables/WaveInfo.h"
 #include "data/tables/WeaponGradeInfo.h"
 #include "data/tables/WeaponInfo.h"
+#include "engine/log/Log.h"
 
 namespace Quorvane {
 
@@ -37,12 +42,25 @@ void RegisterDataTables(TableTypes& types) {
   types.Register<StartAdsInfo>("StartAdsInfo");
   types.Register<SupplyAdsRatio>("SupplyAdsRatio");
   types.Register<BagSlotInfo>("BagSlotInfo");
+  RegisterLobbyShopTables(types);
 }
 
 void RegisterData() {
   RegisterDataTables(TableTypes::Instance());
   RootServices& services = RootServices::Get();
-  services.SetFactory(UserDataSystem::kName, [] { return std::make_unique<UserDataSystem>(); });
+  services.SetFactory(UserDataSystem::kName, [] {
+    auto store = std::make_unique<UserDataSystem>();
+    const std::string& dir = RootServices::Get().dataDir;
+    if (dir.empty()) {
+      engine::Log::Warning("RegisterData: no data directory is set; the player data is neither read nor saved");
+    } else {
+      // One storage per data directory, shared by the reader and the writer: it holds the save gate.
+      auto storage = std::make_shared<SaveFileStorage>(dir);
+      store->SetSaveReader(std::make_shared<FileSaveReader>(storage));
+      store->SetSaveWriter(std::make_shared<FileSaveWriter>(storage));
+    }
+    return store;
+  });
   services.SetPlayerData(std::make_shared<BootPlayerData>());
 
   auto store = []() -> UserDataSystem* {

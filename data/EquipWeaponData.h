@@ -1,6 +1,8 @@
 #pragma once
 // A weapon piece placed on the bag's board during a run: its weapon, its level (a record cell: write the
-// cell, the plain integer follows), the tile it is anchored on and its firing state.
+// cell, the plain integer follows), the tile it is anchored on and its firing state. Every value of the
+// level cell, the first included, recomputes the firing interval from the weapon's row, the player's
+// firing-interval divisor and the skill-card and training-room speed buffs.
 
 #include <cstdint>
 
@@ -9,12 +11,19 @@
 
 namespace Quorvane {
 
+struct InGamePlayerData;
+
 class EquipWeaponData final {
  public:
-  // NextFireTime starts at the current game time, so a new piece may fire at once.
-  EquipWeaponData(int32_t weaponidx, int32_t level, int32_t order);
+  // NextFireTime starts at the current game time, so a new piece may fire at once. stats is the stat
+  // block whose AttackCoolTime divides the interval; without one the divisor is the neutral 100.
+  EquipWeaponData(int32_t weaponidx, int32_t level, int32_t order, const InGamePlayerData* stats = nullptr);
   EquipWeaponData(const EquipWeaponData&) = delete;
   EquipWeaponData& operator=(const EquipWeaponData&) = delete;
+
+  // The weapon service's per-frame step at game time now, for a piece that is not ready: the share of
+  // the interval still to wait, and ready once now reaches NextFireTime. A zero interval is ready at once.
+  void Rearm(float now);
 
   int32_t WeaponIdx = 0;
   engine::ReactiveProperty<int32_t> LevelProperty;
@@ -26,6 +35,9 @@ class EquipWeaponData final {
   engine::ReactiveProperty<float> AttackCoolTimeProperty{0.0f};  // share of the interval still to wait
 
  private:
+  void ComputeCoolTime();
+
+  const InGamePlayerData* stats_;
   engine::Subscription cell_;
 };
 

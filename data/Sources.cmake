@@ -12,3 +12,5 @@ target_sources(dunecrawl_data PRIVATE ${CMAKE_CURRENT_LIST_DIR}/PlayerUnitData.c
 target_sources(dunecrawl_data PRIVATE ${CMAKE_CURRENT_LIST_DIR}/EquipWeaponData.cpp)
 target_sources(dunecrawl_data PRIVATE ${CMAKE_CURRENT_LIST_DIR}/TableChecker.cpp)
 target_sources(dunecrawl_data PRIVATE ${CMAKE_CURRENT_LIST_DIR}/TableCheckerItems.cpp)
+target_sources(dunecrawl_data PRIVATE ${CMAKE_CURRENT_LIST_DIR}/BagData.cpp)
+target_sources(dunecrawl_data PRIVATE ${CMAKE_CURRENT_LIST_DIR}/FoodDataGroup.cpp)

@@ -2,6 +2,8 @@
 
 namespace Quorvane {
 
-UserDataMain::UserDataMain(UserDataSystem* owner) : stageData_(owner), inGameData_(owner) {}
+UserDataMain::UserDataMain(UserDataSystem* owner) : stageData_(owner), inGameData_(owner) {
+  bagData_.stats = &inGamePlayerData_;
+}
 
 }  // namespace Quorvane

@@ -7,11 +7,13 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "core/SingletonDataAsset.h"
 #include "core/Tables.h"
 #include "data/DataRegistration.h"
 #include "data/TableCheck.h"
+#include "data/tables/LobbyShopCheck.h"
 #include "engine/log/Log.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Engine.h"
@@ -42,7 +44,9 @@ int main(int argc, char** argv) {
   // What the load itself reported (bad cells, missing columns) has already been printed by the log.
   size_t errors = loadLog.Count(engine::LogLevel::Error);
   size_t warnings = loadLog.Count(engine::LogLevel::Warning);
-  for (const Quorvane::TableProblem& problem : Quorvane::CheckTables(*tables)) {
+  std::vector<Quorvane::TableProblem> problems = Quorvane::CheckTables(*tables);
+  for (auto& p : Quorvane::CheckLobbyShopTables(*tables)) problems.push_back(std::move(p));
+  for (const Quorvane::TableProblem& problem : problems) {
     const bool error = problem.severity == Quorvane::TableProblem::Severity::Error;
     (error ? errors : warnings) += 1;
     if (error || !quiet) std::printf("%s\n", problem.ToString().c_str());

@@ -1,0 +1,381 @@
+#include "data/save/SaveDataMapper.h"
+
+#include <flatbuffers/flatbuffers.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/QvUtility.h"
+#include "data/UserDataSystem.h"
+#include "data/schema/UserData_generated.h"
+#include "engine/log/Log.h"
+
+namespace Quorvane {
+
+namespace {
+
+using flatbuffers::FlatBufferBuilder;
+using flatbuffers::Offset;
+
+template <typename Range>
+std::string Joined(const Range& items) {
+  std::string text;
+  bool first = true;
+  for (const std::string& item : items) {
+    if (!first) text += ';';
+    text += item;
+    first = false;
+  }
+  return text;
+}
+
+// Empty items between two separators are kept, so a key list reads back as it was written.
+std::vector<std::string> Split(std::string_view text) {
+  std::vector<std::string> items;
+  size_t start = 0;
+  while (true) {
+    const size_t end = text.find(';', start);
+    items.emplace_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  return items;
+}
+
+// A vector of tables exists only for a list that has entries; the field is absent otherwise.
+template <typename T>
+Offset<flatbuffers::Vector<Offset<T>>> TablesOrAbsent(FlatBufferBuilder& fbb, const std::vector<Offset<T>>& items) {
+  return items.empty() ? Offset<flatbuffers::Vector<Offset<T>>>() : fbb.CreateVector(items);
+}
+
+void AppendUnique(std::vector<int32_t>& list, const flatbuffers::Vector<int32_t>* ids) {
+  list.clear();
+  if (ids == nullptr) return;
+  for (int32_t id : *ids) {
+    if (std::find(list.begin(), list.end(), id) == list.end()) list.push_back(id);
+  }
+}
+
+bool Fail(std::string_view why) {
+  engine::Log::Error("SaveDataMapper: the save cannot be taken: {}", why);
+  return false;
+}
+
+}  // namespace
+
+std::vector<uint8_t> SaveDataMapper::Build(const UserDataSystem& store) {
+  const UserDataMain& main = store.mainData;
+  const StageData& stage = main.StageData();
+  FlatBufferBuilder fbb(1);
+
+  auto money = fbb.CreateString(main.Money().Value().ToString());
+  auto mineral = fbb.CreateString(main.Material().Value().ToString());
+  auto buyInappIds = fbb.CreateString(Joined(store.BuyInappIds));
+  auto tutorial = fbb.CreateString(Joined(store.Tutorial));
+
+  auto language = fbb.CreateString(Config::NameOf(store.Language));
+  auto options = Data::CreateOptionData(fbb, language, store.Bgm, store.Effect, store.SlowGraphic, store.Vib,
+                                        store.SubscribeOrder, store.AutoFelling);
+
+  std::vector<Offset<Data::RecordCount>> counters;
+  for (const auto& [key, count] : store.RecordCount) {
+    auto idx = fbb.CreateString(key);
+    counters.push_back(Data::CreateRecordCount(fbb, idx, count));
+  }
+  auto recordCount = TablesOrAbsent(fbb, counters);
+
+  std::vector<Offset<Data::WorkShopUpgradeData>> upgrades;
+  for (const WorkShopData& buff : main.WorkShopBuffList()) {
+    upgrades.push_back(Data::CreateWorkShopUpgradeData(fbb, buff.UpgradeIdx, buff.Level));
+  }
+  auto workShopUpgrades = TablesOrAbsent(fbb, upgrades);
+
+  auto normalJourney = fbb.CreateVector(main.JourneyData().NormalGetJourneyList);
+  auto premiumJourney = fbb.CreateVector(main.JourneyData().PremiumGetJourneyList);
+  auto journey = Data::CreateJourneyData(fbb, normalJourney, premiumJourney);
+
+  std::vector<Offset<Data::StartWeapon>> startWeapons;
+  for (const auto& weapon : main.PlayerStartWeaponData().StartWeaponDatas) {
+    startWeapons.push_back(Data::CreateStartWeapon(fbb, weapon->StartWeaponIdx));
+  }
+  auto startWeaponList = TablesOrAbsent(fbb, startWeapons);
+  auto playerWeapons =
+      Data::CreatePlayerStartWeaponData(fbb, main.PlayerStartWeaponData().EquipWeaponIdx, startWeaponList);
+
+  const Quorvane::UpgradeCardInfo& cardInfo = main.UpgradeCardInfo();
+  std::vector<Offset<Data::UpgradeCardData>> ownedCards;
+  for (const auto& card : cardInfo.CardList) {
+    ownedCards.push_back(Data::CreateUpgradeCardData(fbb, card->CardIdx, card->CardLevel, card->CardCount));
+  }
+  auto ownedCardList = TablesOrAbsent(fbb, ownedCards);
+  std::vector<Offset<Data::EquipCardData>> equipped;
+  for (const auto& slot : cardInfo.EquipCards) {
+    equipped.push_back(Data::CreateEquipCardData(fbb, slot->CardIdx, slot->Order));
+  }
+  auto equippedList = TablesOrAbsent(fbb, equipped);
+  auto cards = Data::CreateCardInfo(fbb, cardInfo.EquipCardCount, equippedList, ownedCardList);
+
+  std::vector<Offset<Data::WorkShopUnLockData>> unlocks;
+  for (const Quorvane::WorkShopUnlockData& unlock : main.WorkShopUnlockData()) {
+    unlocks.push_back(Data::CreateWorkShopUnLockData(fbb, unlock.UpgradeType, unlock.UnLockOrder));
+  }
+  auto unlockList = TablesOrAbsent(fbb, unlocks);
+
+  std::vector<Offset<Data::UnitCardInfo>> unitCards;
+  for (const auto& unit : main.UnitCardDatas()) {
+    unitCards.push_back(Data::CreateUnitCardInfo(fbb, unit->UnitCardIdx, unit->Level, unit->CardCount));
+  }
+  auto unitCardList = TablesOrAbsent(fbb, unitCards);
+
+  auto shop = Data::CreateShopData(fbb, store.ShopData.FreeGemResetTime.Ticks(), store.ShopData.FreeGemCnt,
+                                   store.ShopData.AdGemCount.Value());
+  auto piggyBank =
+      Data::CreatePiggyBankAdRewardData(fbb, main.PiggyBankAdReward().Level, main.PiggyBankAdReward().RewardValue);
+
+  auto weapons = fbb.CreateVector(main.WeaponDatas());
+  auto mileStoneWeapons = fbb.CreateVector(main.MileStoneGetWeaponDatas());
+
+  const Quorvane::InGameData& run = main.InGameData();
+  std::vector<Offset<Data::InGameWeaponData>> runWeapons;
+  for (const InGameWeaponData& weapon : run.InGameWeaponList) {
+    runWeapons.push_back(Data::CreateInGameWeaponData(fbb, weapon.WeaponIdx, weapon.EquipOrder, weapon.WeaponLevel));
+  }
+  auto runWeaponList = TablesOrAbsent(fbb, runWeapons);
+  std::vector<Offset<Data::InGameFoodData>> runFoods;
+  for (const InGameFoodData& food : run.InGameFoodList) {
+    runFoods.push_back(Data::CreateInGameFoodData(fbb, food.FoodIdx, food.FoodLevel));
+  }
+  auto runFoodList = TablesOrAbsent(fbb, runFoods);
+  auto adBagOrder = fbb.CreateVector(run.InGameAdBagCountList);
+  auto inGame = Data::CreateInGameData(fbb, run.StartWaveIdx, run.IsStart, runWeaponList, runFoodList,
+                                       run.IsNightCheck, run.ReRollCount, adBagOrder, run.CurInGameSpeedCount,
+                                       run.StartStageIdx, run.RevivalCount, run.StartBuffIdx);
+
+  std::vector<Offset<Data::WeaponGuidData>> book;
+  for (const auto& entry : main.WeaponBookDatas()) {
+    book.push_back(Data::CreateWeaponGuidData(fbb, entry->WeaponIdx, entry->WeaponLevel, entry->IsGetReward));
+  }
+  auto bookList = TablesOrAbsent(fbb, book);
+
+  Data::UserDataBuilder root(fbb);
+  root.add_money(money);
+  root.add_mineral(mineral);
+  root.add_cash(store.Cash.Value());
+  root.add_stageidx(stage.StageIdx);
+  root.add_adshowcount(stage.AdsShowCount);
+  root.add_lastclearwaveidx(stage.HighScoreWave);
+  root.add_waveidx(stage.WaveIdxProperty.Value());
+  root.add_buyinappids(buyInappIds);
+  root.add_tutorial(tutorial);
+  root.add_lastlogintime(main.LastLoginTime().Ticks());
+  root.add_optiondata(options);
+  root.add_recordcount(recordCount);
+  root.add_workshopupgradedatas(workShopUpgrades);
+  root.add_cardinfo(cards);
+  root.add_uuid(store.UUID);
+  root.add_workshopunlockdatas(unlockList);
+  root.add_shopdata(shop);
+  root.add_piggiybankadreward(piggyBank);
+  root.add_unitcardinfodatas(unitCardList);
+  root.add_journeydata(journey);
+  root.add_weapondatas(weapons);
+  root.add_ingamedata(inGame);
+  root.add_milestonefirstselectweapon(mileStoneWeapons);
+  root.add_bossgemreward(stage.BossClearRewardGem);
+  root.add_ingamebonereward(stage.InGameBoneRewardProperty.Value());
+  root.add_weaponguiddatas(bookList);
+  root.add_playerweapondata(playerWeapons);
+  root.add_candy(main.Candy().Value());
+  root.add_workshopweaponrewardorder(main.WorkShopWeaponRewardOrder());
+  Data::FinishUserDataBuffer(fbb, root.Finish());
+  return {fbb.GetBufferPointer(), fbb.GetBufferPointer() + fbb.GetSize()};
+}
+
+bool SaveDataMapper::Fill(UserDataSystem& store, const Data::UserData& root) {
+  UserDataMain& main = store.mainData;
+
+  store.RecordCount.clear();
+  store.BuyInappIds.Clear();
+  store.Tutorial.clear();
+  if (root.tutorial() != nullptr && root.tutorial()->size() > 0) {
+    for (std::string& key : Split(root.tutorial()->string_view())) store.Tutorial.push_back(std::move(key));
+  }
+  if (root.buyinappids() != nullptr && root.buyinappids()->size() > 0) {
+    for (std::string& id : Split(root.buyinappids()->string_view())) store.BuyInappIds.Add(std::move(id));
+  }
+  // A save without an id gets a new one, which reaches the file with the next save.
+  store.UUID = root.uuid() != 0 ? root.uuid() : QvUtility::GetUUID();
+
+  if (const Data::JourneyData* journey = root.journeydata()) {
+    Quorvane::JourneyData& lists = main.JourneyData();
+    lists.NormalGetJourneyList.clear();
+    lists.PremiumGetJourneyList.clear();
+    if (journey->normalrewarddatas() != nullptr) {
+      lists.NormalGetJourneyList.assign(journey->normalrewarddatas()->begin(), journey->normalrewarddatas()->end());
+    }
+    if (journey->specialrewarddatas() != nullptr) {
+      lists.PremiumGetJourneyList.assign(journey->specialrewarddatas()->begin(),
+                                         journey->specialrewarddatas()->end());
+    }
+  }
+
+  if (const Data::PiggyBankAdRewardData* piggy = root.piggiybankadreward()) {
+    main.PiggyBankAdReward().RewardValueProperty.SetValue(piggy->rewardvalue());
+    main.PiggyBankAdReward().LevelProperty.SetValue(piggy->level());
+    store.HUDPiggyBankCash.SetValue(main.PiggyBankAdReward().RewardValue);
+  }
+
+  if (const Data::CardInfo* cardInfo = root.cardinfo()) {
+    Quorvane::UpgradeCardInfo& cards = main.UpgradeCardInfo();
+    cards.CardList.Clear();
+    cards.EquipCards.Clear();
+    cards.EquipCardCount = cardInfo->cardslotcount();
+    if (cardInfo->equipcarddatas() != nullptr) {
+      for (const Data::EquipCardData* slot : *cardInfo->equipcarddatas()) {
+        cards.EquipCards.Add(std::make_shared<EquipCardData>(slot->order(), slot->cardidx()));
+      }
+    }
+    if (cardInfo->playercarddatas() != nullptr) {
+      for (const Data::UpgradeCardData* card : *cardInfo->playercarddatas()) {
+        cards.CardList.Add(std::make_shared<CardData>(card->cardlevel(), card->cardidx(), card->cardcount()));
+      }
+    }
+  }
+
+  main.WeaponBookDatas().Clear();
+  if (root.weaponguiddatas() != nullptr) {
+    for (const Data::WeaponGuidData* entry : *root.weaponguiddatas()) {
+      main.WeaponBookDatas().Add(
+          std::make_shared<WeaponBookData>(entry->weaponidx(), entry->weaponlevel(), entry->isgetreward()));
+    }
+  }
+
+  if (const Data::ShopData* shop = root.shopdata()) {
+    store.ShopData.AdGemCount.SetValue(shop->adgemcnt());
+    store.ShopData.FreeGemResetTime = engine::DateTime(shop->freegemopentime());
+    store.ShopData.FreeGemCnt = shop->freegemopencnt();
+  }
+
+  main.WorkShopBuffList().clear();
+  if (root.workshopupgradedatas() != nullptr) {
+    for (const Data::WorkShopUpgradeData* buff : *root.workshopupgradedatas()) {
+      main.WorkShopBuffList().emplace_back(buff->upgradeidx(), buff->level());
+    }
+  }
+
+  AppendUnique(main.WeaponDatas(), root.weapondatas());
+
+  if (const Data::PlayerStartWeaponData* start = root.playerweapondata()) {
+    Quorvane::PlayerStartWeaponData& weapons = main.PlayerStartWeaponData();
+    weapons.StartWeaponDatas.Clear();
+    if (start->startweapondatas() != nullptr) {
+      for (const Data::StartWeapon* weapon : *start->startweapondatas()) {
+        weapons.StartWeaponDatas.Add(std::make_shared<StartWeaponData>(weapon->weaponidx()));
+      }
+    }
+    weapons.EquipWeaponIdx = start->equipweaponidx();
+  }
+
+  AppendUnique(main.MileStoneGetWeaponDatas(), root.milestonefirstselectweapon());
+
+  const Data::InGameData* saved = root.ingamedata();
+  if (saved == nullptr) return Fail("it has no ingamedata");
+  Quorvane::InGameData& run = main.InGameData();
+  run.InGameFoodList.clear();
+  run.InGameWeaponList.clear();
+  if (saved->ingameweapondatas() != nullptr) {
+    for (const Data::InGameWeaponData* weapon : *saved->ingameweapondatas()) {
+      run.InGameWeaponList.push_back({weapon->weaponidx(), weapon->equiporder(), weapon->weaponlevel()});
+    }
+  }
+  if (saved->ingamefooddatas() != nullptr) {
+    for (const Data::InGameFoodData* food : *saved->ingamefooddatas()) {
+      run.InGameFoodList.push_back({food->foodidx(), food->foodlevel()});
+    }
+  }
+  run.IsNightCheck = saved->isnightcheck();
+  run.IsStart = saved->isstart();
+  run.StartWaveIdx = saved->startwaveidx();
+  run.ReRollCount = saved->rerollcount();
+  run.CurInGameSpeedCount = saved->ingamespeedcount();
+  run.StartStageIdx = saved->startstageidx();
+  run.RevivalCount = saved->revivalcount();
+  run.StartBuffIdx = saved->startadbuffidx();
+
+  main.SetWorkShopWeaponRewardOrder(root.workshopweaponrewardorder());
+
+  // Tiles opened by ads keep their repeats: each entry is one opening.
+  run.InGameAdBagCountList.clear();
+  if (saved->ingameadbagorder() != nullptr) {
+    run.InGameAdBagCountList.assign(saved->ingameadbagorder()->begin(), saved->ingameadbagorder()->end());
+  }
+
+  main.WorkShopUnlockData().clear();
+  if (root.workshopunlockdatas() != nullptr) {
+    for (const Data::WorkShopUnLockData* unlock : *root.workshopunlockdatas()) {
+      main.WorkShopUnlockData().emplace_back(unlock->upgradetype(), unlock->unlockorder());
+    }
+  }
+
+  main.UnitCardDatas().Clear();
+  if (root.unitcardinfodatas() != nullptr) {
+    for (const Data::UnitCardInfo* unit : *root.unitcardinfodatas()) {
+      main.UnitCardDatas().Add(std::make_shared<UnitCardData>(unit->cardidx(), unit->cardlevel(), unit->cardcount()));
+    }
+  }
+
+  if (root.recordcount() != nullptr) {
+    for (const Data::RecordCount* counter : *root.recordcount()) {
+      if (counter->idx() == nullptr) return Fail("a counter has no key");
+      if (!store.RecordCount.emplace(counter->idx()->str(), counter->count()).second) {
+        return Fail("the counter " + counter->idx()->str() + " occurs twice");
+      }
+    }
+  }
+
+  const std::optional<engine::BigInteger> money =
+      root.money() != nullptr ? engine::BigInteger::Parse(root.money()->string_view()) : std::nullopt;
+  if (!money) return Fail("its money is missing or not a whole number");
+  main.Money().SetValue(*money);
+  store.HUDMoney.SetValue(*money);
+  const std::optional<engine::BigInteger> mineral =
+      root.mineral() != nullptr ? engine::BigInteger::Parse(root.mineral()->string_view()) : std::nullopt;
+  if (!mineral) return Fail("its mineral is missing or not a whole number");
+  main.Material().SetValue(*mineral);
+  store.HUDMineral.SetValue(*mineral);
+  main.Candy().SetValue(root.candy());
+  store.HUDCandy.SetValue(engine::BigInteger(root.candy()));
+  main.SetLastLoginTime(engine::DateTime(root.lastlogintime()));
+  store.Cash.SetValue(root.cash());
+  store.HUDCash.SetValue(root.cash());
+
+  store.ChangeDataMode(store.LastMode == GameType::Event ? Quorvane::DataState::Event : Quorvane::DataState::Main);
+
+  const Data::OptionData* options = root.optiondata();
+  if (options == nullptr) return Fail("it has no optiondata");
+  const std::optional<Config::Language> language =
+      options->language() != nullptr ? Config::ParseLanguage(options->language()->string_view()) : std::nullopt;
+  if (!language) {
+    return Fail("its language " + (options->language() != nullptr ? options->language()->str() : "(none)") +
+                " is not one the game knows");
+  }
+  store.Language = *language;
+  store.Bgm = options->bgm();
+  store.Effect = options->effect();
+  store.SlowGraphic = options->slowgraphic();
+  store.Vib = options->vibration();
+  store.AutoFelling = options->autofelling();
+  store.SubscribeOrder = options->subscribeorder();
+
+  StageData& stage = main.StageData();
+  stage.SetStageIdx(root.stageidx());
+  stage.AdsShowCount = root.adshowcount();
+  stage.HighScoreWave = root.lastclearwaveidx();
+  stage.BossClearRewardGem = root.bossgemreward();
+  stage.InGameBoneRewardProperty.SetValue(root.ingamebonereward());
+  return true;
+}
+
+}  // namespace Quorvane

@@ -1,0 +1,20 @@
+#pragma once
+// One gem-bank level: how many gems it stores and the product that pays them out.
+
+#include <cstdint>
+#include <string>
+
+#include "core/TableColumns.h"
+
+namespace Quorvane {
+
+struct BankInfoData {
+  int32_t bank_level = 0;  // the level
+  int32_t gem_max = 0;     // most gems the bank stores at this level
+  std::string product_id;  // store product that pays out the stored gems
+  int32_t idx = 0;         // not read
+
+  void Bind(TableColumns& c) { c("bank_level", bank_level)("gem_max", gem_max)("product_id", product_id)("idx", idx); }
+};
+
+}  // namespace Quorvane

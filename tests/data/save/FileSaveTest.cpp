@@ -1,0 +1,202 @@
+// The store wired to the real save file as the game registers it: the start-up load order over the cloud
+// copy, "Master.dat" and the fallback copy, and a damaged "Master.dat" that the session never overwrites.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/GameRoot.h"
+#include "core/RootServices.h"
+#include "data/DataHooks.h"
+#include "data/DataRegistration.h"
+#include "data/UserDataSystem.h"
+#include "data/save/SaveFileStorage.h"
+#include "data/save/UserDataSample.h"
+#include "data/schema/UserData_generated.h"
+#include "engine/log/Log.h"
+#include "engine/objects/Engine.h"
+#include "tests/engine/support/TempAssets.h"
+
+namespace Quorvane {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+UserDataSample SampleWithCash(int cash) {
+  UserDataSample sample = UserDataSample::Full(2);
+  sample.chapteridx = 0;
+  sample.upgradecount = 0;
+  sample.waveidx = 0;
+  sample.stageidx = 1;  // no stage table is loaded, so the new player's stage stays
+  sample.cash = cash;
+  return sample;
+}
+Bytes SaveWithCash(int cash) { return SampleWithCash(cash).Build(); }
+
+class FileSaveTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RootServices::Get().Reset();
+    DataHooks::Reset();
+    RegisterData();
+    RootServices::Get().dataDir = dir.str();
+  }
+  void TearDown() override {
+    DataHooks::Reset();
+    RootServices::Get().Reset();
+  }
+
+  // A store made by the registered factory and loaded, as the root does at start-up.
+  std::unique_ptr<UserDataSystem> Start() {
+    std::unique_ptr<RootSystem> system = RootServices::Get().Create(UserDataSystem::kName);
+    std::unique_ptr<UserDataSystem> store(dynamic_cast<UserDataSystem*>(system.release()));
+    EXPECT_NE(store, nullptr);
+    store->Load();
+    return store;
+  }
+
+  std::filesystem::path File(const std::string& name) const { return dir.path() / name; }
+  void Put(const std::string& name, const Bytes& bytes) const {
+    std::ofstream(File(name), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                       static_cast<std::streamsize>(bytes.size()));
+  }
+  Bytes Get(const std::string& name) const {
+    std::ifstream in(File(name), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  // What a file holds, field by field.
+  UserDataSample Saved(const std::string& name) const {
+    const Bytes bytes = Get(name);
+    EXPECT_TRUE(SaveFileStorage::Verify(bytes)) << name;
+    return UserDataSample::Read(*Data::GetUserData(bytes.data()));
+  }
+  int DamagedCopies() const {
+    int n = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+      n += entry.path().filename().string().starts_with("Master.dat.damaged-") ? 1 : 0;
+    }
+    return n;
+  }
+
+  engine::test::TempDir dir;
+  engine::Engine engine{engine::EngineOptions{"", 0}};
+};
+
+TEST_F(FileSaveTest, ANewPlayerWritesNothingUntilTheFirstSaveWhichTheNextStartReads) {
+  {
+    auto store = Start();
+    EXPECT_TRUE(store->isSafeData);
+    EXPECT_EQ(store->CurMode(), &store->mainData);
+    EXPECT_FALSE(std::filesystem::exists(File("Master.dat")));
+    store->Cash.SetValue(321);
+    store->mainData.Money().SetValue(engine::BigInteger(40));
+    store->AddRecordCount("Init", 2);
+    store->Save(true);
+  }
+  auto next = Start();
+  EXPECT_EQ(next->Cash.Value(), 321);
+  EXPECT_EQ(next->HUDMoney.Value(), engine::BigInteger(40));
+  EXPECT_EQ(next->GetRecordCount("Init"), 2);
+}
+
+TEST_F(FileSaveTest, ACloudCopyBesideTheSaveIsAdoptedWrittenAtOnceAndThenDeleted) {
+  Put("Master.dat", SaveWithCash(1));
+  Put("Master.dat.backup", SaveWithCash(2));
+  auto store = Start();
+  EXPECT_EQ(store->Cash.Value(), 2);
+  EXPECT_TRUE(store->isSafeData);
+  EXPECT_EQ(Saved("Master.dat"), SampleWithCash(2));
+  EXPECT_FALSE(std::filesystem::exists(File("Master.dat.backup")));
+  EXPECT_EQ(Get("Master.dat.savebackup"), SaveWithCash(1));
+}
+
+TEST_F(FileSaveTest, EachSaveKeepsThePreviousOneAsTheFallback) {
+  Put("Master.dat", SaveWithCash(1));
+  auto store = Start();
+  EXPECT_EQ(store->Cash.Value(), 1);
+  EXPECT_FALSE(std::filesystem::exists(File("Master.dat.savebackup")));
+  store->Cash.SetValue(8);
+  store->Save(true);
+  EXPECT_EQ(Get("Master.dat.savebackup"), SaveWithCash(1));
+  EXPECT_EQ(Data::GetUserData(Get("Master.dat").data())->cash(), 8);
+}
+
+// A "Master.dat" the session cannot take: bytes the verifier refuses, or a verified buffer the store's
+// reader refuses.
+struct DamageCase {
+  const char* name;
+  Bytes (*make)();
+  friend void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
+};
+
+Bytes Garbage() { return Bytes(200, 0xA5); }
+Bytes WithoutOptions() {
+  UserDataSample sample = UserDataSample::Full(2);
+  sample.cash = 5;
+  sample.optiondata.reset();
+  return sample.Build();
+}
+
+class DamagedSave : public FileSaveTest, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(DamagedSave, WithoutAFallbackIsNeverOverwrittenThisSession) {
+  const Bytes damaged = GetParam().make();
+  Put("Master.dat", damaged);
+  engine::LogCapture log;
+  auto store = Start();
+  EXPECT_FALSE(store->isSafeData);
+  EXPECT_NE(store->CurMode(), nullptr);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "could not be read"));
+  store->Cash.SetValue(99);
+  store->Save(true);
+  store->Save(false);
+  engine.StepFrame(31.0);
+  engine.StepFrame(31.0);
+  store->Update();
+  store->Update();
+  EXPECT_EQ(Get("Master.dat"), damaged);
+  EXPECT_EQ(DamagedCopies(), 1);
+
+  // The next start still finds the damaged save, not a new player's.
+  auto next = Start();
+  EXPECT_FALSE(next->isSafeData);
+  EXPECT_EQ(Get("Master.dat"), damaged);
+}
+
+TEST_P(DamagedSave, WithAFallbackTakesItsStateAndRewritesTheSaveFromItAtOnce) {
+  Put("Master.dat", GetParam().make());
+  Put("Master.dat.savebackup", SaveWithCash(7));
+  auto store = Start();
+  EXPECT_TRUE(store->isSafeData);
+  EXPECT_EQ(store->Cash.Value(), 7);
+  EXPECT_EQ(store->HUDCash.Value(), 7);
+  EXPECT_EQ(Saved("Master.dat"), SampleWithCash(7));
+  EXPECT_TRUE(std::filesystem::exists(File("Master.dat.savebackup")));
+  EXPECT_EQ(DamagedCopies(), 1);
+  store->Cash.SetValue(9);
+  store->Save(true);
+  EXPECT_EQ(Data::GetUserData(Get("Master.dat").data())->cash(), 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(FileSave, DamagedSave,
+                         ::testing::Values(DamageCase{"unverifiable", &Garbage},
+                                           DamageCase{"without options", &WithoutOptions}));
+
+TEST_F(FileSaveTest, WithoutADataDirectoryTheStoreSaysSoAndKeepsANewPlayer) {
+  RootServices::Get().dataDir.clear();
+  engine::LogCapture log;
+  auto store = Start();
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no data directory"));
+  EXPECT_TRUE(store->isSafeData);
+  store->Save(true);
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+}  // namespace
+}  // namespace Quorvane
