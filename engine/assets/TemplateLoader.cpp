@@ -135,9 +135,9 @@ GameObject* TemplateLoader::BuildNode(const nlohmann::json& node, GameObject* pa
   if (auto it = node.find("components"); it != node.end()) {
     if (!it->is_array()) objectError("\"components\" must be a list");
     else
-      for (const auto& spec : *it) {
+      for (const auto& componentJson : *it) {
         context.objectPath = RelativePath(o, context.root);
-        BuildComponent(spec, o, context, false);
+        BuildComponent(componentJson, o, context, false);
       }
   }
   if (auto it = node.find("children"); it != node.end()) {
@@ -151,13 +151,13 @@ GameObject* TemplateLoader::BuildNode(const nlohmann::json& node, GameObject* pa
   return o;
 }
 
-bool TemplateLoader::BuildComponent(const nlohmann::json& spec, GameObject* o, LoadContext& context, bool isTransform) {
-  if (!spec.is_object()) {
+bool TemplateLoader::BuildComponent(const nlohmann::json& componentJson, GameObject* o, LoadContext& context, bool isTransform) {
+  if (!componentJson.is_object()) {
     context.errors.push_back(context.file + ": object '" + context.objectPath + "': a component must be a JSON object");
     return false;
   }
   std::string type = isTransform ? "Transform" : "";
-  if (auto it = spec.find("type"); it != spec.end()) {
+  if (auto it = componentJson.find("type"); it != componentJson.end()) {
     if (!it->is_string()) {
       context.errors.push_back(context.file + ": object '" + context.objectPath + "': component \"type\" must be a text");
       return false;
@@ -180,13 +180,13 @@ bool TemplateLoader::BuildComponent(const nlohmann::json& spec, GameObject* o, L
       return false;
     }
   }
-  if (auto it = spec.find("enabled"); it != spec.end()) {
+  if (auto it = componentJson.find("enabled"); it != componentJson.end()) {
     if (it->is_boolean()) c->enabled_ = it->get<bool>();
     else context.errors.push_back(context.file + ": object '" + context.objectPath + "' component " + type +
                                   ": \"enabled\" must be true or false");
   }
   context.component = type;
-  Fields fields(spec, context);
+  Fields fields(componentJson, context);
   c->Bind(fields);
   fields.ReportUnknown({"type", "enabled"});
   return true;

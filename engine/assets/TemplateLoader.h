@@ -31,7 +31,7 @@ class TemplateLoader final {
  private:
   GameObject* BuildNode(const nlohmann::json& node, GameObject* parent, LoadContext& context, int depth);
   GameObject* BuildNested(const nlohmann::json& node, GameObject* parent, LoadContext& context, int depth);
-  bool BuildComponent(const nlohmann::json& spec, GameObject* object, LoadContext& context, bool isTransform);
+  bool BuildComponent(const nlohmann::json& componentJson, GameObject* object, LoadContext& context, bool isTransform);
 
   Assets& assets_;
 };
