@@ -1,6 +1,7 @@
 #pragma once
 // The calls the player data makes into higher libraries: the run-state reset reaches the game-speed
-// service of the battle, and the run snapshot asks the bag screen for its pieces. Those libraries fill
+// service of the battle, the run snapshot asks the bag screen for its pieces, and the run's stat block and
+// firing intervals ask the skill cards and the training room for their buffs. Those libraries fill
 // the hooks in their registration functions; an empty hook is skipped (the snapshot then records no
 // pieces, as when the bag screen is not loaded).
 

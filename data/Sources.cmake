@@ -14,3 +14,4 @@ target_sources(dunecrawl_data PRIVATE ${CMAKE_CURRENT_LIST_DIR}/TableChecker.cpp
 target_sources(dunecrawl_data PRIVATE ${CMAKE_CURRENT_LIST_DIR}/TableCheckerItems.cpp)
 target_sources(dunecrawl_data PRIVATE ${CMAKE_CURRENT_LIST_DIR}/BagData.cpp)
 target_sources(dunecrawl_data PRIVATE ${CMAKE_CURRENT_LIST_DIR}/FoodDataGroup.cpp)
+target_sources(dunecrawl_data PRIVATE ${CMAKE_CURRENT_LIST_DIR}/InGamePlayerData.cpp)

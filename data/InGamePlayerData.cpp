@@ -1,0 +1,227 @@
+#include "data/InGamePlayerData.h"
+
+#include <cmath>
+#include <memory>
+
+#include "core/Define.h"
+#include "core/Tables.h"
+#include "data/DataHooks.h"
+#include "data/FoodDataGroup.h"
+#include "data/tables/FoodInfo.h"
+#include "data/tables/PlayerCharInfo.h"
+#include "engine/log/Log.h"
+
+namespace Quorvane {
+
+namespace {
+
+// Buff ids shared by the skill cards and the training room.
+constexpr int32_t kBuffCriticalChance = 3;
+constexpr int32_t kBuffCriticalDamage = 4;
+constexpr int32_t kBuffAttackRange = 5;
+constexpr int32_t kBuffHealthRegen = 11;
+constexpr int32_t kBuffMaxHealth = 12;
+constexpr int32_t kBuffLifeSteal = 15;
+constexpr int32_t kBuffShieldGain = 16;
+constexpr int32_t kBuffLuck = 22;
+
+// Food ids (FoodInfo keys).
+constexpr int32_t kFoodAttack = 1;
+constexpr int32_t kFoodCriticalPercent = 2;
+constexpr int32_t kFoodCriticalDamage = 3;
+constexpr int32_t kFoodMaxHealth = 4;
+constexpr int32_t kFoodShieldGain = 5;
+constexpr int32_t kFoodLuck = 6;
+constexpr int32_t kFoodReflection = 11;
+constexpr int32_t kFoodLifeSteal = 12;
+constexpr int32_t kFoodInstantHeal = 13;
+constexpr int32_t kFoodSmallWeaponAttack = 14;
+constexpr int32_t kFoodEvasion = 15;
+
+double CB(int32_t id, bool multi) { return DataHooks::CardBuff(id, multi); }
+double TR(int32_t id, bool multi) { return DataHooks::TrainingValue(id, multi); }
+
+const FoodInfoData* FoodRow(int32_t foodidx) {
+  const Tables* tables = Tables::Instance();
+  const FoodInfo* foods = tables != nullptr ? tables->GetTable<FoodInfo>() : nullptr;
+  return foods != nullptr ? foods->GetData(foodidx) : nullptr;
+}
+
+}  // namespace
+
+const PlayerCharInfoData* InGamePlayerData::CharRow() const {
+  const Tables* tables = Tables::Instance();
+  const PlayerCharInfo* chars = tables != nullptr ? tables->GetTable<PlayerCharInfo>() : nullptr;
+  return chars != nullptr ? chars->GetData(UnitIdx) : nullptr;
+}
+
+double InGamePlayerData::FoodValue(int32_t foodidx) const {
+  const FoodData* food = foods != nullptr ? foods->FindFoodData(foodidx) : nullptr;
+  if (food == nullptr) return 0.0;
+  const FoodInfoData* row = FoodRow(foodidx);
+  if (row == nullptr) return 0.0;
+  return static_cast<double>(static_cast<int64_t>(food->FoodLevel) * row->value);
+}
+
+void InGamePlayerData::SetInfo(int32_t unitidx) {
+  UnitIdx = unitidx;
+  const PlayerCharInfoData* row = CharRow();
+  if (row == nullptr) {
+    engine::Log::Warning("InGamePlayerData: character {} has no PlayerCharInfo row; the stat block is not built",
+                         unitidx);
+    return;
+  }
+  for (int32_t type = 0; type <= static_cast<int32_t>(PlayerAbilityType::SmallWeaponAddAttackCount); ++type) {
+    SetPlayerValue(static_cast<PlayerAbilityType>(type));
+  }
+  SecondHpRegen = TR(kBuffHealthRegen, false) + CB(kBuffHealthRegen, false);
+  CurHp.SetValue(StartHp.Value());
+
+  const Tables* tables = Tables::Instance();
+  const Define* define = tables != nullptr ? tables->GetTable<Define>() : nullptr;
+  if (define != nullptr) {
+    BaseRaidus = static_cast<float>(define->GetValue("player_attack_radious")) / 100.0f;
+  } else {
+    engine::Log::Warning("InGamePlayerData: no Define table; the base attack radius stays {}", BaseRaidus);
+  }
+  AttackRangeBuff = row->atk_range_factor != 0 ? row->atk_range_factor / 100.0 : 1.0;
+  AttackCoolTime = row->attack_cooltime_value != 0 ? row->attack_cooltime_value : 100.0;
+  Raidus = CB(kBuffAttackRange, true) * (TR(kBuffAttackRange, true) * (BaseRaidus * AttackRangeBuff));
+  WatchFoods();
+}
+
+void InGamePlayerData::SetPlayerValue(PlayerAbilityType type) {
+  const PlayerCharInfoData* row = CharRow();
+  if (row == nullptr) return;
+  switch (type) {
+    case PlayerAbilityType::PowerIncrease:
+      PowerValue = (row->power_value != 0 ? row->power_value : 100.0) + FoodValue(kFoodAttack);
+      break;
+    case PlayerAbilityType::CriticalDamageIncrease:
+      CriticalDamage = FoodValue(kFoodCriticalDamage) + row->critical_dmg + TR(kBuffCriticalDamage, false) * 100 +
+                       CB(kBuffCriticalDamage, false) * 100;
+      break;
+    case PlayerAbilityType::CriticalPercentIncrease:
+      CriticalPercent = std::trunc(TR(kBuffCriticalChance, false) * 100) + FoodValue(kFoodCriticalPercent) +
+                        row->critical_percent + std::trunc(CB(kBuffCriticalChance, false) * 100);
+      break;
+    case PlayerAbilityType::LuckIncrease:
+      LuckValue =
+          FoodValue(kFoodLuck) + row->luck + std::trunc(TR(kBuffLuck, false)) + std::trunc(CB(kBuffLuck, false));
+      break;
+    case PlayerAbilityType::ShieldIncrease:
+      ShieldGainValue = TR(kBuffShieldGain, false) + FoodValue(kFoodShieldGain) + CB(kBuffShieldGain, false);
+      break;
+    case PlayerAbilityType::LifeStealValue:
+      LifeStealValue = TR(kBuffLifeSteal, false) + CB(kBuffLifeSteal, false) + FoodValue(kFoodLifeSteal);
+      break;
+    case PlayerAbilityType::IncreaseMaxHealth:
+      SetMaxHealth(*row);
+      break;
+    case PlayerAbilityType::HealIncrease:
+      HealValue = static_cast<double>(row->hp_heal_value / 100);
+      break;
+    case PlayerAbilityType::EvaisionIncrease:
+      EvasionValue = FoodValue(kFoodEvasion);
+      break;
+    case PlayerAbilityType::ReflectionDamage:
+      ReflectionValue = std::trunc(FoodValue(kFoodReflection));
+      break;
+    case PlayerAbilityType::SmallWeaponAddAttackCount:
+      SmallWeaponAttackCount = static_cast<int32_t>(std::trunc(FoodValue(kFoodSmallWeaponAttack)));
+      break;
+  }
+}
+
+// In single precision as the stat was always tuned; the current health keeps its share of a new maximum
+// and gains the food's health on top, never above the maximum.
+void InGamePlayerData::SetMaxHealth(const PlayerCharInfoData& row) {
+  const float h = static_cast<float>(row.hp);
+  const float food = static_cast<float>(FoodValue(kFoodMaxHealth));
+  const float a = food > 0 ? food * h / 100.0f : 0.0f;
+  const float training = static_cast<float>(TR(kBuffMaxHealth, false));
+  float b = training > 0 ? training * h / 100.0f : 0.0f;
+  const float card = static_cast<float>(CB(kBuffMaxHealth, false));
+  if (card > 0) b = b + card * h / 100.0f;
+  const float m = b != 0 ? b : 1.0f;
+  const float e = a + m * h;
+  double c = CurHp.Value() * m + a;
+  if (c > e) c = e;
+  // The default rounding mode rounds half to even.
+  CurHp.SetValue(std::nearbyint(c));
+  StartHp.SetValue(std::nearbyint(static_cast<double>(e)));
+}
+
+void InGamePlayerData::FoodPlayerValueConverter(int32_t foodidx) {
+  switch (foodidx) {
+    case kFoodAttack:
+      SetPlayerValue(PlayerAbilityType::PowerIncrease);
+      break;
+    case kFoodCriticalPercent:
+      SetPlayerValue(PlayerAbilityType::CriticalPercentIncrease);
+      break;
+    case kFoodCriticalDamage:
+      SetPlayerValue(PlayerAbilityType::CriticalDamageIncrease);
+      break;
+    case kFoodMaxHealth:
+      SetPlayerValue(PlayerAbilityType::IncreaseMaxHealth);
+      break;
+    case kFoodShieldGain:
+      SetPlayerValue(PlayerAbilityType::ShieldIncrease);
+      break;
+    case kFoodLuck:
+      SetPlayerValue(PlayerAbilityType::LuckIncrease);
+      break;
+    case kFoodReflection:
+      SetPlayerValue(PlayerAbilityType::ReflectionDamage);
+      break;
+    case kFoodLifeSteal:
+      SetPlayerValue(PlayerAbilityType::LifeStealValue);
+      break;
+    case kFoodInstantHeal:
+      if (const FoodInfoData* row = FoodRow(kFoodInstantHeal)) {
+        Heal(static_cast<int32_t>(std::trunc(StartHp.Value() * row->value / 100)));
+      } else {
+        engine::Log::Warning("InGamePlayerData: the instant-heal food {} has no FoodInfo row; nothing is healed",
+                             kFoodInstantHeal);
+      }
+      break;
+    case kFoodSmallWeaponAttack:
+      SetPlayerValue(PlayerAbilityType::SmallWeaponAddAttackCount);
+      break;
+    case kFoodEvasion:
+      SetPlayerValue(PlayerAbilityType::EvaisionIncrease);
+      break;
+    default:
+      break;
+  }
+}
+
+void InGamePlayerData::Heal(int32_t value) {
+  const double cur = CurHp.Value();
+  if (cur <= 0) return;
+  CurHp.SetValue(cur + value >= StartHp.Value() ? StartHp.Value() : cur + value);
+}
+
+// A new food applies at once; its level cell then applies it again for every later purchase. The cell's
+// first delivery (its current value, at subscription) is the purchase just applied and is skipped, so a
+// food never counts twice.
+void InGamePlayerData::WatchFoods() {
+  disposables.Clear();
+  if (foods == nullptr) {
+    engine::Log::Warning("InGamePlayerData: no run food list is attached; foods bought in the run do not apply");
+    return;
+  }
+  disposables.Add(foods->FoodDataList.ObserveAdd([this](size_t, const std::shared_ptr<FoodData>& food) {
+    if (food == nullptr) return;
+    const int32_t foodidx = food->FoodIdx;
+    FoodPlayerValueConverter(foodidx);
+    auto armed = std::make_shared<bool>(false);
+    disposables.Add(food->FoodLevelReaciveProperty.Subscribe([this, foodidx, armed](const int32_t&) {
+      if (*armed) FoodPlayerValueConverter(foodidx);
+    }));
+    *armed = true;
+  }));
+}
+
+}  // namespace Quorvane
