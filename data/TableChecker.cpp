@@ -49,8 +49,8 @@ std::string TableProblem::ToString() const {
 std::vector<TableProblem> CheckTables(const Tables& tables) { return TableChecker(tables).Run(); }
 
 TableChecker::TableChecker(const Tables& tables)
-    : define_(tables.GetTable<Define>()),
-      localize_(tables.GetTable<Localize>()),
+    : TableProblemList(tables.GetTable<Localize>()),
+      define_(tables.GetTable<Define>()),
       stages_(tables.GetTable<StageInfo>()),
       waves_(tables.GetTable<WaveInfo>()),
       enemies_(tables.GetTable<EnemyInfo>()),
@@ -66,12 +66,11 @@ TableChecker::TableChecker(const Tables& tables)
       bagSlots_(tables.GetTable<BagSlotInfo>()) {}
 
 std::vector<TableProblem> TableChecker::Run() {
-  problems_.clear();
-  missingTexts_.clear();
+  Clear();
   // A table that could not be read is missing; one whose header lacked its key column has no rows.
   auto rows = [](const auto* table) { return table != nullptr ? static_cast<long>(table->DataList().size()) : -1L; };
   const std::pair<const char*, long> loaded[] = {{"Define", rows(define_)},
-                                                 {"Localize", rows(localize_)},
+                                                 {"Localize", rows(localize())},
                                                  {"StageInfo", rows(stages_)},
                                                  {"WaveInfo", rows(waves_)},
                                                  {"EnemyInfo", rows(enemies_)},
@@ -106,22 +105,7 @@ std::vector<TableProblem> TableChecker::Run() {
   CheckStartBuffs();
   CheckSupplyRatios();
   CheckBagSlots();
-  return std::move(problems_);
-}
-
-void TableChecker::Add(TableProblem::Severity severity, std::string_view table, std::string row,
-                       std::string_view column, std::string message) {
-  problems_.push_back({severity, std::string(table), std::move(row), std::string(column), std::move(message)});
-}
-
-void TableChecker::Text(std::string_view table, const std::string& row, std::string_view column,
-                        const std::string& key) {
-  if (key.empty()) {
-    Error(table, row, column, "the text key is empty");
-  } else if (localize_ != nullptr && localize_->GetData(key) == nullptr && missingTexts_.insert(key).second) {
-    // Once per key: rows that share a text (a weapon's levels) would repeat it.
-    Warning(table, row, column, "text key '{}' has no Localize row; players see \"empty!!{}\"", key, key);
-  }
+  return Take();
 }
 
 int32_t TableChecker::DefineValue(std::string_view key, int32_t fallback) const {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/TableCheck.h"
+#include "data/TableProblemList.h"
 
 namespace Quorvane {
 
@@ -32,7 +33,7 @@ class SupplyAdsRatio;
 class BagSlotInfo;
 struct WeaponInfoData;
 
-class TableChecker final {
+class TableChecker final : private TableProblemList {
  public:
   explicit TableChecker(const Tables& tables);
 
@@ -42,20 +43,6 @@ class TableChecker final {
   static int64_t WaveFactor(int32_t wave);
 
  private:
-  template <class... Args>
-  void Error(std::string_view table, std::string row, std::string_view column, fmt::format_string<Args...> f,
-             Args&&... args) {
-    Add(TableProblem::Severity::Error, table, std::move(row), column, fmt::format(f, std::forward<Args>(args)...));
-  }
-  template <class... Args>
-  void Warning(std::string_view table, std::string row, std::string_view column, fmt::format_string<Args...> f,
-               Args&&... args) {
-    Add(TableProblem::Severity::Warning, table, std::move(row), column, fmt::format(f, std::forward<Args>(args)...));
-  }
-  void Add(TableProblem::Severity severity, std::string_view table, std::string row, std::string_view column,
-           std::string message);
-  // A text key shown to the player must have a Localize row.
-  void Text(std::string_view table, const std::string& row, std::string_view column, const std::string& key);
   // The Define value of key, or fallback when the table or the row is missing (Define's own check
   // reports that).
   int32_t DefineValue(std::string_view key, int32_t fallback) const;
@@ -77,7 +64,6 @@ class TableChecker final {
   void CheckBagSlots();
 
   const Define* define_;
-  const Localize* localize_;
   const StageInfo* stages_;
   const WaveInfo* waves_;
   const EnemyInfo* enemies_;
@@ -91,8 +77,6 @@ class TableChecker final {
   const StartAdsInfo* startBuffs_;
   const SupplyAdsRatio* supplyRatios_;
   const BagSlotInfo* bagSlots_;
-  std::vector<TableProblem> problems_;
-  std::set<std::string> missingTexts_;
 };
 
 }  // namespace Quorvane

@@ -10,6 +10,7 @@
 
 #include "core/Localize.h"
 #include "core/Tables.h"
+#include "data/TableProblemList.h"
 #include "data/tables/BankInfo.h"
 #include "data/tables/CardInfo.h"
 #include "data/tables/ContentsOpen.h"
@@ -43,10 +44,10 @@ std::string Key(int32_t key) { return std::to_string(key); }
 std::string Key(int32_t first, int32_t second) { return fmt::format("({}, {})", first, second); }
 
 // One pass over the loaded tables, collecting problems.
-class LobbyShopChecker final {
+class LobbyShopChecker final : private TableProblemList {
  public:
   explicit LobbyShopChecker(const Tables& tables)
-      : localize_(tables.GetTable<Localize>()),
+      : TableProblemList(tables.GetTable<Localize>()),
         stages_(tables.GetTable<StageInfo>()),
         weapons_(tables.GetTable<WeaponInfo>()),
         foods_(tables.GetTable<FoodInfo>()),
@@ -114,33 +115,10 @@ class LobbyShopChecker final {
     CheckSales();
     CheckBank();
     CheckPushes();
-    return std::move(problems_);
+    return Take();
   }
 
  private:
-  template <class... Args>
-  void Error(std::string_view table, std::string row, std::string_view column, fmt::format_string<Args...> f,
-             Args&&... args) {
-    Add(TableProblem::Severity::Error, table, std::move(row), column, fmt::format(f, std::forward<Args>(args)...));
-  }
-  template <class... Args>
-  void Warning(std::string_view table, std::string row, std::string_view column, fmt::format_string<Args...> f,
-               Args&&... args) {
-    Add(TableProblem::Severity::Warning, table, std::move(row), column, fmt::format(f, std::forward<Args>(args)...));
-  }
-  void Add(TableProblem::Severity severity, std::string_view table, std::string row, std::string_view column,
-           std::string message) {
-    problems_.push_back({severity, std::string(table), std::move(row), std::string(column), std::move(message)});
-  }
-
-  // A text key shown to the player must have a Localize row.
-  void Text(std::string_view table, const std::string& row, std::string_view column, const std::string& key) {
-    if (key.empty()) {
-      Error(table, row, column, "the text key is empty");
-    } else if (localize_ != nullptr && localize_->GetData(key) == nullptr && missingTexts_.insert(key).second) {
-      Warning(table, row, column, "text key '{}' has no Localize row; players see \"empty!!{}\"", key, key);
-    }
-  }
   void Sprite(std::string_view table, const std::string& row, std::string_view column, const std::string& name) {
     if (name.empty()) Error(table, row, column, "the sprite name is empty");
   }
@@ -451,7 +429,6 @@ class LobbyShopChecker final {
     }
   }
 
-  const Localize* localize_;
   const StageInfo* stages_;
   const WeaponInfo* weapons_;
   const FoodInfo* foods_;
@@ -472,8 +449,6 @@ class LobbyShopChecker final {
   const BankInfo* bank_;
   const LocalPush* pushes_;
   std::set<std::string> productIds_;
-  std::vector<TableProblem> problems_;
-  std::set<std::string> missingTexts_;
 };
 
 }  // namespace
