@@ -101,7 +101,8 @@ engine::Routine GameRoot::LoadGameData() {
     co_await engine::Until(
         [&] { return Config::Instance()->IsLoadComplete() || engine::Time::realtimeSinceStartup() >= deadline; });
     if (!Config::Instance()->IsLoadComplete()) {
-      engine::Log::Error("GameRoot: the start-up atlases did not all load within {} s; sprites may be missing", kAtlasLimit);
+      engine::Log::Error("GameRoot: the start-up atlases did not all load within {} s; sprites may be missing",
+                         kAtlasLimit);
     }
   }
 
@@ -134,31 +135,34 @@ engine::Routine GameRoot::LoadGameData() {
   }
   Step("launch");
   SendRootEvent("launch", {QvParameter("stage", PlayerData().StageIdx()),
-                       QvParameter("inapp_count", PlayerData().GetRecordCount("BuyInAppCountTotal")),
-                       QvParameter("no_ads", noAds ? 1 : 0)});
+                           QvParameter("inapp_count", PlayerData().GetRecordCount("BuyInAppCountTotal")),
+                           QvParameter("no_ads", noAds ? 1 : 0)});
 
   co_await engine::EndOfFrame();
   co_await engine::EndOfFrame();
   s_LoadComplete = true;
   Step("LoadComplete");
   const auto mode = static_cast<GameType>(PlayerData().LastMode());
-  ChangeGameType(mode, false, [] {
-    RootHooks& h = RootServices::Get().hooks;
-    if (h.rebuildBadges) h.rebuildBadges();
-    if (h.showAppOpenAd) h.showAppOpenAd();
-    if (SoundPlayer* sound = SoundPlayer::Instance()) sound->RecoveryBGM();
-  }, false);
+  ChangeGameType(
+      mode, false,
+      [] {
+        RootHooks& h = RootServices::Get().hooks;
+        if (h.rebuildBadges) h.rebuildBadges();
+        if (h.showAppOpenAd) h.showAppOpenAd();
+        if (SoundPlayer* sound = SoundPlayer::Instance()) sound->RecoveryBGM();
+      },
+      false);
 }
 
 void GameRoot::InitUILoading() {
   static const std::string kLoadingAddress = "UI/Page/LoadingBasic";
-  engine::Engine::Current().assets().InstantiateAsync(
-      kLoadingAddress, MainUITrans ? MainUITrans->gameObject() : nullptr, std::nullopt,
-      [this](engine::GameObject* overlay) {
-        if (overlay == nullptr) return;
-        Loading = overlay->transform();
-        ++loadingCnt;
-      });
+  engine::Engine::Current().assets().InstantiateAsync(kLoadingAddress,
+                                                      MainUITrans ? MainUITrans->gameObject() : nullptr, std::nullopt,
+                                                      [this](engine::GameObject* overlay) {
+                                                        if (overlay == nullptr) return;
+                                                        Loading = overlay->transform();
+                                                        ++loadingCnt;
+                                                      });
 }
 
 void GameRoot::InitSystem() {
@@ -172,20 +176,23 @@ void GameRoot::InitSystem() {
     if (hooks.nextGameStage) hooks.nextGameStage(true, false);
     SetNativeLanguage();
     auto install = [] { SendRootEvent("install", {}); };
-    if (hooks.pluginInitMax) hooks.pluginInitMax(install);
-    else install();
+    if (hooks.pluginInitMax)
+      hooks.pluginInitMax(install);
+    else
+      install();
     data.SetStageIdx(1);
     // The immediate save of the first launch keeps the stage the player really has: stage 1.
     data.Save(true);
   } else {
     if (hooks.pluginInitMax) hooks.pluginInitMax(nullptr);
-    if (Config* config = Config::Instance()) config->UpdateFallbackOrder(static_cast<Config::Language>(data.Language()));
+    if (Config* config = Config::Instance())
+      config->UpdateFallbackOrder(static_cast<Config::Language>(data.Language()));
   }
   Step("ProjectUtility.Init");
-  static const char* const kInitOrder[] = {"ShopSystem",       "GameNotificationSystem", "AdsAbilitySystem",
-                                           "CardSystem",       "UnitSystem",             "WorkshopSystem",
-                                           "InGameUnitSystem", "GameSpeedSystem",        "UnitCardSystem",
-                                           "WeaponSystem",     "FoodSystem",             "StartWeaponSystem"};
+  static const char* const kInitOrder[] = {
+      "ShopSystem",     "GameNotificationSystem", "AdsAbilitySystem", "CardSystem",
+      "UnitSystem",     "WorkshopSystem",         "InGameUnitSystem", "GameSpeedSystem",
+      "UnitCardSystem", "WeaponSystem",           "FoodSystem",       "StartWeaponSystem"};
   for (const char* name : kInitOrder) {
     Step(std::string(name) + ".Init");
     if (RootSystem* s = System(name)) s->Initialize();

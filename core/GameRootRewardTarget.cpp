@@ -20,7 +20,8 @@ engine::Vec3 GameRoot::GetRewardEndPos(int rewardType, int rewardIdx, bool ispop
   if (rewardType == static_cast<int>(RT::Food)) return Landing("PopupWaveShop.StateBtn").value_or(engine::Vec3{});
   if (rewardType != static_cast<int>(RT::Currency)) return {};
   switch (static_cast<C>(rewardIdx)) {
-    case C::Money: return Landing("PopupInGameMergeInventory.MoneyIcon").value_or(engine::Vec3{});
+    case C::Money:
+      return Landing("PopupInGameMergeInventory.MoneyIcon").value_or(engine::Vec3{});
     case C::Cash:
       // The first shown screen with a gem icon, else the lobby tab's page.
       for (const char* icon : {"PageMilestones.GemIcon", "PopupAdsPiggyBank.CashIcon", "PageWeaponBook.CashIcon"}) {
@@ -28,7 +29,8 @@ engine::Vec3 GameRoot::GetRewardEndPos(int rewardType, int rewardIdx, bool ispop
       }
       return GetInGameHud(rewardIdx);
     case C::Material:
-    case C::Candy: return GetInGameHud(rewardIdx);
+    case C::Candy:
+      return GetInGameHud(rewardIdx);
   }
   return {};
 }

@@ -21,8 +21,10 @@ void PopupUpdate::OnCreated() {
 
 void PopupUpdate::GoUpdate() {
   RootHooks& hooks = RootServices::Get().hooks;
-  if (hooks.openStorePage) hooks.openStorePage();
-  else engine::Log::Info("PopupUpdate: the store page is not reachable from this build");
+  if (hooks.openStorePage)
+    hooks.openStorePage();
+  else
+    engine::Log::Info("PopupUpdate: the store page is not reachable from this build");
 }
 
 void PopupUpdate::OnClickHide() {

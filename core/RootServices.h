@@ -54,38 +54,39 @@ class IBootPlayerData {
 
 struct RootHooks {
   // Start routine.
-  std::function<void()> pluginInit;                                  // PluginSystem::Init
+  std::function<void()> pluginInit;                                   // PluginSystem::Init
   std::function<void(engine::GameObject* root)> purchaseManagerInit;  // InAppPurchaseManager on the root
-  std::function<engine::Routine()> networkTime;                      // TimeSystem::GetGoogleTime
+  std::function<engine::Routine()> networkTime;                       // TimeSystem::GetGoogleTime
   // Data loading.
-  std::function<engine::Routine()> remoteConfig;                     // QvRemoteProp::FetchRemote
-  std::function<void()> platformLogin;                               // QvPlatformLoginProp::InitPlatformLogin
-  std::function<void(std::function<void()>)> pluginInitMax;          // PluginSystem::InitMax
-  std::function<bool()> interNoAds;                                  // ShopSystem::InterNoAds; false when empty
+  std::function<engine::Routine()> remoteConfig;                           // QvRemoteProp::FetchRemote
+  std::function<void()> platformLogin;                                     // QvPlatformLoginProp::InitPlatformLogin
+  std::function<void(std::function<void()>)> pluginInitMax;                // PluginSystem::InitMax
+  std::function<bool()> interNoAds;                                        // ShopSystem::InterNoAds; false when empty
   std::function<void(const std::string&, const QvParameters&)> analytics;  // QvAnalyticsProp::AllEvent
   // The first launch's stage preparation: InGameSystem::NextGameStage(init, nextStage).
   std::function<void(bool init, bool nextStage)> nextGameStage;
   // Play mode switch: InGameSystem::ChangeMode; empty: the scene is loaded directly.
   std::function<void(int gameType, std::function<void()> loaded)> changeMode;
-  std::function<void()> showAppOpenAd;                               // PluginSystem::ShowAppOpenAdIfAvailable
-  std::function<void()> rebuildBadges;                               // GameNotificationSystem::Create
-  std::function<void()> clearTutorialRegistrations;                  // TutorialSystem::ClearRegisiter
+  std::function<void()> showAppOpenAd;               // PluginSystem::ShowAppOpenAdIfAvailable
+  std::function<void()> rebuildBadges;               // GameNotificationSystem::Create
+  std::function<void()> clearTutorialRegistrations;  // TutorialSystem::ClearRegisiter
   // PluginSystem::OnApplicationPause: on pause it stamps the last login time, saves at once and schedules
   // the reminders. Empty: the root saves at once itself on pause, so a paused app never loses progress.
   std::function<void(bool paused)> pluginPause;
-  std::function<std::string()> localeCode;                           // QuorvaneNative::getLocaleCode
+  std::function<std::string()> localeCode;  // QuorvaneNative::getLocaleCode
   // Where a reward fly effect can land on a loaded, shown screen: the world position of a named icon
   // ("PopupWaveShop.StateBtn", "PageMilestones.GemIcon", "PageLobbyShop.CashIcon" ...), or nothing while
   // that screen is not loaded (or not shown, for the gem icons). Filled by the libraries of those screens.
   std::function<std::optional<engine::Vec3>(const std::string& icon)> landingPoint;
   std::function<int()> currentLobbyTab;  // HUDTotal::CurrentTab while the tab bar is loaded, else -1
-  std::function<void()> openStorePage;                               // the app's store listing
+  std::function<void()> openStorePage;   // the app's store listing
   // Frame loop, pause and play-mode switch.
-  std::function<std::string()> nextHeartBeatCount;  // the store's HeartBeatCount (decimal), then + 1; empty: the root counts
-  std::function<int()> currentWave;                 // the active container's wave index; 0 when empty
-  std::function<bool()> inGameRegistered;           // InGameSystem has a battle mode object; false when empty
-  std::function<void()> clearBattleTouch;           // the battle camera's touching flag off, when a mode object is registered
-  std::function<bool()> tutorialActive;             // TutorialSystem::IsActive(""); false when empty
+  std::function<std::string()>
+      nextHeartBeatCount;                  // the store's HeartBeatCount (decimal), then + 1; empty: the root counts
+  std::function<int()> currentWave;        // the active container's wave index; 0 when empty
+  std::function<bool()> inGameRegistered;  // InGameSystem has a battle mode object; false when empty
+  std::function<void()> clearBattleTouch;  // the battle camera's touching flag off, when a mode object is registered
+  std::function<bool()> tutorialActive;    // TutorialSystem::IsActive(""); false when empty
   // The resume's rewarded-ad request: when the active container has a last-login time and rewarded ads
   // are initialised, QvMaxProp::LoadRewardedAd.
   std::function<void()> resumeRewardedAd;
@@ -111,8 +112,8 @@ class RootServices final {
 
   RootHooks hooks;
   platform::PlatformServices* platform = nullptr;  // owned by the app
-  engine::Preferences* preferences = nullptr;     // owned by the app; the root keeps its own when unset
-  std::string appVersion = DUNECRAWL_VERSION;     // "major.minor.build"
+  engine::Preferences* preferences = nullptr;      // owned by the app; the root keeps its own when unset
+  std::string appVersion = DUNECRAWL_VERSION;      // "major.minor.build"
   std::string dataDir;  // the save file's folder, set by the app; empty: nothing is read or written
 
   // Back to nothing registered (tests).

@@ -10,8 +10,8 @@
 namespace Quorvane {
 
 SceneSystem::SceneSystem() : RootSystem("SceneSystem") {
-  dicScenePath = {{GameType::Main, "InGameTycoon"}, {GameType::Event, ""}, {GameType::Travel, ""},
-                  {GameType::None, "EmptyScene"}};
+  dicScenePath = {
+      {GameType::Main, "InGameTycoon"}, {GameType::Event, ""}, {GameType::Travel, ""}, {GameType::None, "EmptyScene"}};
 }
 
 const std::string& SceneSystem::ScenePath(GameType type) const {
@@ -29,19 +29,20 @@ void SceneSystem::ChangeScene(GameType type, std::function<void()> callback) {
     engine::Log::Warning("SceneSystem: play mode {} has no scene; nothing is loaded", static_cast<int>(type));
     return;
   }
-  engine::Engine::Current().scenes().LoadSceneAsync(
-      address, engine::LoadSceneMode::Single, [this, callback = std::move(callback)](engine::Scene* scene) {
-        if (scene == nullptr) return;  // the scene manager has logged why
-        curLoadInstance_ = scene;
-        if (callback) callback();
-        // Pooled effects outlive the load with the root; the ones the old scene left are cleared a moment later.
-        if (GameRoot* root = GameRoot::GetInstance()) {
-          root->WaitTimeAndCallback(kEffectClearDelay, [] {
-            RootHooks& hooks = RootServices::Get().hooks;
-            if (hooks.clearEffects) hooks.clearEffects();
-          });
-        }
-      });
+  engine::Engine::Current().scenes().LoadSceneAsync(address, engine::LoadSceneMode::Single,
+                                                    [this, callback = std::move(callback)](engine::Scene* scene) {
+                                                      if (scene == nullptr) return;  // the scene manager has logged why
+                                                      curLoadInstance_ = scene;
+                                                      if (callback) callback();
+                                                      // Pooled effects outlive the load with the root; the ones the old
+                                                      // scene left are cleared a moment later.
+                                                      if (GameRoot* root = GameRoot::GetInstance()) {
+                                                        root->WaitTimeAndCallback(kEffectClearDelay, [] {
+                                                          RootHooks& hooks = RootServices::Get().hooks;
+                                                          if (hooks.clearEffects) hooks.clearEffects();
+                                                        });
+                                                      }
+                                                    });
 }
 
 }  // namespace Quorvane

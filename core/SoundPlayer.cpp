@@ -6,8 +6,8 @@
 #include "engine/objects/GameObject.h"
 
 bool engine::FieldCodec<Quorvane::SoundPlayer::SoundData>::Read(const nlohmann::json& j,
-                                                                Quorvane::SoundPlayer::SoundData& v,
-                                                                LoadContext& c, std::string& e) {
+                                                                Quorvane::SoundPlayer::SoundData& v, LoadContext& c,
+                                                                std::string& e) {
   if (!j.is_object()) return e = "a sound entry must be an object", false;
   for (auto it = j.begin(); it != j.end(); ++it) {
     const std::string& key = it.key();
@@ -112,8 +112,10 @@ void SoundPlayer::SetBGMVolume(float volume) {
 void SoundPlayer::ReBgmSource() {
   engine::AudioSource* source = bgmSource_.Get();
   if (source == nullptr || source->isPlaying()) return;
-  if (source->isPaused()) source->UnPause();
-  else source->Play();
+  if (source->isPaused())
+    source->UnPause();
+  else
+    source->Play();
 }
 
 void SoundPlayer::RecoveryBGM() {
@@ -129,8 +131,10 @@ void SoundPlayer::Init() {
 }
 
 void SoundPlayer::OnAudioChanged(bool deviceWasChanged) {
-  if (deviceWasChanged) engine::Log::Info("Device was changed");
-  else engine::Log::Info("Reset was called");
+  if (deviceWasChanged)
+    engine::Log::Info("Device was changed");
+  else
+    engine::Log::Info("Reset was called");
   if (deviceWasChanged) {
     engine::AudioConfiguration config = engine::Audio::Instance().configuration();
     config.dspBufferSize = 64;

@@ -10,12 +10,11 @@
 
 #include "core/SingletonDataAsset.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/objects/Fields.h"
 #include "engine/objects/Ref.h"
-#include "engine/reactive/Subscription.h"
-
-#include "engine/audio/AudioSource.h"
 #include "engine/objects/Transform.h"
+#include "engine/reactive/Subscription.h"
 
 namespace Quorvane {
 

@@ -69,9 +69,8 @@ void RegisterServices() {
     if (p == nullptr) return;
     Start().StartAds(*p);
     p->notifications().RegisterChannel({"Quorvane", "Quorvane", "Reminders of the game"});
-    p->notifications().RequestPermission([](bool granted) {
-      engine::Log::Info("Notifications: permission {}", granted ? "granted" : "refused");
-    });
+    p->notifications().RequestPermission(
+        [](bool granted) { engine::Log::Info("Notifications: permission {}", granted ? "granted" : "refused"); });
     p->push().SetHandlers([](const std::string&) { engine::Log::Info("Push: token received"); },
                           [](const platform::PushMessage&) { engine::Log::Info("Push: message received"); });
     p->social().Initialize([] { engine::Log::Info("Social: ready"); }, [](bool) {});

@@ -149,9 +149,9 @@ std::vector<uint8_t> SaveDataMapper::Build(const UserDataSystem& store) {
   }
   auto runFoodList = TablesOrAbsent(fbb, runFoods);
   auto adBagOrder = fbb.CreateVector(run.InGameAdBagCountList);
-  auto inGame = Data::CreateInGameData(fbb, run.StartWaveIdx, run.IsStart, runWeaponList, runFoodList,
-                                       run.IsNightCheck, run.ReRollCount, adBagOrder, run.CurInGameSpeedCount,
-                                       run.StartStageIdx, run.RevivalCount, run.StartBuffIdx);
+  auto inGame = Data::CreateInGameData(fbb, run.StartWaveIdx, run.IsStart, runWeaponList, runFoodList, run.IsNightCheck,
+                                       run.ReRollCount, adBagOrder, run.CurInGameSpeedCount, run.StartStageIdx,
+                                       run.RevivalCount, run.StartBuffIdx);
 
   std::vector<Offset<Data::WeaponGuidData>> book;
   for (const auto& entry : main.WeaponBookDatas()) {
@@ -216,8 +216,7 @@ bool SaveDataMapper::Fill(UserDataSystem& store, const Data::UserData& root) {
       lists.NormalGetJourneyList.assign(journey->normalrewarddatas()->begin(), journey->normalrewarddatas()->end());
     }
     if (journey->specialrewarddatas() != nullptr) {
-      lists.PremiumGetJourneyList.assign(journey->specialrewarddatas()->begin(),
-                                         journey->specialrewarddatas()->end());
+      lists.PremiumGetJourneyList.assign(journey->specialrewarddatas()->begin(), journey->specialrewarddatas()->end());
     }
   }
 

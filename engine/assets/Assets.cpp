@@ -27,7 +27,8 @@ bool SafeAddress(std::string_view address) {
 }
 }  // namespace
 
-Assets::Assets(std::filesystem::path root, int completionFrames) : root_(std::move(root)), completionFrames_(completionFrames) {}
+Assets::Assets(std::filesystem::path root, int completionFrames)
+    : root_(std::move(root)), completionFrames_(completionFrames) {}
 Assets::~Assets() = default;
 
 std::filesystem::path Assets::PathOf(std::string_view folder, std::string_view address, std::string_view ext) const {
@@ -139,8 +140,10 @@ void Assets::Pump() {
   pending_.clear();
   std::vector<Pending> later;
   for (auto& p : batch) {
-    if (--p.framesLeft <= 0) p.action();
-    else later.push_back(std::move(p));
+    if (--p.framesLeft <= 0)
+      p.action();
+    else
+      later.push_back(std::move(p));
   }
   // Requests made by the completions above wait their own full delay.
   for (auto& p : pending_) later.push_back(std::move(p));

@@ -22,7 +22,8 @@ std::vector<GameObject*> Scene::rootObjects() const {
   return out;
 }
 
-SceneManager::SceneManager() : keep_(std::make_unique<Scene>("DontDestroyOnLoad")), listeners_(std::make_shared<Listeners>()) {
+SceneManager::SceneManager()
+    : keep_(std::make_unique<Scene>("DontDestroyOnLoad")), listeners_(std::make_shared<Listeners>()) {
   scenes_.push_back(std::make_unique<Scene>("Untitled"));
   active_ = scenes_.back().get();
 }
@@ -48,7 +49,8 @@ Subscription SceneManager::OnSceneLoaded(std::function<void(Scene*)> listener) {
   });
 }
 
-void SceneManager::LoadSceneAsync(const std::string& address, LoadSceneMode mode, std::function<void(Scene*)> callback) {
+void SceneManager::LoadSceneAsync(const std::string& address, LoadSceneMode mode,
+                                  std::function<void(Scene*)> callback) {
   ++pendingLoads_;
   Engine::Current().assets().Schedule([this, address, mode, callback = std::move(callback)]() {
     Scene* scene = LoadNow(address, mode);

@@ -79,16 +79,18 @@ GameObject* TemplateLoader::BuildNested(const nlohmann::json& node, GameObject* 
     if (auto it = node.find("position"); it != node.end()) {
       Vec3 p;
       std::string e;
-      if (FieldCodec<Vec3>::Read(*it, p, inner, e)) root->transform()->SetLocalPosition(p);
-      else context.errors.push_back(context.file + ": nested template '" + address.get<std::string>() + "': position: " + e);
+      if (FieldCodec<Vec3>::Read(*it, p, inner, e))
+        root->transform()->SetLocalPosition(p);
+      else
+        context.errors.push_back(context.file + ": nested template '" + address.get<std::string>() +
+                                 "': position: " + e);
     }
   }
   for (auto& e : inner.errors) context.errors.push_back(e);
   return root;
 }
 
-GameObject* TemplateLoader::BuildNode(const nlohmann::json& node, GameObject* parent, LoadContext& context,
-                                      int depth) {
+GameObject* TemplateLoader::BuildNode(const nlohmann::json& node, GameObject* parent, LoadContext& context, int depth) {
   if (depth > kMaxDepth) {
     context.errors.push_back(context.file + ": templates nested too deep (a template that includes itself?)");
     return nullptr;
@@ -102,9 +104,11 @@ GameObject* TemplateLoader::BuildNode(const nlohmann::json& node, GameObject* pa
 
   std::string name = "GameObject";
   if (auto it = node.find("name"); it != node.end()) {
-    if (it->is_string()) name = it->get<std::string>();
-    else context.errors.push_back(context.file + ": object under '" + (parent ? parent->name() : std::string("root")) +
-                                  "': \"name\" must be a text");
+    if (it->is_string())
+      name = it->get<std::string>();
+    else
+      context.errors.push_back(context.file + ": object under '" + (parent ? parent->name() : std::string("root")) +
+                               "': \"name\" must be a text");
   }
   GameObject* o = GameObject::Create(name, parent);
   if (context.root == nullptr) context.root = o;
@@ -118,14 +122,20 @@ GameObject* TemplateLoader::BuildNode(const nlohmann::json& node, GameObject* pa
     const nlohmann::json& v = it.value();
     if (key == "name" || key == "transform" || key == "components" || key == "children") continue;
     if (key == "active") {
-      if (v.is_boolean()) o->activeSelf_ = v.get<bool>();
-      else objectError("\"active\" must be true or false");
+      if (v.is_boolean())
+        o->activeSelf_ = v.get<bool>();
+      else
+        objectError("\"active\" must be true or false");
     } else if (key == "tag") {
-      if (v.is_string()) o->SetTag(v.get<std::string>());
-      else objectError("\"tag\" must be a text");
+      if (v.is_string())
+        o->SetTag(v.get<std::string>());
+      else
+        objectError("\"tag\" must be a text");
     } else if (key == "layer") {
-      if (v.is_number_integer()) o->SetLayer(v.get<int>());
-      else objectError("\"layer\" must be an integer");
+      if (v.is_number_integer())
+        o->SetLayer(v.get<int>());
+      else
+        objectError("\"layer\" must be an integer");
     } else {
       objectError("unknown key \"" + key + "\"");
     }
@@ -133,7 +143,8 @@ GameObject* TemplateLoader::BuildNode(const nlohmann::json& node, GameObject* pa
 
   if (auto it = node.find("transform"); it != node.end()) BuildComponent(*it, o, context, true);
   if (auto it = node.find("components"); it != node.end()) {
-    if (!it->is_array()) objectError("\"components\" must be a list");
+    if (!it->is_array())
+      objectError("\"components\" must be a list");
     else
       for (const auto& componentJson : *it) {
         context.objectPath = RelativePath(o, context.root);
@@ -141,7 +152,8 @@ GameObject* TemplateLoader::BuildNode(const nlohmann::json& node, GameObject* pa
       }
   }
   if (auto it = node.find("children"); it != node.end()) {
-    if (!it->is_array()) objectError("\"children\" must be a list");
+    if (!it->is_array())
+      objectError("\"children\" must be a list");
     else
       for (const auto& child : *it) {
         BuildNode(child, o, context, depth + 1);
@@ -151,7 +163,8 @@ GameObject* TemplateLoader::BuildNode(const nlohmann::json& node, GameObject* pa
   return o;
 }
 
-bool TemplateLoader::BuildComponent(const nlohmann::json& componentJson, GameObject* o, LoadContext& context, bool isTransform) {
+bool TemplateLoader::BuildComponent(const nlohmann::json& componentJson, GameObject* o, LoadContext& context,
+                                    bool isTransform) {
   if (!componentJson.is_object()) {
     context.errors.push_back(context.file + ": object '" + context.objectPath + "': a component must be a JSON object");
     return false;
@@ -159,7 +172,8 @@ bool TemplateLoader::BuildComponent(const nlohmann::json& componentJson, GameObj
   std::string type = isTransform ? "Transform" : "";
   if (auto it = componentJson.find("type"); it != componentJson.end()) {
     if (!it->is_string()) {
-      context.errors.push_back(context.file + ": object '" + context.objectPath + "': component \"type\" must be a text");
+      context.errors.push_back(context.file + ": object '" + context.objectPath +
+                               "': component \"type\" must be a text");
       return false;
     }
     type = it->get<std::string>();
@@ -169,8 +183,8 @@ bool TemplateLoader::BuildComponent(const nlohmann::json& componentJson, GameObj
   if (isTransform && type == "Transform") {
     c = o->transform();
   } else if (!registry.Has(type)) {
-    context.errors.push_back(context.file + ": object '" + context.objectPath + "': unknown component type '" +
-                             type + "'");
+    context.errors.push_back(context.file + ": object '" + context.objectPath + "': unknown component type '" + type +
+                             "'");
     return false;
   } else {
     c = registry.Create(type, o);
@@ -181,9 +195,11 @@ bool TemplateLoader::BuildComponent(const nlohmann::json& componentJson, GameObj
     }
   }
   if (auto it = componentJson.find("enabled"); it != componentJson.end()) {
-    if (it->is_boolean()) c->enabled_ = it->get<bool>();
-    else context.errors.push_back(context.file + ": object '" + context.objectPath + "' component " + type +
-                                  ": \"enabled\" must be true or false");
+    if (it->is_boolean())
+      c->enabled_ = it->get<bool>();
+    else
+      context.errors.push_back(context.file + ": object '" + context.objectPath + "' component " + type +
+                               ": \"enabled\" must be true or false");
   }
   context.component = type;
   Fields fields(componentJson, context);

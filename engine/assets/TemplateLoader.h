@@ -7,12 +7,11 @@
 // Every component is created and bound, references are resolved, and only then does the tree wake up
 // (Awake, OnEnable), so a component sees its fields filled in Awake. Any error fails the whole load.
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
 #include "engine/math/Vector.h"
-
-#include <nlohmann/json.hpp>
 
 namespace engine {
 

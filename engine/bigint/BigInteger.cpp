@@ -1,8 +1,8 @@
 #include "engine/bigint/BigInteger.h"
 
-#include "engine/log/Log.h"
-
 #include <limits>
+
+#include "engine/log/Log.h"
 
 namespace engine {
 

@@ -4,7 +4,6 @@
 // logged and gives 0 instead of throwing, so a bad table value cannot stop a frame.
 
 #include <boost/multiprecision/cpp_int.hpp>
-
 #include <compare>
 #include <cstdint>
 #include <optional>

@@ -33,9 +33,12 @@ spdlog::logger& Logger(LogState& s) {
 
 spdlog::level::level_enum ToSpd(LogLevel level) {
   switch (level) {
-    case LogLevel::Info: return spdlog::level::info;
-    case LogLevel::Warning: return spdlog::level::warn;
-    case LogLevel::Error: return spdlog::level::err;
+    case LogLevel::Info:
+      return spdlog::level::info;
+    case LogLevel::Warning:
+      return spdlog::level::warn;
+    case LogLevel::Error:
+      return spdlog::level::err;
   }
   return spdlog::level::info;
 }
@@ -60,10 +63,14 @@ LogLevel Log::Level() {
 }
 
 bool Log::ParseLevel(std::string_view text, LogLevel& out) {
-  if (text == "info") out = LogLevel::Info;
-  else if (text == "warning") out = LogLevel::Warning;
-  else if (text == "error") out = LogLevel::Error;
-  else return false;
+  if (text == "info")
+    out = LogLevel::Info;
+  else if (text == "warning")
+    out = LogLevel::Warning;
+  else if (text == "error")
+    out = LogLevel::Error;
+  else
+    return false;
   return true;
 }
 
@@ -106,9 +113,8 @@ bool LogCapture::Contains(std::string_view text) const {
 
 bool LogCapture::Contains(LogLevel level, std::string_view text) const {
   std::lock_guard lock(mutex_);
-  return std::any_of(lines_.begin(), lines_.end(), [&](const LogLine& l) {
-    return l.level == level && l.message.find(text) != std::string::npos;
-  });
+  return std::any_of(lines_.begin(), lines_.end(),
+                     [&](const LogLine& l) { return l.level == level && l.message.find(text) != std::string::npos; });
 }
 
 size_t LogCapture::Count(LogLevel level) const {

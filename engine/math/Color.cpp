@@ -1,6 +1,6 @@
-#include "engine/math/Vector.h"
-
 #include <cstring>
+
+#include "engine/math/Vector.h"
 
 namespace engine {
 

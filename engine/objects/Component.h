@@ -63,7 +63,7 @@ class Component : public Object {
   // The registered type name, for messages and tools.
   std::string TypeName() const;
 
- // Lifecycle callbacks; the engine calls them, game code overrides them.
+  // Lifecycle callbacks; the engine calls them, game code overrides them.
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}

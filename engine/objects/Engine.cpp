@@ -121,8 +121,10 @@ void Engine::RunUpdates(bool late) {
   for (size_t i = 0; i < n; ++i) {
     Component* c = list[i];
     if (c == nullptr || !c->started_ || !c->liveEnabled_) continue;
-    if (late) c->LateUpdate();
-    else c->Update();
+    if (late)
+      c->LateUpdate();
+    else
+      c->Update();
   }
   // Drop the slots of components that left during the loop.
   size_t w = 0;

@@ -85,7 +85,7 @@ class Engine final {
   void DestroyImmediate(Object* object);
   void ComponentLiveChanged(Component* component, bool live);
   void ForgetComponent(Component* component);  // drops it from the frame lists without callbacks
-  int instantiating = 0;  // > 0 while the template loader builds a tree
+  int instantiating = 0;                       // > 0 while the template loader builds a tree
 
  private:
   void RunFrameWith(double unscaledDelta);

@@ -8,8 +8,8 @@
 namespace engine {
 
 void LoadContext::Error(std::string_view fieldName, std::string_view message) {
-  errors.push_back(file + ": object '" + objectPath + "' component " + component + " field '" +
-                   std::string(fieldName) + "': " + std::string(message));
+  errors.push_back(file + ": object '" + objectPath + "' component " + component + " field '" + std::string(fieldName) +
+                   "': " + std::string(message));
 }
 
 GameObject* LoadContext::ResolvePath(std::string_view path, std::string& error) const {

@@ -3,9 +3,8 @@
 // the template loader uses it to fill the fields from JSON, and tools use it to list them. Values are
 // converted by FieldCodec<T>; other modules add codecs for their own types (sprites, curves...).
 
-#include <nlohmann/json.hpp>
-
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -179,8 +178,8 @@ struct FieldCodec<Ref<T>> {
     if (!j.is_string() || j.get<std::string>()[0] != '#') return e = "expected a \"#Path\" reference", false;
     std::string path = j.get<std::string>();
     // Where the reference was written, for the error raised once the tree exists.
-    std::string where = c.file + ": object '" + c.objectPath + "' component " + c.component + " field '" +
-                        c.field + "': ";
+    std::string where =
+        c.file + ": object '" + c.objectPath + "' component " + c.component + " field '" + c.field + "': ";
     c.deferred.push_back([&v, path, &c, where]() {
       std::string error;
       GameObject* target = c.ResolvePath(path, error);

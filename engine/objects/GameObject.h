@@ -114,8 +114,7 @@ struct OverridesUpdate<T, std::enable_if_t<std::is_same_v<decltype(&T::Update), 
 template <class T, class = void>
 struct OverridesLateUpdate : std::true_type {};
 template <class T>
-struct OverridesLateUpdate<T,
-                           std::enable_if_t<std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>>>
+struct OverridesLateUpdate<T, std::enable_if_t<std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>>>
     : std::false_type {};
 }  // namespace detail
 

@@ -18,16 +18,20 @@ int64_t RunLoop::Run(Engine& engine, const RunOptions& options, FrameHost* host)
   int64_t frames = 0;
   while (!engine.quitRequested() && (options.maxFrames < 0 || frames < options.maxFrames)) {
     if (!h.BeginFrame()) break;
-    if (fixed) engine.StepFrame(options.fixedDelta);
-    else engine.RunFrame();
+    if (fixed)
+      engine.StepFrame(options.fixedDelta);
+    else
+      engine.RunFrame();
     h.EndFrame();
     ++frames;
     if (pace) {
       // Real-time runs keep to the frame rate instead of spinning.
       nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(framePeriod);
       auto now = std::chrono::steady_clock::now();
-      if (nextFrame > now) std::this_thread::sleep_until(nextFrame);
-      else nextFrame = now;
+      if (nextFrame > now)
+        std::this_thread::sleep_until(nextFrame);
+      else
+        nextFrame = now;
     }
   }
   return frames;

@@ -18,9 +18,9 @@ class FrameHost {
 };
 
 struct RunOptions {
-  int64_t maxFrames = -1;   // < 0: until quit
-  double fixedDelta = 0;    // > 0: every frame advances the manual clock by this much, without pacing
-  int targetFrameRate = 60; // pacing of real-time runs; 0 when the host paces itself
+  int64_t maxFrames = -1;    // < 0: until quit
+  double fixedDelta = 0;     // > 0: every frame advances the manual clock by this much, without pacing
+  int targetFrameRate = 60;  // pacing of real-time runs; 0 when the host paces itself
 };
 
 class RunLoop final {

@@ -56,8 +56,6 @@ Vec3 Transform::lossyScale() const {
   return up ? Vec3::Scale(up->lossyScale(), localScale_) : localScale_;
 }
 
-void Transform::Bind(Fields& f) {
-  f("position", localPosition_)("rotation", localEuler_)("scale", localScale_);
-}
+void Transform::Bind(Fields& f) { f("position", localPosition_)("rotation", localEuler_)("scale", localScale_); }
 
 }  // namespace engine

@@ -1,9 +1,9 @@
 #include "engine/prefs/JsonFile.h"
 
+#include <system_error>
+
 #include "engine/log/Log.h"
 #include "engine/prefs/AtomicFile.h"
-
-#include <system_error>
 
 namespace engine {
 

@@ -4,9 +4,8 @@
 // next save does not silently destroy what may still be recovered by hand, and read as empty. Messages name
 // the file but never quote its contents, which may be secret.
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string_view>
 
 namespace engine {

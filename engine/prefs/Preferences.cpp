@@ -1,11 +1,11 @@
 #include "engine/prefs/Preferences.h"
 
-#include "engine/log/Log.h"
-#include "engine/prefs/JsonFile.h"
-
 #include <cstdint>
 #include <limits>
 #include <system_error>
+
+#include "engine/log/Log.h"
+#include "engine/prefs/JsonFile.h"
 
 namespace engine {
 

@@ -3,9 +3,8 @@
 // whole file atomically. A damaged file is set aside (see JsonFile) and the values start empty; a value of
 // the wrong type reads as the caller's default, with a warning.
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 

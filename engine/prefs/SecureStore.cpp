@@ -1,8 +1,5 @@
 #include "engine/prefs/SecureStore.h"
 
-#include "engine/log/Log.h"
-#include "engine/prefs/JsonFile.h"
-
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +8,9 @@
 #include <cstring>
 #include <system_error>
 #include <vector>
+
+#include "engine/log/Log.h"
+#include "engine/prefs/JsonFile.h"
 
 namespace engine {
 

@@ -4,9 +4,8 @@
 // Open checks both modes and tightens them when they are looser. Every change is written at once. Log
 // messages name keys and files, never values.
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 

@@ -1,10 +1,10 @@
 #include "engine/random/Random.h"
 
-#include "engine/log/Log.h"
-
 #include <algorithm>
 #include <mutex>
 #include <random>
+
+#include "engine/log/Log.h"
 
 namespace engine {
 

@@ -3,14 +3,14 @@
 // any change of size. Events carry copies of the values, so an observer may change the collection while
 // the others are still being told. An index out of range is logged and changes nothing.
 
-#include "engine/log/Log.h"
-#include "engine/reactive/Subject.h"
-#include "engine/reactive/Subscription.h"
-
 #include <cstddef>
 #include <functional>
 #include <utility>
 #include <vector>
+
+#include "engine/log/Log.h"
+#include "engine/reactive/Subject.h"
+#include "engine/reactive/Subscription.h"
 
 namespace engine {
 

@@ -3,14 +3,14 @@
 // after any change of size. Keys are kept in order, so iteration is the same on every run. Events carry
 // copies of key and value, so an observer may change the dictionary while the others are still being told.
 
-#include "engine/log/Log.h"
-#include "engine/reactive/Subject.h"
-#include "engine/reactive/Subscription.h"
-
 #include <cstddef>
 #include <functional>
 #include <map>
 #include <utility>
+
+#include "engine/log/Log.h"
+#include "engine/reactive/Subject.h"
+#include "engine/reactive/Subscription.h"
 
 namespace engine {
 

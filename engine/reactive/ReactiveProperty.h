@@ -4,11 +4,11 @@
 // Observers get a reference to the held value, so when an observer sets the property again during a
 // delivery, the observers after it hear the newest value rather than a stale one.
 
-#include "engine/reactive/Subject.h"
-#include "engine/reactive/Subscription.h"
-
 #include <functional>
 #include <utility>
+
+#include "engine/reactive/Subject.h"
+#include "engine/reactive/Subscription.h"
 
 namespace engine {
 

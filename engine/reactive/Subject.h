@@ -5,12 +5,12 @@
 // observer added during a delivery first hears the next event, and one removed during a delivery is skipped.
 // Subject<> (alias Signal) carries no payload; Subject<A, B> passes two values.
 
-#include "engine/reactive/Subscription.h"
-
 #include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include "engine/reactive/Subscription.h"
 
 namespace engine {
 

@@ -16,7 +16,17 @@ namespace engine {
 struct Sprite;
 
 enum class DrawKind { Rect, Sprite, Text, Line };
-enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAlign {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
 enum class FillMethod { Simple, Horizontal, Vertical, Radial360 };
 
 struct DrawCommand {
@@ -28,8 +38,8 @@ struct DrawCommand {
   int sortingOrder = 0;
   uint32_t sequence = 0;
 
-  Rect rect;             // target rectangle (Rect, Sprite, Text)
-  float rotation = 0;    // degrees, about the rect's centre
+  Rect rect;           // target rectangle (Rect, Sprite, Text)
+  float rotation = 0;  // degrees, about the rect's centre
   Color color = Color::White();
   const Sprite* sprite = nullptr;
   bool flipX = false, flipY = false;

@@ -56,13 +56,20 @@ void WaitAwaiter::await_suspend(Routine::Handle h) {
   p.wait = kind;
   p.frame = t.frameCount;
   switch (kind) {
-    case RoutineWait::Seconds: p.until = t.time + seconds; break;
-    case RoutineWait::Realtime: p.until = t.realtime + seconds; break;
-    case RoutineWait::Until: p.predicate = std::move(predicate); break;
+    case RoutineWait::Seconds:
+      p.until = t.time + seconds;
+      break;
+    case RoutineWait::Realtime:
+      p.until = t.realtime + seconds;
+      break;
+    case RoutineWait::Until:
+      p.predicate = std::move(predicate);
+      break;
     case RoutineWait::EndOfFrame:
       if (p.scheduler != nullptr) p.scheduler->QueueEndOfFrame(p.entryId);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

@@ -49,20 +49,25 @@ void RoutineScheduler::StopAllFor(const Component* owner) {
 }
 
 size_t RoutineScheduler::RunningCount() const {
-  return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](const auto& e) {
-    return !e->stopped && !e->root.Done();
-  }));
+  return static_cast<size_t>(
+      std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->stopped && !e->root.Done(); }));
 }
 
 bool RoutineScheduler::Ready(Routine::promise_type& p) const {
   const TimeState& t = Engine::Current().time();
   switch (p.wait) {
-    case RoutineWait::None: return true;
-    case RoutineWait::Seconds: return t.frameCount > p.frame && t.time + kTimeEpsilon >= p.until;
-    case RoutineWait::Realtime: return t.frameCount > p.frame && t.realtime + kTimeEpsilon >= p.until;
-    case RoutineWait::NextFrame: return t.frameCount > p.frame;
-    case RoutineWait::EndOfFrame: return false;
-    case RoutineWait::Until: return t.frameCount > p.frame && (!p.predicate || p.predicate());
+    case RoutineWait::None:
+      return true;
+    case RoutineWait::Seconds:
+      return t.frameCount > p.frame && t.time + kTimeEpsilon >= p.until;
+    case RoutineWait::Realtime:
+      return t.frameCount > p.frame && t.realtime + kTimeEpsilon >= p.until;
+    case RoutineWait::NextFrame:
+      return t.frameCount > p.frame;
+    case RoutineWait::EndOfFrame:
+      return false;
+    case RoutineWait::Until:
+      return t.frameCount > p.frame && (!p.predicate || p.predicate());
   }
   return false;
 }

@@ -1,12 +1,12 @@
 #include "engine/time/DateTime.h"
 
-#include "engine/log/Log.h"
-
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
 #include <ctime>
+
+#include "engine/log/Log.h"
 
 namespace engine {
 
@@ -94,8 +94,8 @@ int DateTime::DaysInMonth(int year, int month) {
 
 std::optional<DateTime> DateTime::FromYMDHMS(int year, int month, int day, int hour, int minute, int second,
                                              DateTimeKind kind) {
-  if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) ||
-      hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) {
+  if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) || hour < 0 ||
+      hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) {
     return std::nullopt;
   }
   int64_t ticks = DaysFromDate(year, month, day) * kTicksPerDay + hour * kTicksPerHour + minute * kTicksPerMinute +

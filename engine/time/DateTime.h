@@ -4,12 +4,12 @@
 // Kind does not take part in comparisons; conversions treat Unspecified as UTC when going to local time
 // and as local when going to UTC. Values out of range are logged and clamped, never thrown.
 
-#include "engine/time/TimeSpan.h"
-
 #include <compare>
 #include <cstdint>
 #include <optional>
 #include <string_view>
+
+#include "engine/time/TimeSpan.h"
 
 namespace engine {
 
@@ -18,7 +18,7 @@ enum class DateTimeKind { Unspecified, Utc, Local };
 class DateTime final {
  public:
   static constexpr int64_t TicksPerSecond = TimeSpan::TicksPerSecond;
-  static constexpr int64_t MaxTicks = 3'155'378'975'999'999'999;  // 9999-12-31 23:59:59.9999999
+  static constexpr int64_t MaxTicks = 3'155'378'975'999'999'999;      // 9999-12-31 23:59:59.9999999
   static constexpr int64_t UnixEpochTicks = 621'355'968'000'000'000;  // 1970-01-01 00:00:00
 
   DateTime() = default;

@@ -87,14 +87,38 @@ TEST_F(GameRootBootTest, FirstLaunchBootsInOrderAndArrivesInTheBattleScene) {
   EXPECT_NE(engine.scenes().FindScene("InGameTycoon"), nullptr) << "play mode Main loads the battle scene";
   EXPECT_EQ(root->CurGameType, GameType::Main);
 
-  const std::vector<std::string> expected = {
-      "start", "PluginSystem.Init", "TimeSystem.GetGoogleTime", "LoadGameData", "Materials", "SoundPlayer",
-      "Config", "Tables", "QvRemoteProp.FetchRemote", "UserDataSystem.Load", "InitRequestAtlas",
-      "InitUILoading", "InitPlatformLogin", "InitLastVersionCheck", "InitSystem", "first launch",
-      "ProjectUtility.Init", "ShopSystem.Init", "GameNotificationSystem.Init", "AdsAbilitySystem.Init",
-      "CardSystem.Init", "UnitSystem.Init", "WorkshopSystem.Init", "InGameUnitSystem.Init",
-      "GameSpeedSystem.Init", "UnitCardSystem.Init", "WeaponSystem.Init", "FoodSystem.Init",
-      "StartWeaponSystem.Init", "music", "launch", "LoadComplete"};
+  const std::vector<std::string> expected = {"start",
+                                             "PluginSystem.Init",
+                                             "TimeSystem.GetGoogleTime",
+                                             "LoadGameData",
+                                             "Materials",
+                                             "SoundPlayer",
+                                             "Config",
+                                             "Tables",
+                                             "QvRemoteProp.FetchRemote",
+                                             "UserDataSystem.Load",
+                                             "InitRequestAtlas",
+                                             "InitUILoading",
+                                             "InitPlatformLogin",
+                                             "InitLastVersionCheck",
+                                             "InitSystem",
+                                             "first launch",
+                                             "ProjectUtility.Init",
+                                             "ShopSystem.Init",
+                                             "GameNotificationSystem.Init",
+                                             "AdsAbilitySystem.Init",
+                                             "CardSystem.Init",
+                                             "UnitSystem.Init",
+                                             "WorkshopSystem.Init",
+                                             "InGameUnitSystem.Init",
+                                             "GameSpeedSystem.Init",
+                                             "UnitCardSystem.Init",
+                                             "WeaponSystem.Init",
+                                             "FoodSystem.Init",
+                                             "StartWeaponSystem.Init",
+                                             "music",
+                                             "launch",
+                                             "LoadComplete"};
   EXPECT_EQ(root->bootSteps(), expected);
   EXPECT_EQ(EventNames(), (std::vector<std::string>{"install", "launch"}));
   EXPECT_EQ(calls, (std::vector<std::string>{"pluginInit", "pluginInitMax(install)"}));
@@ -139,8 +163,8 @@ TEST_F(GameRootBootTest, DeviceLocalesPickTheirLanguageWithoutRegardToCase) {
     const char* code;
     int language;
   };
-  const Case cases[] = {{"ko", 1}, {"KO", 1}, {"pt-BR", 4}, {"pt-br", 4}, {"zh-TW", 6},
-                        {"zh-CN", 9}, {"zh-Cn", 9}, {"de", 16}, {"xx-YY", 0}, {"", 0}};
+  const Case cases[] = {{"ko", 1},    {"KO", 1},    {"pt-BR", 4}, {"pt-br", 4}, {"zh-TW", 6},
+                        {"zh-CN", 9}, {"zh-Cn", 9}, {"de", 16},   {"xx-YY", 0}, {"", 0}};
   for (const Case& c : cases) {
     SetUp();
     locale = c.code;
@@ -214,9 +238,7 @@ TEST_F(GameRootBootTest, ACurrentBuildShowsNoPopup) {
 }
 
 TEST_F(GameRootBootTest, AServiceThatNeverAnswersDoesNotHoldTheBoot) {
-  RootServices::Get().hooks.networkTime = []() -> engine::Routine {
-    co_await engine::Until([] { return false; });
-  };
+  RootServices::Get().hooks.networkTime = []() -> engine::Routine { co_await engine::Until([] { return false; }); };
   engine::Engine engine;
   Boot(engine, 1200);
   EXPECT_TRUE(GameRoot::LoadComplete()) << "the network-time wait gives up after its time-out";

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-
 #include <string>
 
 #include "core/Config.h"
@@ -56,7 +55,8 @@ TEST_F(ShippedData, EveryTextHasEnglishKoreanAndNoEmptyLanguageColumn) {
     EXPECT_FALSE(english.empty()) << row.idx;
     EXPECT_FALSE(row.Text(Config::Language::ko).empty()) << row.idx;
     // A text without letters ("+{0}%") reads the same in every language.
-    const bool hasLetters = std::any_of(english.begin(), english.end(), [](unsigned char c) { return std::isalpha(c); });
+    const bool hasLetters =
+        std::any_of(english.begin(), english.end(), [](unsigned char c) { return std::isalpha(c); });
     if (hasLetters) {
       EXPECT_NE(row.Text(Config::Language::ko), english) << row.idx << " has no Korean translation";
     }

@@ -52,24 +52,21 @@ TEST_P(FiringInterval, ComesFromTheRowTheDivisorAndTheSpeedBuffs) {
   const IntervalCase& c = GetParam();
   stats.AttackCoolTime = c.divisor;
   DataHooks::Get().cardBuff = [&c](int32_t id, bool multi) { return id == 2 && multi ? c.cardSpeed : -99.0; };
-  DataHooks::Get().trainingValue = [&c](int32_t id, bool multi) {
-    return id == 2 && multi ? c.trainingSpeed : -99.0;
-  };
+  DataHooks::Get().trainingValue = [&c](int32_t id, bool multi) { return id == 2 && multi ? c.trainingSpeed : -99.0; };
   LogCapture log;
   EquipWeaponData piece(c.weapon, 1, 4, &stats);
   EXPECT_DOUBLE_EQ(piece.CoolTime, c.expected);
   EXPECT_EQ(log.Contains(LogLevel::Warning, "not positive"), c.warned);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    RunRecords, FiringInterval,
-    ::testing::Values(IntervalCase{"neutral", 1, 100, 1, 1, 1.5, false},
-                      IntervalCase{"a card of 1.25", 1, 100, 1.25, 1, 1.2, false},
-                      IntervalCase{"card and training", 1, 100, 1.25, 2, 0.6, false},
-                      IntervalCase{"a faster character", 1, 150, 1, 1, 1.0, false},
-                      IntervalCase{"a zero divisor counts as neutral", 1, 0, 1, 1, 1.5, true},
-                      IntervalCase{"zero buffs count as none", 1, 100, 0, 0, 1.5, false},
-                      IntervalCase{"a weapon without interval", 2, 100, 1, 1, 0.0, false}));
+INSTANTIATE_TEST_SUITE_P(RunRecords, FiringInterval,
+                         ::testing::Values(IntervalCase{"neutral", 1, 100, 1, 1, 1.5, false},
+                                           IntervalCase{"a card of 1.25", 1, 100, 1.25, 1, 1.2, false},
+                                           IntervalCase{"card and training", 1, 100, 1.25, 2, 0.6, false},
+                                           IntervalCase{"a faster character", 1, 150, 1, 1, 1.0, false},
+                                           IntervalCase{"a zero divisor counts as neutral", 1, 0, 1, 1, 1.5, true},
+                                           IntervalCase{"zero buffs count as none", 1, 100, 0, 0, 1.5, false},
+                                           IntervalCase{"a weapon without interval", 2, 100, 1, 1, 0.0, false}));
 
 TEST_F(RunRecordsTest, ALevelWithoutARowKeepsTheIntervalItHad) {
   EquipWeaponData piece(1, 1, 4, &stats);
@@ -126,8 +123,8 @@ TEST(FoodDataGroup, ASecondPurchaseRaisesTheLevelOfTheOneEntry) {
   FoodDataGroup foods;
   int levelChanges = 0;
   foods.AddFoodData(4);
-  engine::Subscription watch = foods.FindFoodData(4)->FoodLevelReaciveProperty.Subscribe(
-      [&levelChanges](const int32_t&) { ++levelChanges; });
+  engine::Subscription watch =
+      foods.FindFoodData(4)->FoodLevelReaciveProperty.Subscribe([&levelChanges](const int32_t&) { ++levelChanges; });
   foods.AddFoodData(6);
   foods.AddFoodData(4);
   ASSERT_EQ(foods.FoodDataList.Count(), 2u);

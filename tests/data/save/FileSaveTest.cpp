@@ -63,8 +63,8 @@ class FileSaveTest : public ::testing::Test {
 
   std::filesystem::path File(const std::string& name) const { return dir.path() / name; }
   void Put(const std::string& name, const Bytes& bytes) const {
-    std::ofstream(File(name), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                       static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(File(name), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
   Bytes Get(const std::string& name) const {
     std::ifstream in(File(name), std::ios::binary);

@@ -236,20 +236,17 @@ TEST_P(ReaderFaults, RefuseTheSaveWithAReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     SaveDataMapper, ReaderFaults,
-    ::testing::Values(FaultCase{"no run snapshot", [](UserDataSample& s) { s.ingamedata.reset(); }, "no ingamedata"},
-                      FaultCase{"no options", [](UserDataSample& s) { s.optiondata.reset(); }, "no optiondata"},
-                      FaultCase{"no language", [](UserDataSample& s) { s.optiondata->language.reset(); },
-                                "language (none)"},
-                      FaultCase{"an unknown language", [](UserDataSample& s) { s.optiondata->language = "xx"; },
-                                "language xx"},
-                      FaultCase{"no money", [](UserDataSample& s) { s.money.reset(); }, "money"},
-                      FaultCase{"money that is no number", [](UserDataSample& s) { s.money = "12a"; }, "money"},
-                      FaultCase{"mineral that is no number", [](UserDataSample& s) { s.mineral = ""; }, "mineral"},
-                      FaultCase{"a counter twice",
-                                [](UserDataSample& s) { s.recordcount.push_back(s.recordcount.front()); },
-                                "occurs twice"},
-                      FaultCase{"a counter without key",
-                                [](UserDataSample& s) { s.recordcount.back().idx.reset(); }, "no key"}));
+    ::testing::Values(
+        FaultCase{"no run snapshot", [](UserDataSample& s) { s.ingamedata.reset(); }, "no ingamedata"},
+        FaultCase{"no options", [](UserDataSample& s) { s.optiondata.reset(); }, "no optiondata"},
+        FaultCase{"no language", [](UserDataSample& s) { s.optiondata->language.reset(); }, "language (none)"},
+        FaultCase{"an unknown language", [](UserDataSample& s) { s.optiondata->language = "xx"; }, "language xx"},
+        FaultCase{"no money", [](UserDataSample& s) { s.money.reset(); }, "money"},
+        FaultCase{"money that is no number", [](UserDataSample& s) { s.money = "12a"; }, "money"},
+        FaultCase{"mineral that is no number", [](UserDataSample& s) { s.mineral = ""; }, "mineral"},
+        FaultCase{"a counter twice", [](UserDataSample& s) { s.recordcount.push_back(s.recordcount.front()); },
+                  "occurs twice"},
+        FaultCase{"a counter without key", [](UserDataSample& s) { s.recordcount.back().idx.reset(); }, "no key"}));
 
 }  // namespace
 }  // namespace Quorvane

@@ -118,8 +118,7 @@ TEST_F(TemplateTest, AuthoringErrorsNameFileObjectAndFieldAndGiveNull) {
       {R"({"name": "P", "components": [{"type": "PopupRevival", "panel": "#"}], "children": [{"name": "X"}],
           "colour": 1})",
        "object 'P': unknown key \"colour\""},
-      {R"({"name": "P", "components": [{"type": "PopupRevival", "closeBtn": "#"}]})",
-       "reference # has no CloseButton"},
+      {R"({"name": "P", "components": [{"type": "PopupRevival", "closeBtn": "#"}]})", "reference # has no CloseButton"},
       {R"({"name": "P", "components": [{"type": "PopupRevival" )", "malformed JSON"},
   };
   for (const Case& c : cases) {

@@ -1,13 +1,12 @@
-#include "engine/bigint/BigInteger.h"
-
-#include "engine/log/Log.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <ostream>
 #include <string>
+
+#include "engine/bigint/BigInteger.h"
+#include "engine/log/Log.h"
 
 namespace engine {
 
@@ -35,23 +34,23 @@ TEST_P(BigIntegerText, ParsesToTheSameDecimal) {
   EXPECT_EQ(v->ToString(), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, BigIntegerText,
-    ::testing::Values(TextCase{"0", "0"}, TextCase{"-0", "0"}, TextCase{"-7", "-7"},
-                      TextCase{"007", "7"},  // decimal, not octal
-                      TextCase{"1000000000000000000", "1000000000000000000"},
-                      TextCase{"9223372036854775808", "9223372036854775808"},
-                      TextCase{"123456789012345678901234567890123456789", "123456789012345678901234567890123456789"},
-                      TextCase{"-" + std::string(120, '9'), "-" + std::string(120, '9')},
-                      TextCase{"000000000000000000000000000000000000012", "12"}));
+INSTANTIATE_TEST_SUITE_P(Values, BigIntegerText,
+                         ::testing::Values(TextCase{"0", "0"}, TextCase{"-0", "0"}, TextCase{"-7", "-7"},
+                                           TextCase{"007", "7"},  // decimal, not octal
+                                           TextCase{"1000000000000000000", "1000000000000000000"},
+                                           TextCase{"9223372036854775808", "9223372036854775808"},
+                                           TextCase{"123456789012345678901234567890123456789",
+                                                    "123456789012345678901234567890123456789"},
+                                           TextCase{"-" + std::string(120, '9'), "-" + std::string(120, '9')},
+                                           TextCase{"000000000000000000000000000000000000012", "12"}));
 
 class BigIntegerJunk : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(BigIntegerJunk, IsRejected) { EXPECT_EQ(BigInteger::Parse(GetParam()), std::nullopt) << GetParam(); }
 
 INSTANTIATE_TEST_SUITE_P(Texts, BigIntegerJunk,
-                         ::testing::Values("", "-", "+5", " 5", "5 ", "12a", "0x10", "1e5", "--5", "5-", "1,000",
-                                           "1.0", std::string("5\0", 2), "\xff"));
+                         ::testing::Values("", "-", "+5", " 5", "5 ", "12a", "0x10", "1e5", "--5", "5-", "1,000", "1.0",
+                                           std::string("5\0", 2), "\xff"));
 
 struct ArithmeticCase {
   std::string a;
@@ -69,28 +68,37 @@ TEST_P(BigIntegerArithmetic, GivesTheExactResult) {
   BigInteger b = Big(c.b);
   BigInteger r;
   switch (c.op) {
-    case '+': r = a + b; break;
-    case '-': r = a - b; break;
-    case '*': r = a * b; break;
-    case '/': r = a / b; break;
-    case '%': r = a % b; break;
+    case '+':
+      r = a + b;
+      break;
+    case '-':
+      r = a - b;
+      break;
+    case '*':
+      r = a * b;
+      break;
+    case '/':
+      r = a / b;
+      break;
+    case '%':
+      r = a % b;
+      break;
   }
   EXPECT_EQ(r.ToString(), c.expected) << c.a << " " << c.op << " " << c.b;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Operations, BigIntegerArithmetic,
-    ::testing::Values(
-        ArithmeticCase{"9223372036854775807", '+', "1", "9223372036854775808"},
-        ArithmeticCase{"-9223372036854775808", '-', "1", "-9223372036854775809"},
-        ArithmeticCase{"1000000000000000000000000000000", '*', "1000000000000000000000000000000",
-                       "1000000000000000000000000000000000000000000000000000000000000"},
-        ArithmeticCase{"1000000000000000000000000000001", '/', "1000000000000000000000000000000", "1"},
-        ArithmeticCase{"1000000000000000000000000000001", '%', "1000000000000000000000000000000", "1"},
-        ArithmeticCase{"5", '-', "1000000000000000000000", "-999999999999999999995"},
-        // Division truncates toward zero; the remainder takes the dividend's sign.
-        ArithmeticCase{"-7", '/', "2", "-3"}, ArithmeticCase{"-7", '%', "2", "-1"},
-        ArithmeticCase{"7", '/', "-2", "-3"}, ArithmeticCase{"7", '%', "-2", "1"}));
+    ::testing::Values(ArithmeticCase{"9223372036854775807", '+', "1", "9223372036854775808"},
+                      ArithmeticCase{"-9223372036854775808", '-', "1", "-9223372036854775809"},
+                      ArithmeticCase{"1000000000000000000000000000000", '*', "1000000000000000000000000000000",
+                                     "1000000000000000000000000000000000000000000000000000000000000"},
+                      ArithmeticCase{"1000000000000000000000000000001", '/', "1000000000000000000000000000000", "1"},
+                      ArithmeticCase{"1000000000000000000000000000001", '%', "1000000000000000000000000000000", "1"},
+                      ArithmeticCase{"5", '-', "1000000000000000000000", "-999999999999999999995"},
+                      // Division truncates toward zero; the remainder takes the dividend's sign.
+                      ArithmeticCase{"-7", '/', "2", "-3"}, ArithmeticCase{"-7", '%', "2", "-1"},
+                      ArithmeticCase{"7", '/', "-2", "-3"}, ArithmeticCase{"7", '%', "-2", "1"}));
 
 TEST(BigInteger, MixesWithInt64) {
   BigInteger gold = Big("100000000000000000000");

@@ -1,11 +1,15 @@
-#include "engine/math/Vector.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/math/Vector.h"
 
 namespace engine {
 
 TEST(Color, ParsesHexWithAndWithoutAlpha) {
-  struct Case { const char* text; bool ok; Color expected; };
+  struct Case {
+    const char* text;
+    bool ok;
+    Color expected;
+  };
   const Case cases[] = {
       {"#FF0000", true, {1, 0, 0, 1}},
       {"#00000080", true, {0, 0, 0, 128.0f / 255.0f}},

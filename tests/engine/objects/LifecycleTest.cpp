@@ -44,8 +44,8 @@ TEST_F(LifecycleTest, NewObjectWakesAtOnceStartsBeforeItsFirstUpdate) {
   EXPECT_EQ(calls, (std::vector<std::string>{"r:Awake", "r:OnEnable"}));
   engine.StepFrame(0.016);
   engine.StepFrame(0.016);
-  EXPECT_EQ(calls, (std::vector<std::string>{"r:Awake", "r:OnEnable", "r:Start", "r:Update", "r:LateUpdate",
-                                             "r:Update", "r:LateUpdate"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"r:Awake", "r:OnEnable", "r:Start", "r:Update", "r:LateUpdate", "r:Update",
+                                             "r:LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndRefsReadNull) {

@@ -1,10 +1,9 @@
-#include "engine/prefs/AtomicFile.h"
-
-#include "tests/engine/prefs/TempFolder.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "engine/prefs/AtomicFile.h"
+#include "tests/engine/prefs/TempFolder.h"
 
 namespace engine {
 

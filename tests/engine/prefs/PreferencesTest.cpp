@@ -1,13 +1,12 @@
-#include "engine/prefs/Preferences.h"
+#include <gtest/gtest.h>
+
+#include <string>
 
 #include "engine/log/Log.h"
 #include "engine/prefs/AtomicFile.h"
 #include "engine/prefs/JsonFile.h"
+#include "engine/prefs/Preferences.h"
 #include "tests/engine/prefs/TempFolder.h"
-
-#include <gtest/gtest.h>
-
-#include <string>
 
 namespace engine {
 

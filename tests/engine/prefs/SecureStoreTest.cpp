@@ -1,13 +1,12 @@
-#include "engine/prefs/SecureStore.h"
-
-#include "engine/log/Log.h"
-#include "engine/prefs/AtomicFile.h"
-#include "tests/engine/prefs/TempFolder.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <string>
+
+#include "engine/log/Log.h"
+#include "engine/prefs/AtomicFile.h"
+#include "engine/prefs/SecureStore.h"
+#include "tests/engine/prefs/TempFolder.h"
 
 namespace engine {
 

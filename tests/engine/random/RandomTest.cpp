@@ -1,7 +1,3 @@
-#include "engine/random/Random.h"
-
-#include "engine/log/Log.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +5,9 @@
 #include <map>
 #include <ostream>
 #include <vector>
+
+#include "engine/log/Log.h"
+#include "engine/random/Random.h"
 
 namespace engine {
 
@@ -79,9 +78,9 @@ TEST_P(RandomIntRange, StaysWithinItsBounds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bounds, RandomIntRange,
-                         ::testing::Values(IntCase{5, 5, 5, 5},                       // empty: min
-                                           IntCase{7, 3, 7, 7},                       // reversed: min
-                                           IntCase{0, 1, 0, 0},                       // one value
+                         ::testing::Values(IntCase{5, 5, 5, 5},  // empty: min
+                                           IntCase{7, 3, 7, 7},  // reversed: min
+                                           IntCase{0, 1, 0, 0},  // one value
                                            IntCase{INT_MAX - 1, INT_MAX, INT_MAX - 1, INT_MAX - 1},
                                            IntCase{INT_MIN, INT_MAX, INT_MIN, INT_MAX - 1}));
 

@@ -1,11 +1,11 @@
-#include "engine/reactive/ReactiveCollection.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "engine/reactive/ReactiveCollection.h"
 
 namespace engine {
 
@@ -58,10 +58,23 @@ TEST_P(ReactiveCollectionEdits, ReportExactlyWhatChanged) {
 INSTANTIATE_TEST_SUITE_P(
     AllEdits, ReactiveCollectionEdits,
     ::testing::Values(
-        EditCase{"Add", [](Items& s) { s.Add("d"); return true; }, true, {"add 3 d", "count 4"}, {"a", "b", "c", "d"}},
-        EditCase{"InsertFront", [](Items& s) { return s.Insert(0, "z"); }, true, {"add 0 z", "count 4"},
+        EditCase{"Add",
+                 [](Items& s) {
+                   s.Add("d");
+                   return true;
+                 },
+                 true,
+                 {"add 3 d", "count 4"},
+                 {"a", "b", "c", "d"}},
+        EditCase{"InsertFront",
+                 [](Items& s) { return s.Insert(0, "z"); },
+                 true,
+                 {"add 0 z", "count 4"},
                  {"z", "a", "b", "c"}},
-        EditCase{"InsertAtEnd", [](Items& s) { return s.Insert(3, "z"); }, true, {"add 3 z", "count 4"},
+        EditCase{"InsertAtEnd",
+                 [](Items& s) { return s.Insert(3, "z"); },
+                 true,
+                 {"add 3 z", "count 4"},
                  {"a", "b", "c", "z"}},
         EditCase{"InsertPastEnd", [](Items& s) { return s.Insert(4, "z"); }, false, {}, {"a", "b", "c"}},
         EditCase{"RemoveAt", [](Items& s) { return s.RemoveAt(1); }, true, {"remove 1 b", "count 2"}, {"a", "c"}},
@@ -69,10 +82,17 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"RemoveValue", [](Items& s) { return s.Remove("c"); }, true, {"remove 2 c", "count 2"}, {"a", "b"}},
         EditCase{"RemoveMissingValue", [](Items& s) { return s.Remove("q"); }, false, {}, {"a", "b", "c"}},
         EditCase{"Set", [](Items& s) { return s.Set(1, "x"); }, true, {"replace 1 b>x"}, {"a", "x", "c"}},
-        EditCase{"SetEqualStillReplaces", [](Items& s) { return s.Set(0, "a"); }, true, {"replace 0 a>a"},
-                 {"a", "b", "c"}},
+        EditCase{
+            "SetEqualStillReplaces", [](Items& s) { return s.Set(0, "a"); }, true, {"replace 0 a>a"}, {"a", "b", "c"}},
         EditCase{"SetPastEnd", [](Items& s) { return s.Set(3, "x"); }, false, {}, {"a", "b", "c"}},
-        EditCase{"Clear", [](Items& s) { s.Clear(); return true; }, true, {"reset", "count 0"}, {}}),
+        EditCase{"Clear",
+                 [](Items& s) {
+                   s.Clear();
+                   return true;
+                 },
+                 true,
+                 {"reset", "count 0"},
+                 {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReactiveCollection, OutOfRangeIndexIsLoggedAndChangesNothing) {

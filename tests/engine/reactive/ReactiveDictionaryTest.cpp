@@ -1,5 +1,3 @@
-#include "engine/reactive/ReactiveDictionary.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,6 +5,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "engine/reactive/ReactiveDictionary.h"
 
 namespace engine {
 
@@ -59,17 +59,20 @@ TEST_P(ReactiveDictionaryEdits, ReportExactlyWhatChanged) {
 INSTANTIATE_TEST_SUITE_P(
     AllEdits, ReactiveDictionaryEdits,
     ::testing::Values(
-        EditCase{"AddNewKey", [](Stock& s) { EXPECT_TRUE(s.Add(3, "c")); }, {"add 3 c", "count 3"},
+        EditCase{"AddNewKey",
+                 [](Stock& s) { EXPECT_TRUE(s.Add(3, "c")); },
+                 {"add 3 c", "count 3"},
                  {{1, "a"}, {2, "b"}, {3, "c"}}},
-        EditCase{"AddPresentKeyKeepsOldValue", [](Stock& s) { EXPECT_FALSE(s.Add(1, "z")); }, {},
-                 {{1, "a"}, {2, "b"}}},
+        EditCase{"AddPresentKeyKeepsOldValue", [](Stock& s) { EXPECT_FALSE(s.Add(1, "z")); }, {}, {{1, "a"}, {2, "b"}}},
         EditCase{"SetPresentKeyReplaces", [](Stock& s) { s.Set(1, "z"); }, {"replace 1 a>z"}, {{1, "z"}, {2, "b"}}},
-        EditCase{"SetNewKeyAdds", [](Stock& s) { s.Set(0, "c"); }, {"add 0 c", "count 3"},
-                 {{0, "c"}, {1, "a"}, {2, "b"}}},
+        EditCase{
+            "SetNewKeyAdds", [](Stock& s) { s.Set(0, "c"); }, {"add 0 c", "count 3"}, {{0, "c"}, {1, "a"}, {2, "b"}}},
         EditCase{"Remove", [](Stock& s) { EXPECT_TRUE(s.Remove(2)); }, {"remove 2 b", "count 1"}, {{1, "a"}}},
         EditCase{"RemoveMissing", [](Stock& s) { EXPECT_FALSE(s.Remove(9)); }, {}, {{1, "a"}, {2, "b"}}},
-        EditCase{"RemoveByKeyHeldInside", [](Stock& s) { EXPECT_TRUE(s.Remove(s.begin()->first)); },
-                 {"remove 1 a", "count 1"}, {{2, "b"}}},
+        EditCase{"RemoveByKeyHeldInside",
+                 [](Stock& s) { EXPECT_TRUE(s.Remove(s.begin()->first)); },
+                 {"remove 1 a", "count 1"},
+                 {{2, "b"}}},
         EditCase{"Clear", [](Stock& s) { s.Clear(); }, {"reset", "count 0"}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -97,9 +100,8 @@ TEST(ReactiveDictionary, ObserverMayRemoveTheKeyItIsToldAbout) {
   Stock stock;
   std::vector<std::string> heard;
   Subscription first = stock.ObserveAdd([&](int k, const std::string&) { stock.Remove(k); });
-  Subscription second = stock.ObserveAdd([&](int k, const std::string& v) {
-    heard.push_back(std::to_string(k) + " " + v);
-  });
+  Subscription second =
+      stock.ObserveAdd([&](int k, const std::string& v) { heard.push_back(std::to_string(k) + " " + v); });
   stock.Add(4, "material");
   EXPECT_EQ(heard, (std::vector<std::string>{"4 material"}));
   EXPECT_EQ(stock.Count(), 0u);

@@ -1,9 +1,9 @@
-#include "engine/reactive/ReactiveProperty.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "engine/reactive/ReactiveProperty.h"
 
 namespace engine {
 

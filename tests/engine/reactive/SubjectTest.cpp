@@ -1,10 +1,10 @@
-#include "engine/reactive/Subject.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/reactive/Subject.h"
 
 namespace engine {
 
@@ -17,9 +17,7 @@ TEST(Subject, DeliversInSubscribeOrderUntilDisposed) {
   a.Dispose();
   a.Dispose();  // a second dispose is harmless
   subject.OnNext(2);
-  {
-    Subscription gone = std::move(b);
-  }
+  { Subscription gone = std::move(b); }
   subject.OnNext(3);
   EXPECT_EQ(heard, (std::vector<std::string>{"a1", "b1", "b2"}));
   EXPECT_EQ(subject.ObserverCount(), 0u) << "disposed observers should not stay in the list";

@@ -1,7 +1,3 @@
-#include "engine/time/DateTime.h"
-
-#include "engine/log/Log.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,6 +5,9 @@
 #include <optional>
 #include <ostream>
 #include <string>
+
+#include "engine/log/Log.h"
+#include "engine/time/DateTime.h"
 
 namespace engine {
 
@@ -144,8 +143,10 @@ class DateTimeInZone : public ::testing::Test {
     if (hadZone_) oldZone_ = tz;
   }
   void TearDown() override {
-    if (hadZone_) ::setenv("TZ", oldZone_.c_str(), 1);
-    else ::unsetenv("TZ");
+    if (hadZone_)
+      ::setenv("TZ", oldZone_.c_str(), 1);
+    else
+      ::unsetenv("TZ");
     ::tzset();
   }
   static void UseZone(const char* zone) {
@@ -214,10 +215,10 @@ INSTANTIATE_TEST_SUITE_P(
                       HttpCase{"Thu, 01 Jan 1970 00:00:00 GMT", 621355968000000000},
                       HttpCase{"Thu, 29 Feb 2024 12:34:56 GMT", 638448068960000000},
                       HttpCase{"Fri, 31 Dec 9999 23:59:59 GMT", 3155378975990000000},
-                      HttpCase{"Mon, 06 Nov 1994 08:49:37 GMT", std::nullopt},   // wrong weekday
-                      HttpCase{"Thu, 29 Feb 2023 12:34:56 GMT", std::nullopt},   // no such day
-                      HttpCase{"Sun, 6 Nov 1994 08:49:37 GMT", std::nullopt},    // one-digit day
-                      HttpCase{"sun, 06 Nov 1994 08:49:37 GMT", std::nullopt},   // names are case-sensitive
+                      HttpCase{"Mon, 06 Nov 1994 08:49:37 GMT", std::nullopt},  // wrong weekday
+                      HttpCase{"Thu, 29 Feb 2023 12:34:56 GMT", std::nullopt},  // no such day
+                      HttpCase{"Sun, 6 Nov 1994 08:49:37 GMT", std::nullopt},   // one-digit day
+                      HttpCase{"sun, 06 Nov 1994 08:49:37 GMT", std::nullopt},  // names are case-sensitive
                       HttpCase{"Sun, 06 nov 1994 08:49:37 GMT", std::nullopt},
                       HttpCase{"Sun, 06 Nov 1994 08:49:37 UTC", std::nullopt},
                       HttpCase{"Sun, 06 Nov 1994 08:49:37 GMT ", std::nullopt},
@@ -230,7 +231,6 @@ INSTANTIATE_TEST_SUITE_P(
                       HttpCase{"Sun, 06 Nov 1994 08:49:3a GMT", std::nullopt},
                       HttpCase{"Sun, 06 Nov 1994 08-49-37 GMT", std::nullopt},
                       HttpCase{"Sun, 06 Nov -994 08:49:37 GMT", std::nullopt},
-                      HttpCase{"Mon, 01 Jan 0000 00:00:00 GMT", std::nullopt},
-                      HttpCase{"", std::nullopt}));
+                      HttpCase{"Mon, 01 Jan 0000 00:00:00 GMT", std::nullopt}, HttpCase{"", std::nullopt}));
 
 }  // namespace engine
