@@ -4,6 +4,8 @@
 #include <array>
 
 #include "core/BoundRecord.h"
+#include "core/Materials.h"
+#include "core/RootServices.h"
 #include "engine/log/Log.h"
 
 namespace Quorvane {
@@ -13,6 +15,7 @@ void Config::Bind(engine::Fields& f) {
       "_fontDefines", _fontDefines)("_textColorDefines", _textColorDefines)(
       "_eventTextColorDefines", _eventTextColorDefines)("_imageColorDefines", _imageColorDefines)(
       "loadAtlasStr", loadAtlasStr)("look", look);
+  f("SlowColdMat", SlowColdMat)("PoisonMat", PoisonMat)("DefaultMat", DefaultMat);
 }
 
 void Config::Load() {
@@ -61,6 +64,34 @@ engine::Color Config::WeaponGradeColor(int grade) const {
 }
 
 engine::Color Config::GetCardGradeImg(int grade) const { return WeaponGradeColor(grade); }
+
+const engine::Sprite* Config::GetMileStoneImg(int type, int index) {
+  switch (static_cast<RewardType>(type)) {
+    case RewardType::Weapon: {
+      const IWeaponImageTable* weapons = RootServices::Get().weaponImages();
+      const std::optional<std::string> image = weapons != nullptr ? weapons->WeaponImage(index, 1) : std::nullopt;
+      return image ? GetWeaponImg(*image) : nullptr;
+    }
+    case RewardType::Contents:
+      switch (static_cast<ContentsIdx>(index)) {
+        case ContentsIdx::Training:
+          return GetCommonImg("Common_Icon_MileStone_Workshop");
+        case ContentsIdx::SkillCard:
+          return GetCommonImg("Common_Icon_MileStone_Card");
+        case ContentsIdx::HardMode:
+          return GetCommonImg("Common_Icon_MileStone_Tier02");
+        case ContentsIdx::StartWeapon:
+          return GetCommonImg("Common_Icon_MileStone_Weaponshop");
+      }
+      return nullptr;
+    case RewardType::Currency:
+      if (index == static_cast<int>(CurrencyID::Material)) return GetCommonImg("Common_Icon_MileStone_Mineral");
+      if (index == static_cast<int>(CurrencyID::Cash)) return GetCommonImg("Common_Icon_MileStone_Gem");
+      return nullptr;
+    default:
+      return nullptr;
+  }
+}
 
 void Config::UpdateFallbackOrder(Language language) {
   if (language != Language::ja && language != Language::tw) return;

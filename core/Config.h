@@ -18,6 +18,7 @@
 #include "core/SingletonDataAsset.h"
 #include "engine/math/Vector.h"
 #include "engine/objects/Fields.h"
+#include "engine/render/Material.h"
 #include "engine/render/SpriteAtlas.h"
 
 namespace Quorvane {
@@ -233,6 +234,10 @@ class Config final : public SingletonDataAsset<Config> {
   std::vector<ColorDefine> _imageColorDefines;
   std::vector<std::string> loadAtlasStr;  // atlases loaded at start, in order
   LookSizes look;
+  // Materials of an enemy's renderer while it is slowed, poisoned, and back to normal.
+  engine::Material SlowColdMat;
+  engine::Material PoisonMat;
+  engine::Material DefaultMat;
 
   void Bind(engine::Fields& f) override;
   // Builds the colour maps.
@@ -272,6 +277,9 @@ class Config final : public SingletonDataAsset<Config> {
   const engine::Sprite* GetBgImg(const std::string& name);
   // The currency icon of a currency reward (type 1, index 1 to 4); null for anything else.
   const engine::Sprite* GetRewardImg(int type, int index);
+  // The icon of a journey or weapon-pass reward: a weapon (type 3) by its level-1 picture, a content
+  // (type 2, index 1 to 4), gems (type 1, index 2) or material (type 1, index 3); null for anything else.
+  const engine::Sprite* GetMileStoneImg(int type, int index);
 
   bool slowGraphic() const { return slowGraphic_; }
 

@@ -8,6 +8,7 @@
 #include "engine/objects/Engine.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Quorvane {
 
@@ -187,6 +188,13 @@ void GameRoot::WaitNoPopupCallback(std::function<void()> callback) {
     }
   };
   engine::Component::StartRoutine(W::Run(this, std::move(callback)));
+}
+
+engine::Canvas* GameRoot::GetMainCanvas() const { return MainCanvas.Get(); }
+
+engine::RectTransform* GameRoot::GetMainCanvasTR() const {
+  engine::Canvas* canvas = MainCanvas.Get();
+  return canvas != nullptr ? dynamic_cast<engine::RectTransform*>(canvas->transform()) : nullptr;
 }
 
 void GameRoot::HandUIRootsToUISystem() {

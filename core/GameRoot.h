@@ -28,7 +28,8 @@
 
 namespace engine {
 class Canvas;
-}
+class RectTransform;
+}  // namespace engine
 
 namespace Quorvane {
 
@@ -70,6 +71,10 @@ class GameRoot final : public Singleton<GameRoot> {
   engine::Ref<engine::GameObject> UILock;
   engine::Ref<engine::Component> Loading;  // the boot loading overlay, once its template is up
 
+  engine::Canvas* GetMainCanvas() const;
+  // The main canvas's rectangle (the banner ad sits against it); null without a main canvas.
+  engine::RectTransform* GetMainCanvasTR() const;
+
   void Bind(engine::Fields& f) override;
   void Start() override;
   void Update() override;
@@ -85,7 +90,13 @@ class GameRoot final : public Singleton<GameRoot> {
   // Scaled seconds, then the callback; the handle stops it before it runs.
   engine::RoutineHandle WaitTimeAndCallback(float seconds, std::function<void()> callback);
   engine::RoutineHandle WaitRealTimeAndCallback(float seconds, std::function<void()> callback);
+  // The same as WaitTimeAndCallback.
+  engine::RoutineHandle WaitStageAndCallback(float seconds, std::function<void()> callback) {
+    return WaitTimeAndCallback(seconds, std::move(callback));
+  }
   void WaitEndFrameCallback(std::function<void()> callback);
+  // The ad service calls it after a rewarded ad; the root keeps no delayed ad-time contents to remove.
+  void RemoveDelayAdTimeContents() {}
 
   // Where a reward fly effect lands: by reward type and index (Config::RewardType, Config::CurrencyID),
   // the icon of the screen showing that currency, else the origin. ispopup is not used.

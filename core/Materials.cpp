@@ -23,50 +23,39 @@ const engine::Material* Materials::GetMaterial(std::string_view key) const {
 
 namespace engine {
 
-namespace {
-// The "material" object of an entry: a name and named colour and float properties.
-struct MaterialObject {
+// A name and named colour and float properties.
+bool FieldCodec<Material>::Read(const nlohmann::json& j, Material& v, LoadContext& c, std::string& e) {
+  if (!j.is_object()) return e = "expected an object with name, colors and floats", false;
   Material material;
-};
-}  // namespace
-
-template <>
-struct FieldCodec<MaterialObject> {
-  static bool Read(const nlohmann::json& j, MaterialObject& v, LoadContext& c, std::string& e) {
-    if (!j.is_object()) return e = "expected an object with name, colors and floats", false;
-    Material material;
-    for (auto it = j.begin(); it != j.end(); ++it) {
-      const std::string& key = it.key();
-      if (key == "name") {
-        if (!FieldCodec<std::string>::Read(*it, material.name, c, e)) return e = "name: " + e, false;
-      } else if (key == "colors" || key == "floats") {
-        if (!it->is_object()) return e = key + ": expected an object of properties", false;
-        for (auto p = it->begin(); p != it->end(); ++p) {
-          if (key == "colors") {
-            Color color;
-            if (!FieldCodec<Color>::Read(*p, color, c, e)) return e = "colors." + p.key() + ": " + e, false;
-            material.SetColor(p.key(), color);
-          } else {
-            float value = 0;
-            if (!FieldCodec<float>::Read(*p, value, c, e)) return e = "floats." + p.key() + ": " + e, false;
-            material.SetFloat(p.key(), value);
-          }
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    const std::string& key = it.key();
+    if (key == "name") {
+      if (!FieldCodec<std::string>::Read(*it, material.name, c, e)) return e = "name: " + e, false;
+    } else if (key == "colors" || key == "floats") {
+      if (!it->is_object()) return e = key + ": expected an object of properties", false;
+      for (auto p = it->begin(); p != it->end(); ++p) {
+        if (key == "colors") {
+          Color color;
+          if (!FieldCodec<Color>::Read(*p, color, c, e)) return e = "colors." + p.key() + ": " + e, false;
+          material.SetColor(p.key(), color);
+        } else {
+          float value = 0;
+          if (!FieldCodec<float>::Read(*p, value, c, e)) return e = "floats." + p.key() + ": " + e, false;
+          material.SetFloat(p.key(), value);
         }
-      } else {
-        return e = "unknown material field '" + key + "'", false;
       }
+    } else {
+      return e = "unknown material field '" + key + "'", false;
     }
-    v.material = std::move(material);
-    return true;
   }
-};
+  v = std::move(material);
+  return true;
+}
 
 bool FieldCodec<Quorvane::Materials::MaterialData>::Read(const nlohmann::json& j, Quorvane::Materials::MaterialData& v,
                                                          LoadContext& c, std::string& e) {
-  MaterialObject object;
-  bool ok = Quorvane::ReadBoundRecord(j, c, e, [&](Fields& f) { f("materialKey", v.materialKey)("material", object); });
-  v.Material = std::move(object.material);
-  return ok;
+  return Quorvane::ReadBoundRecord(j, c, e,
+                                   [&](Fields& f) { f("materialKey", v.materialKey)("material", v.Material); });
 }
 
 }  // namespace engine

@@ -40,8 +40,12 @@ class Materials final : public SingletonDataAsset<Materials> {
 }  // namespace Quorvane
 
 // A material entry is written {"materialKey": "...", "material": {"name": "...", "colors": {"_Color":
-// "#FFD54F"}, "floats": {"_Amount": 1}}}.
+// "#FFD54F"}, "floats": {"_Amount": 1}}}; a material on its own (Config's) is the inner object.
 namespace engine {
+template <>
+struct FieldCodec<Material> {
+  static bool Read(const nlohmann::json& j, Material& v, LoadContext& c, std::string& e);
+};
 template <>
 struct FieldCodec<Quorvane::Materials::MaterialData> {
   static bool Read(const nlohmann::json& j, Quorvane::Materials::MaterialData& v, LoadContext& c, std::string& e);

@@ -25,6 +25,7 @@ IBootPlayerData& RootServices::PlayerData() {
 void RootServices::Reset() {
   factories_.clear();
   playerData_.reset();
+  weaponImages_.reset();
   hooks = RootHooks{};
   platform = nullptr;
   preferences = nullptr;

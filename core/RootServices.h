@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/IWeaponImageTable.h"
 #include "core/QvParameter.h"
 #include "core/RootSystem.h"
 #include "engine/math/Vector.h"
@@ -110,6 +111,10 @@ class RootServices final {
   // The registered player data, or a new player's unsaved defaults while none is registered.
   IBootPlayerData& PlayerData();
 
+  // The weapon table's picture names, registered by the data library; null while none is.
+  void SetWeaponImages(std::shared_ptr<IWeaponImageTable> images) { weaponImages_ = std::move(images); }
+  const IWeaponImageTable* weaponImages() const { return weaponImages_.get(); }
+
   RootHooks hooks;
   platform::PlatformServices* platform = nullptr;  // owned by the app
   engine::Preferences* preferences = nullptr;      // owned by the app; the root keeps its own when unset
@@ -122,6 +127,7 @@ class RootServices final {
  private:
   std::unordered_map<std::string, Factory> factories_;
   std::shared_ptr<IBootPlayerData> playerData_;
+  std::shared_ptr<IWeaponImageTable> weaponImages_;
 };
 
 }  // namespace Quorvane

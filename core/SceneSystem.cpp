@@ -29,20 +29,36 @@ void SceneSystem::ChangeScene(GameType type, std::function<void()> callback) {
     engine::Log::Warning("SceneSystem: play mode {} has no scene; nothing is loaded", static_cast<int>(type));
     return;
   }
-  engine::Engine::Current().scenes().LoadSceneAsync(address, engine::LoadSceneMode::Single,
-                                                    [this, callback = std::move(callback)](engine::Scene* scene) {
-                                                      if (scene == nullptr) return;  // the scene manager has logged why
-                                                      curLoadInstance_ = scene;
-                                                      if (callback) callback();
-                                                      // Pooled effects outlive the load with the root; the ones the old
-                                                      // scene left are cleared a moment later.
-                                                      if (GameRoot* root = GameRoot::GetInstance()) {
-                                                        root->WaitTimeAndCallback(kEffectClearDelay, [] {
-                                                          RootHooks& hooks = RootServices::Get().hooks;
-                                                          if (hooks.clearEffects) hooks.clearEffects();
-                                                        });
-                                                      }
-                                                    });
+  engine::Engine::Current().scenes().LoadSceneAsync(
+      address, engine::LoadSceneMode::Single, [this, address, callback = std::move(callback)](engine::Scene* scene) {
+        if (scene == nullptr) return;  // the scene manager has logged why
+        curLoadInstance_ = scene;
+        curLoadAddress_ = address;
+        if (callback) callback();
+        // Pooled effects outlive the load with the root; the ones the old
+        // scene left are cleared a moment later.
+        if (GameRoot* root = GameRoot::GetInstance()) {
+          root->WaitTimeAndCallback(kEffectClearDelay, [] {
+            RootHooks& hooks = RootServices::Get().hooks;
+            if (hooks.clearEffects) hooks.clearEffects();
+          });
+        }
+      });
+}
+
+void SceneSystem::UnLoadScene(std::function<void()> callback) {
+  if (curLoadInstance_ == nullptr) {
+    if (callback) callback();
+    return;
+  }
+  const std::string address = curLoadAddress_;
+  curLoadInstance_ = nullptr;
+  curLoadAddress_.clear();
+  // The callback runs however the unload went: its caller goes on either way, and the scene manager has
+  // logged a scene that was no longer loaded.
+  engine::Engine::Current().scenes().UnloadSceneAsync(address, [callback = std::move(callback)](bool) {
+    if (callback) callback();
+  });
 }
 
 }  // namespace Quorvane

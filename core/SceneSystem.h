@@ -23,12 +23,15 @@ class SceneSystem final : public RootSystem {
   // Loads the scene of the play mode, replacing every loaded scene, then runs callback; the pooled effects
   // are cleared 0.5 s later. A mode without a scene loads nothing and the callback never runs.
   void ChangeScene(GameType type, std::function<void()> callback);
+  // Unloads the scene of the last completed load, then runs callback; at once when nothing was loaded.
+  void UnLoadScene(std::function<void()> callback);
   const std::string& ScenePath(GameType type) const;
   engine::Scene* curLoadInstance() const { return curLoadInstance_; }
 
  private:
   std::map<GameType, std::string> dicScenePath;
   engine::Scene* curLoadInstance_ = nullptr;
+  std::string curLoadAddress_;  // the scene manager unloads by address
 };
 
 }  // namespace Quorvane

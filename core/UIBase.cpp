@@ -52,6 +52,17 @@ void UIBase::OnActivated() {
   if (closeBtn) StartRoutine(UnlockCloseAfter(touchLockTime));
 }
 
+void UIBase::SaveOringSortingData() {
+  if (const engine::Canvas* own = canvas()) originSortingData = {own->sortingLayerName, own->sortingOrder};
+}
+
+void UIBase::RecoverySortingData() {
+  if (engine::Canvas* own = canvas()) {
+    own->sortingLayerName = originSortingData.sortingLayerName;
+    own->sortingOrder = originSortingData.sortingOrder;
+  }
+}
+
 void UIBase::ShowAtOnce() {
   OnShowBefore();
   OnShowAfter();
@@ -116,6 +127,11 @@ void UIBase::ReOderParticleInUIBase() {
 engine::Routine UIBase::UnlockCloseAfter(float seconds) {
   co_await engine::WaitRealtime(seconds);
   SetCloseInteractable(true);
+}
+
+engine::Routine UIBase::WaitCallback(float time, std::function<void()> callback) {
+  co_await engine::Wait(time);
+  if (callback) callback();
 }
 
 void UIBase::RunOnce(std::function<void()>& action) {

@@ -15,6 +15,9 @@
 //
 // Subclasses bind their own fields after UIBase::Bind, and put their creation work in OnCreated and their
 // activation work in OnActivated (Awake and OnEnable belong to the base).
+//
+// SaveOringSortingData and RecoverySortingData keep a copy of the canvas's layer and order, for a screen
+// that changes its sorting for a while and wants it back.
 
 #include <functional>
 #include <string>
@@ -38,10 +41,18 @@ enum class UIBaseType : int { Ingame = 0, Page = 1, Popup = 2, Top = 3 };
 
 class UIBase : public engine::Component {
  public:
+  // The parts of the HUD a screen action answers for (IScreenAction::HudType).
+  enum class HUDType : int { None = 0, All = 1, OnlyBottom = 2, OnlyTop = 3, OnlyQuest = 4, OnlyLeft = 5 };
+
   // A sub-canvas or particle system kept `order` above the screen's canvas.
   struct SortingOrder {
     engine::Ref<engine::GameObject> target;
     int order = 0;
+  };
+  // The canvas sorting saved by SaveOringSortingData.
+  struct OriginSortingData {
+    std::string sortingLayerName;
+    int sortingOrder = 0;
   };
 
   // Particle systems inside a screen with batchParticleOrder sort at the screen's order plus this.
@@ -63,6 +74,8 @@ class UIBase : public engine::Component {
   std::function<void()> OnUIShowBefore;  // the show starts
   std::function<void()> OnUIShowAfter;   // the show has finished
 
+  OriginSortingData originSortingData;
+
   void Bind(engine::Fields& f) override;
   void Awake() final;
   void OnEnable() final;
@@ -72,6 +85,10 @@ class UIBase : public engine::Component {
   virtual void OnCreated();
   // Each time the screen object becomes active: the show sequence.
   virtual void OnActivated();
+  // Copy the canvas's sorting layer and order into originSortingData, and write them back. Nothing
+  // without a canvas.
+  virtual void SaveOringSortingData();
+  virtual void RecoverySortingData();
   // Pre-show, before the screen manager activates the screen: while inactive, locks the close button and
   // deactivates every direct child (OnShowBefore brings them back). Nothing when already active.
   virtual void Show();
@@ -89,6 +106,9 @@ class UIBase : public engine::Component {
   engine::Canvas* canvas() const;
   // Puts sortingObjects (and, with batchParticleOrder, every particle system inside) above the canvas.
   void ReOderParticleInUIBase();
+
+  // Waits seconds of scaled time, then runs callback (when given); start it on the screen.
+  static engine::Routine WaitCallback(float time, std::function<void()> callback);
 
   // Runs a one-shot callback and empties it first, so it may set itself again.
   static void RunOnce(std::function<void()>& action);

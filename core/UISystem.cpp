@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "core/ILocalizeRefresh.h"
+#include "core/IScreenAction.h"
 #include "core/QvUtility.h"
+#include "core/SoundPlayer.h"
 #include "engine/assets/Assets.h"
 #include "engine/log/Log.h"
 #include "engine/objects/Engine.h"
@@ -150,10 +152,20 @@ void UISystem::ShowCached(const ScreenKind& kind, const PendingOpen& request) {
 
 void UISystem::ApplyLayer(const ScreenKind& kind, UIBase& screen, const PendingOpen& request) {
   switch (screen.UIType()) {
-    case UIBaseType::Page:
+    case UIBaseType::Page: {
       SetLayer(screen.canvas(), STR_SORTINGLAYER_PAGE, START_PAGE_SORTING_NUMBER);
-      screen.OnUIHide = request.onClose;
+      if (auto* action = dynamic_cast<IScreenAction*>(&screen)) {
+        const bool listed = std::any_of(screenActionList.begin(), screenActionList.end(),
+                                        [&](const ScreenActor& a) { return a.screen.Get() == &screen; });
+        if (!listed) screenActionList.push_back({engine::Ref<UIBase>(&screen), action});
+      }
+      std::weak_ptr<int> life = life_;
+      screen.OnUIHide = [this, life, page = engine::Ref<UIBase>(&screen), onClose = request.onClose] {
+        if (onClose) onClose();
+        if (!life.expired()) RemoveScreenAction(page.Get());
+      };
       break;
+    }
     case UIBaseType::Top:
       SetLayer(screen.canvas(), STR_SORTINGLAYER_TOP, START_TOP_SORTING_NUMBER);
       screen.OnUIHide = request.onClose;
@@ -201,6 +213,10 @@ void UISystem::PopupClosed(std::type_index type, const engine::Ref<UIBase>& popu
   }
   std::erase_if(openPopupList, [&](const engine::Ref<UIBase>& p) { return p.Get() == popup.Get(); });
   RecomputePopupOrders();
+  if (openPopupList.empty()) {
+    ScreenAction(true, UIBase::HUDType::All);
+    ScreenTopOn(false, UIBase::HUDType::All);
+  }
   if (onClose) onClose();
 }
 
@@ -220,6 +236,10 @@ void UISystem::RecomputePopupOrders() {
     if (popup == nullptr || !popup->gameObject()->activeSelf()) {
       openPopupList.erase(openPopupList.begin() + static_cast<std::ptrdiff_t>(i));
     }
+  }
+  const bool noPopup = openPopupList.empty();
+  for (const ScreenActor& actor : ScreenActionsFor(std::nullopt)) {
+    if (actor.screen) actor.action->ScreenAction(noPopup);
   }
 }
 
@@ -253,6 +273,70 @@ void UISystem::ClearDeActiveUI() {
     released.push_back(type);
   }
   for (std::type_index type : released) cachedUIs.erase(type);
+}
+
+void UISystem::UnLoadUIAll(bool keepWorldMap) {
+  auto kept = [keepWorldMap](const engine::GameObject* object) {
+    return keepWorldMap && object != nullptr && object->name().find("PageStageWorldMap") != std::string::npos;
+  };
+  // The kept screen stays in the cache: forgetting a screen that is still on screen would leave it there
+  // for good and load a second one at its next open.
+  std::erase_if(cachedUIs, [&](auto& item) {
+    engine::GameObject* object = item.second.object.Get();
+    if (kept(object)) return false;
+    if (object != nullptr) engine::Engine::Current().assets().ReleaseInstance(object);
+    return true;
+  });
+  for (auto& [type, slot] : cachedIngameUITrans) {
+    engine::GameObject* container = slot.container.Get();
+    if (container == nullptr) continue;
+    for (engine::GameObject* widget : container->children()) engine::Engine::Current().assets().ReleaseInstance(widget);
+    engine::Object::Destroy(container);
+  }
+  cachedIngameUITrans.clear();
+  std::erase_if(openPopupList, [&](const engine::Ref<UIBase>& p) { return !p || !kept(p->gameObject()); });
+  std::erase_if(screenActionList, [&](const ScreenActor& a) { return !a.screen || !kept(a.screen->gameObject()); });
+  // A screen released before its show started would otherwise leave the touch blocker up.
+  QvUtility::SetActiveCheck(LockScreen, false);
+  if (SoundPlayer* sound = SoundPlayer::Instance()) sound->SetBGMVolume(-1);
+}
+
+// ---- screen actions ----
+
+std::vector<UISystem::ScreenActor> UISystem::ScreenActionsFor(std::optional<UIBase::HUDType> type) const {
+  std::vector<ScreenActor> out;
+  for (const ScreenActor& actor : screenActionList) {
+    if (!actor.screen) continue;
+    const std::vector<UIBase::HUDType>& types = actor.action->HudType();
+    if (!type || std::find(types.begin(), types.end(), *type) != types.end()) out.push_back(actor);
+  }
+  return out;
+}
+
+void UISystem::RemoveScreenAction(const UIBase* screen) {
+  std::erase_if(screenActionList, [&](const ScreenActor& a) { return !a.screen || a.screen.Get() == screen; });
+}
+
+void UISystem::ScreenAction(bool value, UIBase::HUDType type) {
+  for (const ScreenActor& actor : ScreenActionsFor(type)) {
+    if (actor.screen) actor.action->ScreenAction(value);
+  }
+}
+
+void UISystem::ScreenTopOn(bool value, UIBase::HUDType type) {
+  for (const ScreenActor& actor : ScreenActionsFor(type)) {
+    if (actor.screen) actor.action->ScreenTopOn(value);
+  }
+}
+
+bool UISystem::IsScreenAction(UIBase::HUDType type) const {
+  const std::vector<ScreenActor> actors = ScreenActionsFor(type);
+  return !actors.empty() && actors.front().action->IsScreenAction();
+}
+
+bool UISystem::IsScreenTopOn(UIBase::HUDType type) const {
+  const std::vector<ScreenActor> actors = ScreenActionsFor(type);
+  return !actors.empty() && actors.front().action->IsScreenTopOn();
 }
 
 // ---- floating widgets ----

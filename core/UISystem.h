@@ -9,8 +9,12 @@
 // Loading is asynchronous. While a class's template is loading, further opens of it wait and run, in order,
 // once it has loaded (a reopen of an open screen runs its new load callback and replaces its close
 // callback). A template that fails to load is logged with its address and forgotten, so the next open
-// tries again. Screens live until ClearDeActiveUI releases the hidden ones; only a popup opened without
-// caching is destroyed when its hide ends.
+// tries again. Screens live until ClearDeActiveUI releases the hidden ones or UnLoadUIAll releases them
+// all; only a popup opened without caching is destroyed when its hide ends.
+//
+// Open pages that implement IScreenAction are told when popups come and go: each time the popup orders
+// are recomputed, whether no popup is open; when the last popup closes, ScreenAction(true, All) and
+// ScreenTopOn(false, All). A page is registered from its open until its hide starts.
 
 #include <functional>
 #include <memory>
@@ -36,6 +40,7 @@ class Transform;
 namespace Quorvane {
 
 class ILocalizeRefresh;
+class IScreenAction;
 
 class UISystem final : public RootSystem {
  public:
@@ -92,6 +97,17 @@ class UISystem final : public RootSystem {
 
   // Releases every cached screen that is hidden; the next open loads it again. Loads in progress stay.
   void ClearDeActiveUI();
+  // Releases every screen (with keepWorldMap, except one whose object name contains "PageStageWorldMap",
+  // which stays cached and open), forgets loads in progress, releases every floating widget with its
+  // container, and restores the music volume.
+  void UnLoadUIAll(bool keepWorldMap);
+
+  // The registered screen actions whose HudType lists type are told value.
+  void ScreenAction(bool value, UIBase::HUDType type);
+  void ScreenTopOn(bool value, UIBase::HUDType type);
+  // The answer of the first registered screen action whose HudType lists type; false when there is none.
+  bool IsScreenAction(UIBase::HUDType type) const;
+  bool IsScreenTopOn(UIBase::HUDType type) const;
 
   // Texts redrawn on a language change; a component is listed once.
   void AddLocalizeRefresh(ILocalizeRefresh* item);
@@ -131,6 +147,10 @@ class UISystem final : public RootSystem {
     engine::Ref<engine::Component> component;
     ILocalizeRefresh* item = nullptr;
   };
+  struct ScreenActor {
+    engine::Ref<UIBase> screen;
+    IScreenAction* action = nullptr;
+  };
 
   template <class T>
   static ScreenKind KindOf();
@@ -141,6 +161,10 @@ class UISystem final : public RootSystem {
   void PopupClosed(std::type_index type, const engine::Ref<UIBase>& popup, bool caching,
                    const std::function<void()>& onClose);
   void RecomputePopupOrders();
+  void RemoveScreenAction(const UIBase* screen);
+  // The live screen actions whose HudType lists type, in registration order (a copy: telling one may
+  // open or close screens).
+  std::vector<ScreenActor> ScreenActionsFor(std::optional<UIBase::HUDType> type) const;
   UIBase* GetUIByType(std::type_index type, std::function<void(UIBase*)> waiter);
   // Screens are built under this inactive object, so the build does not wake them: a screen's first
   // activation is its first show, after the manager has placed it.
@@ -156,6 +180,7 @@ class UISystem final : public RootSystem {
   std::unordered_map<std::type_index, Entry> cachedUIs;
   std::unordered_map<std::type_index, Container> cachedIngameUITrans;
   std::vector<engine::Ref<UIBase>> openPopupList;
+  std::vector<ScreenActor> screenActionList;
   std::optional<std::type_index> LoadWaitUI;
   std::vector<std::function<void(UIBase*)>> OnLoadWait;
   std::vector<Refresher> RefreshComponentList;

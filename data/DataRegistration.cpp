@@ -1,10 +1,13 @@
 #include "data/DataRegistration.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "core/GameRoot.h"
 #include "core/RootServices.h"
 #include "core/TableTypes.h"
+#include "core/Tables.h"
 #include "data/BootPlayerData.h"
 #include "data/UserDataSystem.h"
 #include "data/save/FileSaveReader.h"
@@ -27,6 +30,23 @@
 #include "engine/log/Log.h"
 
 namespace Quorvane {
+
+namespace {
+
+// The weapon pictures, read from the loaded WeaponInfo table at each call (the table loads during the boot,
+// after the registration).
+class WeaponInfoImages final : public IWeaponImageTable {
+ public:
+  std::optional<std::string> WeaponImage(int32_t weaponIdx, int32_t level) const override {
+    const Tables* tables = Tables::Instance();
+    const WeaponInfo* weapons = tables != nullptr ? tables->GetTable<WeaponInfo>() : nullptr;
+    const WeaponInfoData* row = weapons != nullptr ? weapons->GetData(IntPair{weaponIdx, level}) : nullptr;
+    if (row == nullptr) return std::nullopt;
+    return row->image;
+  }
+};
+
+}  // namespace
 
 void RegisterDataTables(TableTypes& types) {
   types.Register<StageInfo>("StageInfo");
@@ -58,10 +78,12 @@ void RegisterData() {
       auto storage = std::make_shared<SaveFileStorage>(dir);
       store->SetSaveReader(std::make_shared<FileSaveReader>(storage));
       store->SetSaveWriter(std::make_shared<FileSaveWriter>(storage));
+      store->SetSaveDirectory(dir);
     }
     return store;
   });
   services.SetPlayerData(std::make_shared<BootPlayerData>());
+  services.SetWeaponImages(std::make_shared<WeaponInfoImages>());
 
   auto store = []() -> UserDataSystem* {
     const GameRoot* root = GameRoot::GetInstance();

@@ -9,6 +9,8 @@
 
 namespace Quorvane {
 
+class BankInfo;
+
 class PiggyBankAdRewardData final {
  public:
   PiggyBankAdRewardData() {
@@ -22,6 +24,11 @@ class PiggyBankAdRewardData final {
   engine::ReactiveProperty<int32_t> RewardValueProperty{0};
   int32_t Level = 1;
   engine::ReactiveProperty<int32_t> LevelProperty{1};
+
+  // Adds gems up to the level's gem_max (BankInfo of the loaded tables): a full bank takes nothing, and a
+  // bank holding more than its level stores (a level lowered by a table change) keeps what it holds.
+  void AddGemCount(int32_t addcount);
+  void AddGemCount(int32_t addcount, const BankInfo* banks);
 
  private:
   engine::SubscriptionBag cells_;

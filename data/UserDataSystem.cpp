@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "data/save/SaveFileStorage.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
 
@@ -67,6 +68,11 @@ void UserDataSystem::Update() {
   } else {
     deltaTime += engine::Time::deltaTime();
   }
+}
+
+std::filesystem::path UserDataSystem::GetSaveFilePath() const {
+  if (saveDirectory_.empty()) return {};
+  return saveDirectory_ / SaveFileStorage::kDataFileName;
 }
 
 void UserDataSystem::WriteFile() {

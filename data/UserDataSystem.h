@@ -10,6 +10,7 @@
 // cannot be read closes the save gate (isSafeData) so that nothing overwrites it during the session.
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -48,6 +49,10 @@ class UserDataSystem final : public RootSystem {
   void Save(bool Immediately);
   // The deferred save's per-frame step; the root calls it every frame once the boot is complete.
   void Update() override;
+  // The folder the save file lies in (the data directory); set with the reader and writer.
+  void SetSaveDirectory(std::filesystem::path directory) { saveDirectory_ = std::move(directory); }
+  // The save directory, "/" and "Master.dat" (what a cloud upload sends); empty without a save directory.
+  std::filesystem::path GetSaveFilePath() const;
 
   // ---- containers and mirrors ----
   IUserDataMode* CurMode() const { return curMode_; }
@@ -115,6 +120,7 @@ class UserDataSystem final : public RootSystem {
   IUserDataMode* curMode_ = nullptr;
   std::shared_ptr<ISaveReader> reader_;
   std::shared_ptr<ISaveWriter> writer_;
+  std::filesystem::path saveDirectory_;
 };
 
 }  // namespace Quorvane

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Config.h"
+#include "core/IWeaponImageTable.h"
+#include "core/RootServices.h"
 #include "engine/log/Log.h"
 #include "engine/objects/Engine.h"
 #include "engine/render/SpriteAtlases.h"
@@ -28,11 +32,15 @@ class ConfigAtlases : public ::testing::Test {
  protected:
   void SetUp() override {
     dir.Write("data/Config.json",
-              R"({"loadAtlasStr": ["Atlas_UI_Common", "Atlas_InGame"],
+              R"({"loadAtlasStr": ["Atlas_UI_Common", "Atlas_InGame", "Atlas_UI_Weapon"],
                   "look": {"titleTextSize": 44, "bodyTextSize": 30, "smallTextSize": 24, "margin": 24,
                            "buttonMinHeight": 96}})");
-    dir.Write("atlases/Atlas_UI_Common.json", AtlasJson({"Common_Icon_Goods_GameMoney", "Common_Icon_Goods_Gem",
-                                                         "Common_Icon_Goods_Mineral", "Common_Icon_Goods_Candy"}));
+    dir.Write("atlases/Atlas_UI_Common.json",
+              AtlasJson({"Common_Icon_Goods_GameMoney", "Common_Icon_Goods_Gem", "Common_Icon_Goods_Mineral",
+                         "Common_Icon_Goods_Candy", "Common_Icon_MileStone_Workshop", "Common_Icon_MileStone_Card",
+                         "Common_Icon_MileStone_Tier02", "Common_Icon_MileStone_Weaponshop",
+                         "Common_Icon_MileStone_Mineral", "Common_Icon_MileStone_Gem"}));
+    dir.Write("atlases/Atlas_UI_Weapon.json", AtlasJson({"Weapon_Bow"}));
     dir.Write("atlases/Atlas_InGame.json", AtlasJson({"Enemy_01"}));
     dir.Write("atlases/Atlas_Extra.json", AtlasJson({"Extra_01"}));
     running = std::make_unique<engine::Engine>(engine::EngineOptions{dir.str(), 2});
@@ -107,6 +115,62 @@ TEST_F(ConfigAtlases, RewardIconsExistOnlyForTheFourCurrencies) {
   }
   EXPECT_EQ(config->GetRewardImg(1, 5), nullptr);
   EXPECT_EQ(config->GetRewardImg(2, 1), nullptr) << "only currency rewards have icons";
+}
+
+// Weapon 7 has a level-1 row drawn with "Weapon_Bow"; weapon 8 only a level-2 row; weapon 9 a picture
+// the atlas lacks.
+class FakeWeaponImages final : public IWeaponImageTable {
+ public:
+  std::optional<std::string> WeaponImage(int32_t weaponIdx, int32_t level) const override {
+    asked.emplace_back(weaponIdx, level);
+    if (weaponIdx == 7 && level == 1) return "Weapon_Bow";
+    if (weaponIdx == 8 && level == 2) return "Weapon_Bow";
+    if (weaponIdx == 9 && level == 1) return "Weapon_Missing";
+    return std::nullopt;
+  }
+  mutable std::vector<std::pair<int32_t, int32_t>> asked;
+};
+
+TEST_F(ConfigAtlases, MileStoneIconsByRewardTypeAndIndex) {
+  config->ReLoad(false, nullptr);
+  Frames(3);
+  ASSERT_TRUE(config->IsLoadComplete());
+  struct Case {
+    int type;
+    int index;
+    const char* sprite;  // null: no icon
+  };
+  const Case cases[] = {
+      {2, 1, "Common_Icon_MileStone_Workshop"},
+      {2, 2, "Common_Icon_MileStone_Card"},
+      {2, 3, "Common_Icon_MileStone_Tier02"},
+      {2, 4, "Common_Icon_MileStone_Weaponshop"},
+      {2, 5, nullptr},
+      {1, 1, nullptr},
+      {1, 2, "Common_Icon_MileStone_Gem"},
+      {1, 3, "Common_Icon_MileStone_Mineral"},
+      {1, 4, nullptr},
+      {4, 1, nullptr},
+      {0, 2, nullptr},
+      {3, 7, "Weapon_Bow"},
+      {3, 8, nullptr},  // no level-1 row
+      {3, 9, nullptr},  // a picture the atlas does not hold
+      {3, 10, nullptr},
+  };
+  EXPECT_EQ(config->GetMileStoneImg(3, 7), nullptr) << "without the weapon table there are no weapon icons";
+  auto weapons = std::make_shared<FakeWeaponImages>();
+  RootServices::Get().SetWeaponImages(weapons);
+  for (const Case& c : cases) {
+    const engine::Sprite* icon = config->GetMileStoneImg(c.type, c.index);
+    if (c.sprite == nullptr) {
+      EXPECT_EQ(icon, nullptr) << "type " << c.type << " index " << c.index;
+    } else {
+      ASSERT_NE(icon, nullptr) << "type " << c.type << " index " << c.index;
+      EXPECT_EQ(icon->name, c.sprite);
+    }
+  }
+  for (const auto& [weapon, level] : weapons->asked) EXPECT_EQ(level, 1) << "weapon " << weapon;
+  RootServices::Get().Reset();
 }
 
 }  // namespace

@@ -109,6 +109,25 @@ TEST_F(ConfigAsset, AnUnsetLookSizeIsReported) {
   EXPECT_TRUE(log.Contains(LogLevel::Error, "look.bodyTextSize is 0"));
 }
 
+TEST_F(ConfigAsset, EnemyMaterialsAreReadAndABrokenOneFailsTheAsset) {
+  std::string json = kConfig;
+  json.insert(json.rfind('}'),
+              R"(, "SlowColdMat": {"name": "Cold", "colors": {"_Color": "#4FC3F7"}, "floats": {"_Amount": 0.5}},
+    "PoisonMat": {"name": "Poison"})");
+  Config* config = LoadConfig(json);
+  ASSERT_NE(config, nullptr);
+  EXPECT_EQ(config->SlowColdMat.name, "Cold");
+  EXPECT_NE(config->SlowColdMat.GetColor("_Color"), Color::White());
+  EXPECT_FLOAT_EQ(config->SlowColdMat.GetFloat("_Amount"), 0.5f);
+  EXPECT_EQ(config->PoisonMat.name, "Poison");
+  EXPECT_EQ(config->DefaultMat.name, "") << "an unauthored material is the default sprite material";
+
+  running.reset();  // one engine at a time
+  LogCapture log;
+  EXPECT_EQ(LoadConfig(R"({"DefaultMat": {"name": "X", "shader": "Sprites"}})"), nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "unknown material field 'shader'"));
+}
+
 TEST(ConfigNames, CountersAndRecordsUseTheirExactStoredNames) {
   EXPECT_EQ(Config::NameOf(Config::RecordCountKeys::InGmaeAdsRewardCount), "InGmaeAdsRewardCount");
   EXPECT_EQ(Config::NameOf(Config::RecordCountKeys::FirstMergeWeapon), "FirstMergeWeapon");

@@ -11,6 +11,7 @@
 #include "core/PlainScreen.h"
 #include "core/PopupUpdate.h"
 #include "core/RootServices.h"
+#include "core/SceneSystem.h"
 #include "core/ScreenCatalog.h"
 #include "core/UISystem.h"
 #include "core/UnsavedPlayerData.h"
@@ -21,6 +22,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "platform/LocalNotificationService.h"
 #include "platform/PlatformServices.h"
 #include "tests/engine/support/TempAssets.h"
@@ -273,6 +275,48 @@ TEST_F(GameRootLoopTest, APlayModeSwitchKeepsTheRootAndItsRoutines) {
   Frames(3);
   EXPECT_TRUE(scaled);
   EXPECT_TRUE(real);
+}
+
+TEST_F(GameRootLoopTest, TheStageWaitCountsScaledTimeAndStopsByItsHandle) {
+  GameRoot* root = Boot();
+  int ran = 0, stoppedRan = 0;
+  root->WaitStageAndCallback(1.0f, [&] { ++ran; });
+  engine::RoutineHandle stopped = root->WaitStageAndCallback(1.0f, [&] { ++stoppedRan; });
+  Frames(8);  // the boot left the time scale at 0
+  EXPECT_EQ(ran, 0) << "no game time has passed";
+  stopped.Stop();
+  engine::Time::SetTimeScale(1);
+  Frames(3);
+  EXPECT_EQ(ran, 0);
+  Frames(2);
+  EXPECT_EQ(ran, 1) << "the callback runs after 1 s of game time";
+  EXPECT_EQ(stoppedRan, 0) << "a stopped wait never runs its callback";
+}
+
+TEST_F(GameRootLoopTest, TheSceneUnloadRunsItsCallbackOnceTheBattleSceneIsGone) {
+  GameRoot* root = Boot();
+  auto* scenes = root->Get<SceneSystem>("SceneSystem");
+  ASSERT_NE(scenes, nullptr);
+  ASSERT_NE(scenes->curLoadInstance(), nullptr) << "the boot loaded the battle scene through the scene loader";
+  bool unloaded = false;
+  scenes->UnLoadScene([&] { unloaded = true; });
+  for (int i = 0; i < 5 && !unloaded; ++i) Frames(1);
+  ASSERT_TRUE(unloaded);
+  EXPECT_EQ(engine->scenes().FindScene("InGameTycoon"), nullptr);
+  EXPECT_EQ(scenes->curLoadInstance(), nullptr);
+  EXPECT_EQ(GameRoot::GetInstance(), root) << "the root outlives the unload";
+
+  bool again = false;
+  scenes->UnLoadScene([&] { again = true; });
+  EXPECT_TRUE(again) << "with nothing loaded the callback runs at once";
+}
+
+TEST_F(GameRootLoopTest, TheMainCanvasRectangleIsTheRootCanvasOfTheUI) {
+  GameRoot* root = Boot();
+  engine::Canvas* canvas = root->GetMainCanvas();
+  ASSERT_NE(canvas, nullptr);
+  ASSERT_NE(root->GetMainCanvasTR(), nullptr) << "the banner ad needs the main canvas's rectangle";
+  EXPECT_EQ(root->GetMainCanvasTR(), canvas->transform());
 }
 
 TEST_F(GameRootLoopTest, PlayTimeCountsForTheCurrentModeAndEventSwitchesTheContainer) {

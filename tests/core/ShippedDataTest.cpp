@@ -108,6 +108,23 @@ TEST_F(ShippedData, ConfigLoadsItsStartUpAtlases) {
   EXPECT_TRUE(complete);
   EXPECT_TRUE(config->IsLoadComplete());
   EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+  const std::pair<int, int> milestoneIcons[] = {{2, 1}, {2, 2}, {2, 3}, {2, 4}, {1, 2}, {1, 3}};
+  for (const auto& [type, index] : milestoneIcons) {
+    EXPECT_NE(config->GetMileStoneImg(type, index), nullptr) << "milestone icon of type " << type << " index " << index;
+  }
+}
+
+TEST_F(ShippedData, ConfigTintsSlowedAndPoisonedEnemies) {
+  test::RunCreate<Config>(engine);
+  const Config* config = Config::Instance();
+  ASSERT_NE(config, nullptr);
+  const engine::Color normal = config->DefaultMat.GetColor("_Color");
+  const engine::Color slowed = config->SlowColdMat.GetColor("_Color");
+  const engine::Color poisoned = config->PoisonMat.GetColor("_Color");
+  EXPECT_EQ(normal, engine::Color::White()) << "an enemy back to normal is drawn untinted";
+  EXPECT_NE(slowed, normal);
+  EXPECT_NE(poisoned, normal);
+  EXPECT_NE(slowed, poisoned) << "slowed and poisoned enemies are told apart";
 }
 
 TEST_F(ShippedData, MaterialsHoldTheKeysTheEffectsAskFor) {

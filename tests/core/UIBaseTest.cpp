@@ -261,5 +261,43 @@ TEST_F(UIBaseTest, SubCanvasesAndParticlesSortAboveTheirPopup) {
   EXPECT_EQ(root->Find("Deep/Dust")->GetComponent<engine::ParticleSystem>()->sortingOrder, 10188);
 }
 
+TEST_F(UIBaseTest, SavedSortingComesBackAfterTheScreenChangedIt) {
+  OtherPopup* popup = nullptr;
+  ui.OpenUI<OtherPopup>([&](OtherPopup* s) { popup = s; });
+  ASSERT_NE(popup, nullptr);
+  engine::Canvas* canvas = popup->canvas();
+  popup->SaveOringSortingData();
+  canvas->sortingLayerName = "Top";
+  canvas->sortingOrder = 30001;
+  popup->RecoverySortingData();
+  EXPECT_EQ(canvas->sortingLayerName, "Popup");
+  EXPECT_EQ(canvas->sortingOrder, 10000);
+
+  // Without a canvas there is nothing to save or restore, and nothing fails.
+  auto* bare = engine::GameObject::Create("Bare")->AddComponent<OtherPopup>();
+  bare->SaveOringSortingData();
+  bare->RecoverySortingData();
+  EXPECT_EQ(bare->originSortingData.sortingLayerName, "");
+  EXPECT_EQ(bare->originSortingData.sortingOrder, 0);
+}
+
+TEST_F(UIBaseTest, WaitCallbackCountsScaledTime) {
+  OtherPopup* popup = nullptr;
+  ui.OpenUI<OtherPopup>([&](OtherPopup* s) { popup = s; });
+  ASSERT_NE(popup, nullptr);
+  int calls = 0;
+  popup->StartRoutine(UIBase::WaitCallback(0.25f, [&] { ++calls; }));
+  popup->StartRoutine(UIBase::WaitCallback(0.25f, nullptr));  // no callback: just waits
+  engine::Time::SetTimeScale(0);
+  for (int i = 0; i < 4; ++i) Frame();
+  EXPECT_EQ(calls, 0) << "a stopped game clock holds the wait";
+  engine::Time::SetTimeScale(1);
+  Frame();
+  EXPECT_EQ(calls, 0);
+  Frame();
+  Frame();
+  EXPECT_EQ(calls, 1) << "the callback runs once 0.25 s of game time have passed";
+}
+
 }  // namespace
 }  // namespace Quorvane

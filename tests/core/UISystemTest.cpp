@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ILocalizeRefresh.h"
+#include "core/IScreenAction.h"
 #include "core/UISystem.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/log/Log.h"
@@ -49,6 +51,39 @@ class WrongScreen final : public UIBase {
   static constexpr UIPathAttribute kUIPath{"UI/Test/TestPopupA"};
 };
 
+// A page that notes what it is told as a screen action, as "<name>: action on" and so on.
+class ActionPage : public UIBase, public IScreenAction {
+ public:
+  const std::vector<HUDType>& HudType() const override { return hudTypes; }
+  bool IsScreenAction() const override { return actionAnswer; }
+  bool IsScreenTopOn() const override { return topAnswer; }
+  void ScreenAction(bool value) override { Note(value ? "action on" : "action off"); }
+  void ScreenTopOn(bool value) override { Note(value ? "top on" : "top off"); }
+
+  std::vector<HUDType> hudTypes;
+  bool actionAnswer = false;
+  bool topAnswer = false;
+  std::vector<std::string>* told = nullptr;
+
+ private:
+  void Note(const char* what) {
+    if (told != nullptr) told->push_back(gameObject()->name() + ": " + what);
+  }
+};
+class BottomPage final : public ActionPage {
+ public:
+  static constexpr UIPathAttribute kUIPath{"UI/Test/BottomPage"};
+};
+class TopBarPage final : public ActionPage {
+ public:
+  static constexpr UIPathAttribute kUIPath{"UI/Test/TopBarPage"};
+};
+// Its object name marks it as the world map, which a full unload may keep.
+class TestPageStageWorldMap final : public UIBase {
+ public:
+  static constexpr UIPathAttribute kUIPath{"UI/Test/TestPageStageWorldMap"};
+};
+
 class DeepWidget final : public engine::Component {
  public:
   static constexpr FloatUIPathAttribute kFloatUIPath{"UI/Test/DeepWidget"};
@@ -89,6 +124,9 @@ class UISystemTest : public ::testing::Test {
     r.Register<DeepWidget>("DeepWidget");
     r.Register<ShallowWidget>("ShallowWidget");
     r.Register<FlatWidget>("FlatWidget");
+    r.Register<BottomPage>("BottomPage");
+    r.Register<TopBarPage>("TopBarPage");
+    r.Register<TestPageStageWorldMap>("TestPageStageWorldMap");
   }
 
   UISystemTest() {
@@ -100,6 +138,9 @@ class UISystemTest : public ::testing::Test {
     dir.Write("templates/UI/Test/DeepWidget.json", WidgetJson("DeepWidget"));
     dir.Write("templates/UI/Test/ShallowWidget.json", WidgetJson("ShallowWidget"));
     dir.Write("templates/UI/Test/FlatWidget.json", WidgetJson("FlatWidget"));
+    dir.Write("templates/UI/Test/BottomPage.json", test::ScreenJson("BottomPage", 1));
+    dir.Write("templates/UI/Test/TopBarPage.json", test::ScreenJson("TopBarPage", 1));
+    dir.Write("templates/UI/Test/TestPageStageWorldMap.json", test::ScreenJson("TestPageStageWorldMap", 1));
     engine = std::make_unique<engine::Engine>(engine::EngineOptions{dir.str(), 1});
     roots = std::make_unique<test::UiRoots>();
     roots->HandTo(ui);
@@ -110,6 +151,23 @@ class UISystemTest : public ::testing::Test {
   }
 
   static engine::Canvas* CanvasOf(UIBase* screen) { return screen->gameObject()->GetComponent<engine::Canvas>(); }
+
+  // Opens a screen-action page that notes into told and answers for hudTypes.
+  template <class T>
+  T* OpenActionPage(std::vector<UIBase::HUDType> hudTypes, std::function<void()> onClose = {}) {
+    ui.OpenUI<T>(
+        [&](T* page) {
+          page->hudTypes = hudTypes;
+          page->told = &told;
+        },
+        std::move(onClose));
+    Frames();
+    return ui.GetUI<T>();
+  }
+  // What the pages were told since the last call.
+  std::vector<std::string> Told() { return std::exchange(told, {}); }
+
+  std::vector<std::string> told;
 
   engine::test::TempDir dir;
   std::unique_ptr<engine::Engine> engine;
@@ -344,6 +402,127 @@ TEST_F(UISystemTest, LanguageRefreshListsEachTextOnceAndForgetsDestroyedOnes) {
   ui.RefreshLocalize();
   EXPECT_EQ(text->refreshes, 1);
   EXPECT_EQ(ui.LocalizeRefreshCount(), 0u);
+}
+
+using Lines = std::vector<std::string>;
+using HUD = UIBase::HUDType;
+
+TEST_F(UISystemTest, OpenScreenActionPagesHearPopupsComeAndGo) {
+  int bottomCloses = 0;
+  BottomPage* bottom = OpenActionPage<BottomPage>({HUD::All, HUD::OnlyBottom}, [&] { ++bottomCloses; });
+  ASSERT_NE(OpenActionPage<TopBarPage>({HUD::OnlyTop}), nullptr);
+  ASSERT_NE(bottom, nullptr);
+  EXPECT_EQ(Told(), Lines{}) << "opening pages tells nobody anything";
+
+  ui.OpenUI<TestPopupA>();
+  ui.OpenUI<TestPopupB>();
+  Frames();
+  EXPECT_EQ(Told(), (Lines{"BottomPage: action off", "TopBarPage: action off", "BottomPage: action off",
+                           "TopBarPage: action off"}))
+      << "every popup open tells every page that a popup is open";
+
+  ui.GetUI<TestPopupA>()->Hide();
+  EXPECT_EQ(Told(), (Lines{"BottomPage: action off", "TopBarPage: action off"})) << "one popup is still open";
+  ui.GetUI<TestPopupB>()->Hide();
+  EXPECT_EQ(Told(),
+            (Lines{"BottomPage: action on", "TopBarPage: action on", "BottomPage: action on", "BottomPage: top off"}))
+      << "the last popup's close tells every page, then those answering for the whole HUD";
+
+  // Reopening an open page keeps one registration; hiding it ends it after its close callback.
+  ui.OpenUI<BottomPage>();
+  ui.OpenUI<TestPopupA>();
+  EXPECT_EQ(Told(), (Lines{"BottomPage: action off", "TopBarPage: action off"}));
+  ui.GetUI<TestPopupA>()->Hide();
+  Told();
+  bottom->Hide();
+  EXPECT_EQ(bottomCloses, 0) << "the reopen replaced the close callback with none";
+  ui.OpenUI<TestPopupA>();
+  EXPECT_EQ(Told(), Lines{"TopBarPage: action off"}) << "a hidden page is no longer told";
+}
+
+TEST_F(UISystemTest, ScreenActionCallsAndQueriesGoToThePagesListingTheHudType) {
+  struct Case {
+    HUD type;
+    Lines actionTold;  // ScreenAction(true, type)
+    bool isAction;     // IsScreenAction(type)
+    bool isTopOn;      // IsScreenTopOn(type)
+  };
+  const Case cases[] = {
+      {HUD::All, {"BottomPage: action on"}, true, false},
+      {HUD::OnlyBottom, {"BottomPage: action on", "TopBarPage: action on"}, true, false},
+      {HUD::OnlyTop, {"TopBarPage: action on"}, false, true},
+      {HUD::OnlyQuest, {}, false, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FALSE(ui.IsScreenAction(c.type) || ui.IsScreenTopOn(c.type)) << "no page answers before any opens";
+  }
+  BottomPage* bottom = OpenActionPage<BottomPage>({HUD::All, HUD::OnlyBottom});
+  TopBarPage* top = OpenActionPage<TopBarPage>({HUD::OnlyTop, HUD::OnlyBottom});
+  ASSERT_NE(bottom, nullptr);
+  ASSERT_NE(top, nullptr);
+  bottom->actionAnswer = true;
+  top->topAnswer = true;
+  for (const Case& c : cases) {
+    const int type = static_cast<int>(c.type);
+    ui.ScreenAction(true, c.type);
+    EXPECT_EQ(Told(), c.actionTold) << "HUD type " << type;
+    EXPECT_EQ(ui.IsScreenAction(c.type), c.isAction) << "the first page listing HUD type " << type << " answers";
+    EXPECT_EQ(ui.IsScreenTopOn(c.type), c.isTopOn) << "HUD type " << type;
+  }
+  ui.ScreenTopOn(true, HUD::OnlyTop);
+  EXPECT_EQ(Told(), Lines{"TopBarPage: top on"});
+
+  engine::Object::Destroy(bottom->gameObject());
+  Frames(1);
+  ui.ScreenAction(false, HUD::OnlyBottom);
+  EXPECT_EQ(Told(), Lines{"TopBarPage: action off"}) << "a destroyed page is skipped";
+}
+
+TEST_F(UISystemTest, UnLoadUIAllReleasesEveryScreenAndWidget) {
+  for (const bool keepWorldMap : {true, false}) {
+    SCOPED_TRACE(keepWorldMap ? "keeping the world map" : "releasing the world map too");
+    UISystem manager;
+    roots->HandTo(manager);
+    manager.OpenUI<TestPage>();
+    manager.OpenUI<TestPopupA>();
+    manager.OpenUI<TestPageStageWorldMap>();
+    DeepWidget* widget = nullptr;
+    manager.LoadFloatingUI<DeepWidget>([&](DeepWidget* w) { widget = w; }, true, 1.0f);
+    Frames();
+    engine::Ref<TestPage> page = manager.GetUI<TestPage>();
+    engine::Ref<TestPopupA> popup = manager.GetUI<TestPopupA>();
+    engine::Ref<TestPageStageWorldMap> map = manager.GetUI<TestPageStageWorldMap>();
+    engine::Ref<DeepWidget> deep = widget;
+    engine::Ref<engine::GameObject> container = manager.FloatingContainer<DeepWidget>();
+    ASSERT_TRUE(page && popup && map && deep && container);
+    bool topLoaded = false;
+    manager.OpenUI<TestTop>([&](TestTop*) { topLoaded = true; });  // still loading during the unload
+    roots->lock->SetActive(true);                                  // as while a screen is about to show
+
+    manager.UnLoadUIAll(keepWorldMap);
+    Frames();
+    EXPECT_FALSE(page || popup || deep || container) << "screens, widgets and containers are released";
+    EXPECT_EQ(manager.GetOpenPopupCount(), 0);
+    EXPECT_EQ(manager.FloatingContainer<DeepWidget>(), nullptr);
+    EXPECT_FALSE(topLoaded) << "a load in progress is forgotten";
+    EXPECT_EQ(manager.GetUI<TestTop>(), nullptr);
+    EXPECT_FALSE(roots->lock->activeSelf()) << "the touch blocker never stays up";
+    if (keepWorldMap) {
+      ASSERT_TRUE(map);
+      EXPECT_EQ(manager.GetUI<TestPageStageWorldMap>(), map.Get()) << "the kept world map stays cached";
+      EXPECT_TRUE(map->gameObject()->activeSelf());
+    } else {
+      EXPECT_FALSE(map);
+    }
+
+    manager.OpenUI<TestPage>();
+    manager.OpenUI<TestTop>();
+    Frames();
+    ASSERT_NE(manager.GetUI<TestPage>(), nullptr) << "a released screen loads again from its template";
+    EXPECT_EQ(engine::FindObjectsOfType<TestTop>(true).size(), 1u) << "the forgotten load left no instance";
+    manager.UnLoadUIAll(false);
+    Frames();
+  }
 }
 
 }  // namespace

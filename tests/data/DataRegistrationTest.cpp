@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/CoreComponents.h"
 #include "core/GameRoot.h"
+#include "core/IWeaponImageTable.h"
 #include "core/RootServices.h"
 #include "core/TableTypes.h"
 #include "data/BootPlayerData.h"
@@ -17,6 +20,7 @@
 #include "engine/objects/Engine.h"
 #include "engine/prefs/Preferences.h"
 #include "tests/data/DataTestSupport.h"
+#include "tests/engine/support/TempAssets.h"
 
 namespace Quorvane {
 namespace {
@@ -57,6 +61,30 @@ TEST_F(DataRegistration, TheBootsPlayerDataWithoutARootSaysSoOnceAndAnswersANewP
   EXPECT_EQ(data.Language(), 1);
   EXPECT_TRUE(data.BgmOn());
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+}
+
+TEST_F(DataRegistration, TheStoreKnowsItsSaveFileAndTheWeaponTableItsPictures) {
+  engine::test::TempDir dir;
+  for (const std::string& dataDir : {std::string(), dir.str()}) {
+    RootServices::Get().dataDir = dataDir;
+    RegisterData();
+    std::unique_ptr<RootSystem> system = RootServices::Get().Create("UserDataSystem");
+    auto* store = dynamic_cast<UserDataSystem*>(system.get());
+    ASSERT_NE(store, nullptr);
+    const std::filesystem::path expected = dataDir.empty() ? std::filesystem::path() : dir.path() / "Master.dat";
+    EXPECT_EQ(store->GetSaveFilePath(), expected) << "data directory '" << dataDir << "'";
+  }
+
+  const IWeaponImageTable* images = RootServices::Get().weaponImages();
+  ASSERT_NE(images, nullptr);
+  test::TableFolder tables;
+  tables.CopyShipped();
+  engine::Engine engine{engine::EngineOptions{tables.root(), 0}};
+  EXPECT_EQ(images->WeaponImage(1, 1), std::nullopt) << "no pictures before the tables are loaded";
+  tables.Load(engine);
+  EXPECT_EQ(images->WeaponImage(1, 1), "Weapon_01");
+  EXPECT_EQ(images->WeaponImage(1, 99), std::nullopt) << "a level the table does not have";
+  EXPECT_EQ(images->WeaponImage(-5, 1), std::nullopt);
 }
 
 // The shipped game booted from its first scene with this library registered: the boot's first launch

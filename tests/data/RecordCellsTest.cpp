@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -12,8 +13,11 @@
 #include "data/PiggyBankAdRewardData.h"
 #include "data/PlayerUnitUpgradeData.h"
 #include "data/UnitCardData.h"
+#include "data/tables/BankInfo.h"
+#include "engine/log/Log.h"
 #include "engine/objects/Engine.h"
 #include "engine/time/Time.h"
+#include "tests/core/CoreTestSupport.h"
 
 namespace Quorvane {
 namespace {
@@ -113,6 +117,44 @@ TEST(EquipWeaponData, APlacedPieceMayFireFromTheCurrentGameTime) {
   EXPECT_FLOAT_EQ(piece.NextFireTime, 2.0f);
   EXPECT_EQ(piece.EquipTileOrder, 4);
   EXPECT_FALSE(piece.IsReadyShoot);
+}
+
+TEST(PiggyBankAdRewardData, AddGemCountFillsTheBankUpToItsLevelsMaximum) {
+  BankInfo banks;
+  test::ReadTable(banks, "bank_level,gem_max,product_id,idx\n1,300,bank_1,1\n2,600,bank_2,2\n", "BankInfo");
+  struct Case {
+    const char* name;
+    int32_t level;
+    int32_t before;
+    int32_t add;
+    int32_t after;
+  };
+  const Case cases[] = {
+      {"below the maximum", 1, 100, 50, 150},
+      {"reaching the maximum", 1, 250, 50, 300},
+      {"past the maximum is capped", 1, 250, 80, 300},
+      {"a full bank takes nothing", 1, 300, 10, 300},
+      {"an over-full bank keeps what it holds", 1, 450, 10, 450},
+      {"the level's own maximum", 2, 450, 100, 550},
+      {"a huge amount does not wrap", 2, 10, std::numeric_limits<int32_t>::max(), 600},
+      {"nothing added", 1, 100, 0, 100},
+      {"a negative amount takes nothing away", 1, 100, -40, 100},
+      {"a level without a row", 3, 100, 50, 100},
+  };
+  for (const Case& c : cases) {
+    PiggyBankAdRewardData bank;
+    bank.LevelProperty.SetValue(c.level);
+    bank.RewardValueProperty.SetValue(c.before);
+    bank.AddGemCount(c.add, &banks);
+    EXPECT_EQ(bank.RewardValue, c.after) << c.name;
+    EXPECT_EQ(bank.RewardValueProperty.Value(), c.after) << c.name;
+  }
+
+  engine::LogCapture log;
+  PiggyBankAdRewardData bank;
+  bank.AddGemCount(5, nullptr);
+  EXPECT_EQ(bank.RewardValue, 0);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no BankInfo row")) << "without the table nothing is added";
 }
 
 }  // namespace

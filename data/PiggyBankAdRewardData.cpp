@@ -1,0 +1,31 @@
+#include "data/PiggyBankAdRewardData.h"
+
+#include <algorithm>
+
+#include "core/Tables.h"
+#include "data/tables/BankInfo.h"
+#include "engine/log/Log.h"
+
+namespace Quorvane {
+
+void PiggyBankAdRewardData::AddGemCount(int32_t addcount) {
+  const Tables* tables = Tables::Instance();
+  AddGemCount(addcount, tables != nullptr ? tables->GetTable<BankInfo>() : nullptr);
+}
+
+void PiggyBankAdRewardData::AddGemCount(int32_t addcount, const BankInfo* banks) {
+  if (addcount <= 0) return;
+  const BankInfoData* row = banks != nullptr ? banks->GetData(Level) : nullptr;
+  if (row == nullptr) {
+    engine::Log::Warning(
+        "PiggyBankAdRewardData: the gem bank is at level {}, which has no BankInfo row; {} gems not added", Level,
+        addcount);
+    return;
+  }
+  if (RewardValue >= row->gem_max) return;
+  // 64-bit sum: a large amount is capped at gem_max instead of wrapping below it.
+  const int64_t sum = static_cast<int64_t>(RewardValue) + addcount;
+  RewardValueProperty.SetValue(static_cast<int32_t>(std::min<int64_t>(sum, row->gem_max)));
+}
+
+}  // namespace Quorvane
