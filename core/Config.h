@@ -1,9 +1,10 @@
 #pragma once
 // The presentation data asset (assets/data/Config.json): named text and image colours, the per-language
 // fonts and the main font's fallback list, the five sprite atlases loaded at start (and any other atlas
-// on request, through the engine's late-binding hook), and the look's sizes. It is also
-// the scope of the enumerations every subsystem shares (Config::Language, Config::RewardType ...), whose
-// member values are part of the saved and authored data and must not change. Language, RecordCountKeys
+// on request, through the engine's late-binding hook), the tint materials of slowed and poisoned enemies,
+// and the look's sizes. It is also the scope of the enumerations every subsystem shares
+// (Config::Language, Config::RewardType ...), whose member values are part of the saved and authored data
+// and must not change. Language, RecordCountKeys
 // and RecordKeys are stored by member name, so they come with name conversions.
 // A colour key without an entry gives white, so a missing key shows up on screen but never fails.
 
