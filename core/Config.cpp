@@ -1,7 +1,7 @@
 #include "core/Config.h"
 
 #include <algorithm>
-#include <array>
+#include <utility>
 
 #include "core/BoundRecord.h"
 #include "core/Materials.h"
@@ -104,73 +104,25 @@ void Config::UpdateFallbackOrder(Language language) {
   list.insert(list.begin() + std::min<size_t>(1, list.size()), define->font);
 }
 
-// ---- names ----
-
-namespace {
-
-constexpr std::array<std::string_view, Config::kLanguageCount> kLanguageNames = {
-    "en", "ko", "es", "ja", "ptbr", "th", "tw", "vi", "bg", "cn", "cs", "da", "nl", "et", "fi", "fr", "de",
-    "el", "hu", "id", "it", "lv",   "lt", "no", "pl", "pt", "ro", "ru", "sk", "sl", "sv", "tr", "ua"};
-
-constexpr std::array<std::string_view, 21> kRecordCountKeyNames = {"Init",
-                                                                   "BuyInAppCountTotal",
-                                                                   "AdWatchCount",
-                                                                   "TrainingOpen",
-                                                                   "SkillCardOpen",
-                                                                   "HardMode",
-                                                                   "BagAddSlotCardCount",
-                                                                   "FirstAddCard",
-                                                                   "FirstClearBoss",
-                                                                   "CardBuyCount",
-                                                                   "FirstStartBattleCount",
-                                                                   "FirstReviewPopup",
-                                                                   "TryStageClear",
-                                                                   "InGmaeAdsRewardCount",
-                                                                   "StageClearAllTimeCount",
-                                                                   "RevivalCount",
-                                                                   "StartWeapon",
-                                                                   "StageRerollCount",
-                                                                   "StagePackageShow",
-                                                                   "WaveFailedCount",
-                                                                   "FirstMergeWeapon"};
-
-constexpr std::array<std::string_view, 3> kRecordKeyNames = {"StagePlayTime", "EventStagePlayTime", "Init"};
-
-// The members of these enumerations are numbered 0, 1, 2 ... in order, so a name's index is its value.
-template <class E, size_t N>
-std::string NameIn(const std::array<std::string_view, N>& names, E value) {
-  const auto raw = static_cast<int32_t>(value);
-  if (raw >= 0 && static_cast<size_t>(raw) < N) return std::string(names[static_cast<size_t>(raw)]);
-  return std::to_string(raw);
+void Config::ReLoad(bool slow, std::function<void()> onComplete) {
+  slowGraphic_ = slow;
+  atlases_.ReLoad(loadAtlasStr, std::move(onComplete));
 }
 
-template <class E, size_t N>
-std::optional<E> ParseIn(const std::array<std::string_view, N>& names, std::string_view text, bool ignoreCase) {
-  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  for (size_t i = 0; i < N; ++i) {
-    const std::string_view name = names[i];
-    const bool same = ignoreCase ? std::equal(name.begin(), name.end(), text.begin(), text.end(),
-                                              [&](char a, char b) { return lower(a) == lower(b); })
-                                 : name == text;
-    if (same) return static_cast<E>(i);
+const engine::Sprite* Config::GetRewardImg(int type, int index) {
+  if (type != static_cast<int>(RewardType::Currency)) return nullptr;
+  switch (index) {
+    case 1:
+      return GetCommonImg("Common_Icon_Goods_GameMoney");
+    case 2:
+      return GetCommonImg("Common_Icon_Goods_Gem");
+    case 3:
+      return GetCommonImg("Common_Icon_Goods_Mineral");
+    case 4:
+      return GetCommonImg("Common_Icon_Goods_Candy");
+    default:
+      return nullptr;
   }
-  return std::nullopt;
-}
-
-}  // namespace
-
-std::string Config::NameOf(Language value) { return NameIn(kLanguageNames, value); }
-std::string Config::NameOf(RecordCountKeys value) { return NameIn(kRecordCountKeyNames, value); }
-std::string Config::NameOf(RecordKeys value) { return NameIn(kRecordKeyNames, value); }
-
-std::optional<Config::Language> Config::ParseLanguage(std::string_view text) {
-  return ParseIn<Language>(kLanguageNames, text, true);
-}
-std::optional<Config::RecordCountKeys> Config::ParseRecordCountKeys(std::string_view text) {
-  return ParseIn<RecordCountKeys>(kRecordCountKeyNames, text, false);
-}
-std::optional<Config::RecordKeys> Config::ParseRecordKeys(std::string_view text) {
-  return ParseIn<RecordKeys>(kRecordKeyNames, text, false);
 }
 
 }  // namespace Quorvane
