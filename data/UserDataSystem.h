@@ -7,7 +7,9 @@
 // Writes never save by themselves: a caller asks for a deferred save (written once more than 30 s of
 // scaled frame time have been counted, requests in between merged into one write) or an immediate one.
 // The file itself is read and written by the injected ISaveReader and ISaveWriter. A save that exists but
-// cannot be read closes the save gate (isSafeData) so that nothing overwrites it during the session.
+// cannot be read closes the save gate so that nothing overwrites it during the session. The gate and the
+// deferred save's timer are private: only Load closes the gate (it never opens again), and only Save,
+// SetRecordValue and Update move the timer.
 
 #include <cstdint>
 #include <filesystem>
@@ -53,6 +55,11 @@ class UserDataSystem final : public RootSystem {
   void SetSaveDirectory(std::filesystem::path directory) { saveDirectory_ = std::move(directory); }
   // The save directory, "/" and "Master.dat" (what a cloud upload sends); empty without a save directory.
   std::filesystem::path GetSaveFilePath() const;
+  // The save gate: the file is written only while it is open.
+  bool IsSaveGateOpen() const { return isSafeData; }
+  // A deferred save is pending, and the scaled seconds counted toward it so far.
+  bool IsSavePending() const { return saving; }
+  float PendingSaveTime() const { return deltaTime; }
 
   // ---- containers and mirrors ----
   IUserDataMode* CurMode() const { return curMode_; }
@@ -84,10 +91,6 @@ class UserDataSystem final : public RootSystem {
   void SetRecordValue(Config::RecordKeys key, int32_t value);
 
   // ---- state; a new player keeps these values until a save is loaded ----
-  float saveWaitStandardTime = 30;  // delay of a deferred save, scaled seconds
-  float deltaTime = 0;              // scaled time counted while a deferred save is pending
-  bool saving = false;              // a deferred save is pending
-  bool isSafeData = true;           // the save gate: the file is written only while it is true
   bool Bgm = true;
   bool Effect = true;
   bool Vib = true;
@@ -116,6 +119,11 @@ class UserDataSystem final : public RootSystem {
  private:
   void RequestDeferredSave() { saving = true; }
   void WriteFile();
+
+  float saveWaitStandardTime = 30;  // delay of a deferred save, scaled seconds
+  float deltaTime = 0;              // scaled time counted while a deferred save is pending
+  bool saving = false;              // a deferred save is pending
+  bool isSafeData = true;           // the save gate
 
   IUserDataMode* curMode_ = nullptr;
   std::shared_ptr<ISaveReader> reader_;

@@ -34,12 +34,14 @@ GameObject* TemplateLoader::Build(const nlohmann::json& node, const std::string&
   Engine& engine = Engine::Current();
   LoadContext context;
   context.file = file;
-  ++engine.instantiating;
-  GameObject* root = BuildNode(node, parent, context, 0);
-  if (root != nullptr) {
-    for (auto& resolve : context.deferred) resolve();
+  GameObject* root = nullptr;
+  {
+    const Engine::InstantiationScope building(engine);
+    root = BuildNode(node, parent, context, 0);
+    if (root != nullptr) {
+      for (auto& resolve : context.deferred) resolve();
+    }
   }
-  --engine.instantiating;
   if (root == nullptr || !context.errors.empty()) {
     for (auto& e : context.errors) Log::Error("{}", e);
     if (root != nullptr) engine.DestroyImmediate(root);

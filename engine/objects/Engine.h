@@ -85,7 +85,21 @@ class Engine final {
   void DestroyImmediate(Object* object);
   void ComponentLiveChanged(Component* component, bool live);
   void ForgetComponent(Component* component);  // drops it from the frame lists without callbacks
-  int instantiating = 0;                       // > 0 while the template loader builds a tree
+
+  // Open while the template loader builds a tree: objects created then are held back from every
+  // callback until the loader wakes the finished tree. Scopes nest (a template inside a template) and
+  // always close, whatever the build returns.
+  class InstantiationScope final {
+   public:
+    explicit InstantiationScope(Engine& engine) : engine_(engine) { ++engine_.instantiating_; }
+    ~InstantiationScope() { --engine_.instantiating_; }
+    InstantiationScope(const InstantiationScope&) = delete;
+    InstantiationScope& operator=(const InstantiationScope&) = delete;
+
+   private:
+    Engine& engine_;
+  };
+  bool instantiating() const { return instantiating_ > 0; }
 
  private:
   void RunFrameWith(double unscaledDelta);
@@ -115,6 +129,7 @@ class Engine final {
   Engine* previous_ = nullptr;
   bool paused_ = false;
   bool quitRequested_ = false;
+  int instantiating_ = 0;  // open InstantiationScopes
 };
 
 template <class T>

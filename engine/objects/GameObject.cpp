@@ -26,7 +26,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
   std::unique_ptr<GameObject> owned(new GameObject());
   GameObject* o = owned.get();
   o->SetName(std::move(name));
-  o->constructing_ = engine.instantiating > 0;
+  o->constructing_ = engine.instantiating();
   o->AddComponent<Transform>();
   if (parent != nullptr) {
     o->parent_ = parent;

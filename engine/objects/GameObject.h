@@ -78,7 +78,6 @@ class GameObject final : public Object {
   friend class Scene;
   friend class SceneManager;
   friend class TemplateLoader;
-  friend void ClearConstructingFlag(GameObject*);
   GameObject();
 
   Component* AttachComponent(std::unique_ptr<Component> component, bool isTransform, bool wantsUpdate,

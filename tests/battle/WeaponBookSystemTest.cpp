@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "battle/WeaponBookSystem.h"
 #include "data/WeaponBookData.h"
 #include "engine/log/Log.h"
@@ -17,8 +19,8 @@ class WeaponBookSystemTest : public test::CardWorkshopWorld {
   size_t entries() { return mode().WeaponBookDatas().Count(); }
 };
 
-TEST_F(WeaponBookSystemTest, APairEntersTheBookOnceWithItsGiftUnclaimed) {
-  ASSERT_FALSE(store->saving);
+TEST_F(WeaponBookSystemTest, ANewPairEntersTheBookWithItsGiftUnclaimed) {
+  ASSERT_FALSE(store->IsSavePending());
   book->AddWeaponBookData(7, 2);
   ASSERT_EQ(entries(), 1u);
   const auto entry = book->FindWeaponData(7, 2);
@@ -26,12 +28,16 @@ TEST_F(WeaponBookSystemTest, APairEntersTheBookOnceWithItsGiftUnclaimed) {
   EXPECT_EQ(entry->WeaponIdx, 7);
   EXPECT_EQ(entry->WeaponLevel, 2);
   EXPECT_FALSE(entry->IsGetReward);
-  EXPECT_TRUE(store->saving) << "a new entry asks for a deferred save";
+  EXPECT_TRUE(store->IsSavePending()) << "a new entry asks for a deferred save";
+}
 
-  store->saving = false;
+TEST_F(WeaponBookSystemTest, APairAlreadyInTheBookIsNotAddedAgainAndAsksForNoSave) {
+  mode().WeaponBookDatas().Add(std::make_shared<WeaponBookData>(7, 2, true));
+  ASSERT_FALSE(store->IsSavePending());
   book->AddWeaponBookData(7, 2);
   EXPECT_EQ(entries(), 1u);
-  EXPECT_FALSE(store->saving) << "a pair already in the book asks for no save";
+  EXPECT_TRUE(book->FindWeaponData(7, 2)->IsGetReward) << "the entry the player had is kept";
+  EXPECT_FALSE(store->IsSavePending()) << "a pair already in the book asks for no save";
 }
 
 TEST_F(WeaponBookSystemTest, EntriesAreFoundByWeaponAndLevelTogether) {

@@ -223,7 +223,7 @@ TEST_F(StageDataTest, StagePlayTimeIsAnInMemoryValueThatRequestsASave) {
   Stage().SetStagePlayTime(Stage().StagePlayTime() == -1 ? 1 : Stage().StagePlayTime() + 1);
   EXPECT_EQ(Stage().StagePlayTime(), 1);
   EXPECT_EQ(store.GetRecordValue(Config::RecordKeys::StagePlayTime), 1);
-  EXPECT_TRUE(store.saving);
+  EXPECT_TRUE(store.IsSavePending());
 }
 
 // ---- the run snapshot ----

@@ -81,7 +81,7 @@ TEST_P(RecordCounts, ReadAndWriteUnderTheirKeyText) {
   } else {
     EXPECT_TRUE(store.RecordCount.empty()) << "no counter is created";
   }
-  EXPECT_FALSE(store.saving) << "counters do not request a save themselves";
+  EXPECT_FALSE(store.IsSavePending()) << "counters do not request a save themselves";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -159,7 +159,7 @@ TEST(UserDataSystem, InMemoryValuesReadMinusOneUntilSetAndEverySetRequestsASave)
   store.SetRecordValue(Config::RecordKeys::StagePlayTime, 12);
   EXPECT_EQ(store.GetRecordValue(Config::RecordKeys::StagePlayTime), 12);
   EXPECT_EQ(store.GetRecordValue(Config::RecordKeys::EventStagePlayTime), -1) << "values are kept apart by key";
-  EXPECT_TRUE(store.saving) << "setting a value requests a deferred save although the value is not saved";
+  EXPECT_TRUE(store.IsSavePending()) << "setting a value requests a deferred save although the value is not saved";
 }
 
 // ---- the deferred and the immediate save ----
@@ -200,13 +200,13 @@ TEST_P(DeferredSaveAtTimeScale, WritesOnTheFirstFrameAfterMoreThan30ScaledSecond
   Frames(200);
   if (c.writeFrame == 0) {
     EXPECT_EQ(writer->writes(), 0u) << "with the game paused no time counts and nothing is written";
-    EXPECT_TRUE(store.saving);
+    EXPECT_TRUE(store.IsSavePending());
     return;
   }
   ASSERT_EQ(writer->writes(), 1u);
   EXPECT_EQ(writer->frames[0] - start, c.writeFrame);
-  EXPECT_FALSE(store.saving);
-  EXPECT_EQ(store.deltaTime, 0.0f);
+  EXPECT_FALSE(store.IsSavePending());
+  EXPECT_EQ(store.PendingSaveTime(), 0.0f);
 }
 
 // Frames of 0.25 s: at scale 1, 120 frames count exactly 30 s, which is not more than 30, so the 122nd
@@ -234,7 +234,7 @@ TEST_F(SaveTiming, AnImmediateSaveWritesNowAndLeavesThePendingOneToCome) {
   Frames(20);
   store.Save(true);
   ASSERT_EQ(writer->writes(), 1u);
-  EXPECT_TRUE(store.saving);
+  EXPECT_TRUE(store.IsSavePending());
   Frames(120);
   ASSERT_EQ(writer->writes(), 2u);
   EXPECT_EQ(writer->frames[1] - start, 122);
@@ -255,7 +255,7 @@ TEST_F(SaveTiming, AFailedWriteIsLoggedAndNotRetriedUntilTheNextRequest) {
   Frames(200);
   EXPECT_EQ(writer->writes(), 1u);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "the save file was not written"));
-  EXPECT_FALSE(store.saving);
+  EXPECT_FALSE(store.IsSavePending());
 }
 
 // ---- containers and mirrors ----
@@ -387,7 +387,7 @@ TEST_P(LoadSelectsAContainer, WhateverTheReaderDid) {
   ASSERT_NE(store.CurMode(), nullptr);
   EXPECT_EQ(store.CurMode(), c.eventActive ? static_cast<IUserDataMode*>(&store.eventData) : &store.mainData);
   EXPECT_EQ(store.DataState, c.eventActive ? DataState::Event : DataState::Main);
-  EXPECT_EQ(store.isSafeData, c.gateOpen);
+  EXPECT_EQ(store.IsSaveGateOpen(), c.gateOpen);
   store.Save(true);
   EXPECT_EQ(writer->writes(), c.gateOpen ? 1u : 0u) << "a save that could not be read is never overwritten";
 }

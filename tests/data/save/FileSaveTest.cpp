@@ -91,7 +91,7 @@ class FileSaveTest : public ::testing::Test {
 TEST_F(FileSaveTest, ANewPlayerWritesNothingUntilTheFirstSaveWhichTheNextStartReads) {
   {
     auto store = Start();
-    EXPECT_TRUE(store->isSafeData);
+    EXPECT_TRUE(store->IsSaveGateOpen());
     EXPECT_EQ(store->CurMode(), &store->mainData);
     EXPECT_FALSE(std::filesystem::exists(File("Master.dat")));
     store->Cash.SetValue(321);
@@ -110,7 +110,7 @@ TEST_F(FileSaveTest, ACloudCopyBesideTheSaveIsAdoptedWrittenAtOnceAndThenDeleted
   Put("Master.dat.backup", SaveWithCash(2));
   auto store = Start();
   EXPECT_EQ(store->Cash.Value(), 2);
-  EXPECT_TRUE(store->isSafeData);
+  EXPECT_TRUE(store->IsSaveGateOpen());
   EXPECT_EQ(Saved("Master.dat"), SampleWithCash(2));
   EXPECT_FALSE(std::filesystem::exists(File("Master.dat.backup")));
   EXPECT_EQ(Get("Master.dat.savebackup"), SaveWithCash(1));
@@ -150,7 +150,7 @@ TEST_P(DamagedSave, WithoutAFallbackIsNeverOverwrittenThisSession) {
   Put("Master.dat", damaged);
   engine::LogCapture log;
   auto store = Start();
-  EXPECT_FALSE(store->isSafeData);
+  EXPECT_FALSE(store->IsSaveGateOpen());
   EXPECT_NE(store->CurMode(), nullptr);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "could not be read"));
   store->Cash.SetValue(99);
@@ -165,7 +165,7 @@ TEST_P(DamagedSave, WithoutAFallbackIsNeverOverwrittenThisSession) {
 
   // The next start still finds the damaged save, not a new player's.
   auto next = Start();
-  EXPECT_FALSE(next->isSafeData);
+  EXPECT_FALSE(next->IsSaveGateOpen());
   EXPECT_EQ(Get("Master.dat"), damaged);
 }
 
@@ -173,7 +173,7 @@ TEST_P(DamagedSave, WithAFallbackTakesItsStateAndRewritesTheSaveFromItAtOnce) {
   Put("Master.dat", GetParam().make());
   Put("Master.dat.savebackup", SaveWithCash(7));
   auto store = Start();
-  EXPECT_TRUE(store->isSafeData);
+  EXPECT_TRUE(store->IsSaveGateOpen());
   EXPECT_EQ(store->Cash.Value(), 7);
   EXPECT_EQ(store->HUDCash.Value(), 7);
   EXPECT_EQ(Saved("Master.dat"), SampleWithCash(7));
@@ -193,7 +193,7 @@ TEST_F(FileSaveTest, WithoutADataDirectoryTheStoreSaysSoAndKeepsANewPlayer) {
   engine::LogCapture log;
   auto store = Start();
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no data directory"));
-  EXPECT_TRUE(store->isSafeData);
+  EXPECT_TRUE(store->IsSaveGateOpen());
   store->Save(true);
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }

@@ -130,6 +130,7 @@ TEST_F(TemplateTest, AuthoringErrorsNameFileObjectAndFieldAndGiveNull) {
     EXPECT_TRUE(log.Contains("Bad.json")) << "the message names the file";
     EXPECT_EQ(GameObject::FindByName("P"), nullptr) << "a failed load leaves nothing behind";
     EXPECT_TRUE(events.empty()) << "a failed load wakes nothing";
+    EXPECT_FALSE(engine.instantiating()) << "a failed load must not hold back the objects made after it";
   }
 }
 
@@ -171,6 +172,7 @@ TEST_F(TemplateTest, TemplateThatIncludesItselfFailsCleanly) {
   LogCapture log;
   EXPECT_EQ(engine.assets().Instantiate("Loop"), nullptr);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "nested too deep"));
+  EXPECT_FALSE(engine.instantiating()) << "every nested build closed its instantiation";
 }
 
 TEST_F(TemplateTest, DataAssetsLoadOnceAndReportBadFields) {
