@@ -4,6 +4,7 @@
 
 #include "battle/DefineReader.h"
 #include "core/Tables.h"
+#include "data/BuffFormulas.h"
 #include "data/CardData.h"
 #include "data/EquipCardData.h"
 #include "data/IUserDataMode.h"
@@ -32,16 +33,8 @@ void CardSystem::Create() {
   if (slots.Count() == 0) slots.Add(std::make_shared<EquipCardData>(1, kEmptySlot));
 }
 
-double CardSystem::BuffAt(const CardInfoData& row, int32_t level) {
-  const double base = static_cast<double>(row.base_multiple) / 100.0;
-  const float step = static_cast<float>(row.value_1) / 100.0f;
-  // In 64 bits first, so a damaged level of INT32_MIN cannot overflow.
-  const float levels = static_cast<float>(static_cast<int64_t>(level) - 1);
-  return base + static_cast<double>(step * levels);
-}
-
 double CardSystem::DisplayValue(const CardInfoData& row, int32_t level) {
-  const double value = BuffAt(row, level);
+  const double value = CardBuffAt(row, level);
   return ShownAsPercent(row) ? value * 100.0 : value;
 }
 
@@ -64,7 +57,7 @@ double CardSystem::GetCardbuff(int32_t bufftype, bool multi, bool isequip) const
   if (mode == nullptr) return neutral;
   const UpgradeCardInfo& info = mode->UpgradeCardInfo();
   const CardData* card = isequip ? info.FindEquipCardData(bufftype) : info.FindCardData(bufftype);
-  return card != nullptr ? BuffAt(*row, card->CardLevel) : neutral;
+  return card != nullptr ? CardBuffAt(*row, card->CardLevel) : neutral;
 }
 
 double CardSystem::GetDisplayCardbuff(int32_t bufftype, bool /*multi*/) const {

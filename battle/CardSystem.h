@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "battle/ActivePlayerData.h"
+#include "core/Config.h"
 #include "core/RootSystem.h"
 
 namespace Quorvane {
@@ -25,32 +26,8 @@ class CardSystem final : public RootSystem {
  public:
   static constexpr const char* kName = "CardSystem";
 
-  // Buff ids; card n carries buff n, and the training room numbers its upgrades the same way.
-  enum class CardBuff : int32_t {
-    AttackPower = 1,
-    AttackSpeed = 2,
-    CriticalHitChance = 3,
-    CriticalHitDamage = 4,
-    AttackRange = 5,
-    DistanceProportionalDamage = 6,
-    ExplosionRadius = 7,
-    KnockbackChance = 8,
-    ChanceForAdditionalAttack = 9,
-    NumberOfAdditionalAttacks = 10,
-    HealthRegeneration = 11,
-    MaximumHealth = 12,
-    AbsoluteDefense = 13,
-    ReflectDamage = 14,
-    LifeSteal = 15,
-    ShieldGain = 16,
-    CoinGain = 17,
-    CoinsGainedPerWave = 18,
-    UpgradeMaterial = 19,
-    CurrencyGainedPerWave = 20,
-    AdditionalItemChance = 21,
-    Luck = 22,
-    AddBagCount = 23,
-  };
+  // Buff ids: card n carries buff n. One numbering with the training room's upgrades.
+  using CardBuff = Config::WorkShopIdx;
 
   CardSystem() : RootSystem(kName) {}
 
@@ -81,11 +58,8 @@ class CardSystem final : public RootSystem {
   int32_t card_max_level() const { return card_max_level_; }
 
  private:
-  // base_multiple / 100 + value_1 / 100 * (level - 1): the first term in double precision, the second
-  // in single precision widened before the sum, as the cards have always been tuned. Nothing is rounded.
-  static double BuffAt(const CardInfoData& row, int32_t level);
   const CardInfo* Cards() const;
-  // BuffAt with critical chance and damage shown as percentages.
+  // The card buff with critical chance and damage shown as percentages.
   static double DisplayValue(const CardInfoData& row, int32_t level);
 
   int32_t card_cost_ = 0;

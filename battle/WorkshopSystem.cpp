@@ -7,6 +7,7 @@
 #include "battle/DefineReader.h"
 #include "core/Config.h"
 #include "core/Tables.h"
+#include "data/BuffFormulas.h"
 #include "data/IUserDataMode.h"
 #include "data/WorkShopUnlockData.h"
 #include "data/tables/TrainingInfo.h"
@@ -101,12 +102,7 @@ double WorkshopSystem::GetBuffValue(int32_t upgradeidx, bool ismulti) const {
   const std::optional<WorkShopData> record = FindWorkShopBuffData(upgradeidx);
   const TrainingInfoData* row = Row(upgradeidx);
   if (!record || row == nullptr) return neutral;
-  // Every step in single precision, as the room's values have always been tuned.
-  const float base = static_cast<float>(row->base_value) / 1000.0f;
-  const float step = static_cast<float>(row->add_value) / 1000.0f;
-  const float levels = static_cast<float>(static_cast<int64_t>(record->Level) - 1);
-  const float value = base + levels * step;
-  return static_cast<double>(value);
+  return TrainingBuffAt(*row, record->Level);
 }
 
 double WorkshopSystem::GetDisplayBuffValue(int32_t upgradeidx, int32_t level) const {

@@ -36,7 +36,7 @@ class WorkshopSystem final : public RootSystem {
   void Create();
 
   // The value of upgrade upgradeidx at its bought level; without a record or a row 1 when ismulti,
-  // else 0. Computed in single precision and widened; nothing is rounded.
+  // else 0 (TrainingBuffAt).
   double GetBuffValue(int32_t upgradeidx, bool ismulti) const;
   // The value a training-room row shows for level; 0 without a row.
   double GetDisplayBuffValue(int32_t upgradeidx, int32_t level) const;

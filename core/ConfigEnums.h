@@ -143,6 +143,8 @@ struct ConfigEnums {
 
   enum class ContentsIdx : int32_t { Training = 1, SkillCard = 2, HardMode = 3, StartWeapon = 4 };
 
+  // The buff ids of the training room and the skill cards, one numbering for both: card n carries buff n,
+  // and upgrade n raises the same stat as card n, except for the two ids whose card names follow the list.
   enum class WorkShopIdx : int32_t {
     AttackPower = 1,
     AttackSpeed = 2,
@@ -167,6 +169,10 @@ struct ConfigEnums {
     AdditionalItemChance = 21,
     Luck = 22,
     InGameSpeedUp = 23,
+    // The skill cards' buffs of ids 19 and 23: the card of 19 raises the same upgrade-material drop, the
+    // card of 23 adds bag tiles where the upgrade of 23 speeds the game up.
+    UpgradeMaterial = UpgradeMaterialChance,
+    AddBagCount = InGameSpeedUp,
   };
 
   enum class UpgradeType : int32_t { TrainAdd = 1, TrainMerge = 2, TrainSpeed = 3, TrainCapacity = 4 };

@@ -1,5 +1,6 @@
 #include "data/EquipWeaponData.h"
 
+#include "core/Config.h"
 #include "core/Tables.h"
 #include "data/DataHooks.h"
 #include "data/InGamePlayerData.h"
@@ -11,7 +12,7 @@
 namespace Quorvane {
 
 namespace {
-constexpr int32_t kAttackSpeedBuff = 2;  // the skill-card buff and training upgrade of firing speed
+constexpr auto kAttackSpeedBuff = static_cast<int32_t>(Config::WorkShopIdx::AttackSpeed);
 }
 
 EquipWeaponData::EquipWeaponData(int32_t weaponidx, int32_t level, int32_t order, const InGamePlayerData* stats)

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "core/Config.h"
 #include "core/Define.h"
 #include "core/Tables.h"
 #include "data/DataHooks.h"
@@ -15,15 +16,7 @@ namespace Quorvane {
 
 namespace {
 
-// Buff ids shared by the skill cards and the training room.
-constexpr int32_t kBuffCriticalChance = 3;
-constexpr int32_t kBuffCriticalDamage = 4;
-constexpr int32_t kBuffAttackRange = 5;
-constexpr int32_t kBuffHealthRegen = 11;
-constexpr int32_t kBuffMaxHealth = 12;
-constexpr int32_t kBuffLifeSteal = 15;
-constexpr int32_t kBuffShieldGain = 16;
-constexpr int32_t kBuffLuck = 22;
+using Buff = Config::WorkShopIdx;
 
 // Food ids (FoodInfo keys).
 constexpr int32_t kFoodAttack = 1;
@@ -38,8 +31,8 @@ constexpr int32_t kFoodInstantHeal = 13;
 constexpr int32_t kFoodSmallWeaponAttack = 14;
 constexpr int32_t kFoodEvasion = 15;
 
-double CB(int32_t id, bool multi) { return DataHooks::CardBuff(id, multi); }
-double TR(int32_t id, bool multi) { return DataHooks::TrainingValue(id, multi); }
+double CB(Buff id, bool multi) { return DataHooks::CardBuff(static_cast<int32_t>(id), multi); }
+double TR(Buff id, bool multi) { return DataHooks::TrainingValue(static_cast<int32_t>(id), multi); }
 
 const FoodInfoData* FoodRow(int32_t foodidx) {
   const Tables* tables = Tables::Instance();
@@ -74,7 +67,7 @@ void InGamePlayerData::SetInfo(int32_t unitidx) {
   for (int32_t type = 0; type <= static_cast<int32_t>(PlayerAbilityType::SmallWeaponAddAttackCount); ++type) {
     SetPlayerValue(static_cast<PlayerAbilityType>(type));
   }
-  SecondHpRegen = TR(kBuffHealthRegen, false) + CB(kBuffHealthRegen, false);
+  SecondHpRegen = TR(Buff::HealthRegeneration, false) + CB(Buff::HealthRegeneration, false);
   CurHp.SetValue(StartHp.Value());
 
   const Tables* tables = Tables::Instance();
@@ -86,7 +79,7 @@ void InGamePlayerData::SetInfo(int32_t unitidx) {
   }
   AttackRangeBuff = row->atk_range_factor != 0 ? row->atk_range_factor / 100.0 : 1.0;
   AttackCoolTime = row->attack_cooltime_value != 0 ? row->attack_cooltime_value : 100.0;
-  Raidus = CB(kBuffAttackRange, true) * (TR(kBuffAttackRange, true) * (BaseRaidus * AttackRangeBuff));
+  Raidus = CB(Buff::AttackRange, true) * (TR(Buff::AttackRange, true) * (BaseRaidus * AttackRangeBuff));
   WatchFoods();
 }
 
@@ -98,22 +91,22 @@ void InGamePlayerData::SetPlayerValue(PlayerAbilityType type) {
       PowerValue = (row->power_value != 0 ? row->power_value : 100.0) + FoodValue(kFoodAttack);
       break;
     case PlayerAbilityType::CriticalDamageIncrease:
-      CriticalDamage = FoodValue(kFoodCriticalDamage) + row->critical_dmg + TR(kBuffCriticalDamage, false) * 100 +
-                       CB(kBuffCriticalDamage, false) * 100;
+      CriticalDamage = FoodValue(kFoodCriticalDamage) + row->critical_dmg + TR(Buff::CriticalHitDamage, false) * 100 +
+                       CB(Buff::CriticalHitDamage, false) * 100;
       break;
     case PlayerAbilityType::CriticalPercentIncrease:
-      CriticalPercent = std::trunc(TR(kBuffCriticalChance, false) * 100) + FoodValue(kFoodCriticalPercent) +
-                        row->critical_percent + std::trunc(CB(kBuffCriticalChance, false) * 100);
+      CriticalPercent = std::trunc(TR(Buff::CriticalHitChance, false) * 100) + FoodValue(kFoodCriticalPercent) +
+                        row->critical_percent + std::trunc(CB(Buff::CriticalHitChance, false) * 100);
       break;
     case PlayerAbilityType::LuckIncrease:
       LuckValue =
-          FoodValue(kFoodLuck) + row->luck + std::trunc(TR(kBuffLuck, false)) + std::trunc(CB(kBuffLuck, false));
+          FoodValue(kFoodLuck) + row->luck + std::trunc(TR(Buff::Luck, false)) + std::trunc(CB(Buff::Luck, false));
       break;
     case PlayerAbilityType::ShieldIncrease:
-      ShieldGainValue = TR(kBuffShieldGain, false) + FoodValue(kFoodShieldGain) + CB(kBuffShieldGain, false);
+      ShieldGainValue = TR(Buff::ShieldGain, false) + FoodValue(kFoodShieldGain) + CB(Buff::ShieldGain, false);
       break;
     case PlayerAbilityType::LifeStealValue:
-      LifeStealValue = TR(kBuffLifeSteal, false) + CB(kBuffLifeSteal, false) + FoodValue(kFoodLifeSteal);
+      LifeStealValue = TR(Buff::LifeSteal, false) + CB(Buff::LifeSteal, false) + FoodValue(kFoodLifeSteal);
       break;
     case PlayerAbilityType::IncreaseMaxHealth:
       SetMaxHealth(*row);
@@ -139,9 +132,9 @@ void InGamePlayerData::SetMaxHealth(const PlayerCharInfoData& row) {
   const float h = static_cast<float>(row.hp);
   const float food = static_cast<float>(FoodValue(kFoodMaxHealth));
   const float a = food > 0 ? food * h / 100.0f : 0.0f;
-  const float training = static_cast<float>(TR(kBuffMaxHealth, false));
+  const float training = static_cast<float>(TR(Buff::MaximumHealth, false));
   float b = training > 0 ? training * h / 100.0f : 0.0f;
-  const float card = static_cast<float>(CB(kBuffMaxHealth, false));
+  const float card = static_cast<float>(CB(Buff::MaximumHealth, false));
   if (card > 0) b = b + card * h / 100.0f;
   const float m = b != 0 ? b : 1.0f;
   const float e = a + m * h;

@@ -8,6 +8,7 @@ target_sources(dunecrawl_data PRIVATE ${CMAKE_CURRENT_LIST_DIR}/UserDataMain.cpp
 target_sources(dunecrawl_data PRIVATE ${CMAKE_CURRENT_LIST_DIR}/StageData.cpp)
 target_sources(dunecrawl_data PRIVATE ${CMAKE_CURRENT_LIST_DIR}/InGameData.cpp)
 target_sources(dunecrawl_data PRIVATE ${CMAKE_CURRENT_LIST_DIR}/UpgradeCardInfo.cpp)
+target_sources(dunecrawl_data PRIVATE ${CMAKE_CURRENT_LIST_DIR}/BuffFormulas.cpp)
 target_sources(dunecrawl_data PRIVATE ${CMAKE_CURRENT_LIST_DIR}/CardData.cpp)
 target_sources(dunecrawl_data PRIVATE ${CMAKE_CURRENT_LIST_DIR}/PiggyBankAdRewardData.cpp)
 target_sources(dunecrawl_data PRIVATE ${CMAKE_CURRENT_LIST_DIR}/PlayerUnitData.cpp)

@@ -7,9 +7,11 @@
 #include <map>
 #include <set>
 
+#include "core/Config.h"
 #include "core/Define.h"
 #include "core/Localize.h"
 #include "core/Tables.h"
+#include "data/BuffFormulas.h"
 #include "data/tables/BagSlotInfo.h"
 #include "data/tables/CardGradeInfo.h"
 #include "data/tables/CardInfo.h"
@@ -300,18 +302,18 @@ void TableChecker::CheckBagSlots() {
       }
     }
   }
-  // The extra-tile card (23) widens the board by the whole part of its buff, up to its top level.
+  // The extra-tile card widens the board by the whole part of its buff, up to its top level; the buff is
+  // the game's own formula, so a board the battle can reach is never missed through a rounding.
+  const auto extraTileCard = static_cast<int32_t>(Config::WorkShopIdx::AddBagCount);
   int32_t widest = kDefaultBagCount;
-  if (const CardInfoData* card = cards_ != nullptr ? cards_->GetData(23) : nullptr) {
-    const int32_t topLevel = DefineValue("card_max_level", 1);
-    const double buff =
-        card->base_multiple / 100.0 + card->value_1 / 100.0 * std::max<int64_t>(int64_t{topLevel} - 1, 0);
-    widest += static_cast<int32_t>(std::clamp(buff, 0.0, 1000.0));
+  if (const CardInfoData* card = cards_ != nullptr ? cards_->GetData(extraTileCard) : nullptr) {
+    const int32_t topLevel = std::max(DefineValue("card_max_level", 1), 1);
+    widest += static_cast<int32_t>(std::clamp(CardBuffAt(*card, topLevel), 0.0, 1000.0));
   }
   constexpr int32_t kWidestLayout = 16;  // four rows of four tiles
   if (widest > kWidestLayout) {
-    Error("CardInfo", "23", "value_1", "the extra-tile card widens the board to {} tiles; the widest board has {}",
-          widest, kWidestLayout);
+    Error("CardInfo", Key(extraTileCard), "value_1",
+          "the extra-tile card widens the board to {} tiles; the widest board has {}", widest, kWidestLayout);
     widest = kWidestLayout;
   }
   for (int32_t size = kDefaultBagCount; size <= widest; ++size) {

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 
+#include "core/Config.h"
 #include "core/Define.h"
 #include "core/Localize.h"
 #include "data/TableChecker.h"
@@ -39,9 +40,31 @@ constexpr std::array<int32_t, 2> kChanceEffects = {301, 302};
 // pieces of the first battle's tray.
 constexpr std::array<int32_t, 3> kGivenWeapons = {1, 2, 17};
 
+using Buff = Config::WorkShopIdx;
+constexpr auto kFirstBuff = static_cast<int32_t>(Buff::AttackPower);
+constexpr auto kLastBuff = static_cast<int32_t>(Buff::InGameSpeedUp);
+constexpr auto kSpeedUpgrade = static_cast<int32_t>(Buff::InGameSpeedUp);
 // Buff ids the battle asks the skill cards and the training room for (9, 10 and 21 are never asked).
-constexpr std::array<int32_t, 20> kAskedBuffs = {1,  2,  3,  4,  5,  6,  7,  8,  11, 12,
-                                                 13, 14, 15, 16, 17, 18, 19, 20, 22, 23};
+constexpr std::array<Buff, 20> kAskedBuffs = {Buff::AttackPower,
+                                              Buff::AttackSpeed,
+                                              Buff::CriticalHitChance,
+                                              Buff::CriticalHitDamage,
+                                              Buff::AttackRange,
+                                              Buff::DistanceProportionalDamage,
+                                              Buff::ExplosionRadius,
+                                              Buff::KnockbackChance,
+                                              Buff::HealthRegeneration,
+                                              Buff::MaximumHealth,
+                                              Buff::AbsoluteDefense,
+                                              Buff::ReflectDamage,
+                                              Buff::LifeSteal,
+                                              Buff::ShieldGain,
+                                              Buff::CoinGain,
+                                              Buff::CoinsGainedPerWave,
+                                              Buff::UpgradeMaterialChance,
+                                              Buff::CurrencyGainedPerWave,
+                                              Buff::Luck,
+                                              Buff::InGameSpeedUp};
 constexpr std::array<int32_t, 11> kFoods = {1, 2, 3, 4, 5, 6, 11, 12, 13, 14, 15};
 
 template <class T>
@@ -212,8 +235,9 @@ void TableChecker::CheckCards() {
   if (cards_ == nullptr) return;
   for (const CardInfoData& c : cards_->DataList()) {
     const std::string row = Key(c.card_idx);
-    if (c.card_idx < 1 || c.card_idx > 23)
-      Error("CardInfo", row, "card_idx", "{} is not a buff id 1 to 23", c.card_idx);
+    if (c.card_idx < kFirstBuff || c.card_idx > kLastBuff) {
+      Error("CardInfo", row, "card_idx", "{} is not a buff id {} to {}", c.card_idx, kFirstBuff, kLastBuff);
+    }
     if (cardGrades_ != nullptr && cardGrades_->GetData(c.grade) == nullptr) {
       Error("CardInfo", row, "grade", "grade {} has no CardGradeInfo row", c.grade);
     }
@@ -227,7 +251,8 @@ void TableChecker::CheckCards() {
     Text("CardInfo", row, "desc", c.desc);
     Text("CardInfo", row, "desc_buff", c.desc_buff);
   }
-  for (int32_t id : kAskedBuffs) {
+  for (Buff buff : kAskedBuffs) {
+    const auto id = static_cast<int32_t>(buff);
     if (cards_->GetData(id) == nullptr) Error("CardInfo", Key(id), "", "buff {} is asked for but has no card", id);
   }
 }
@@ -260,8 +285,9 @@ void TableChecker::CheckTraining() {
   if (training_ == nullptr) return;
   for (const TrainingInfoData& t : training_->DataList()) {
     const std::string row = Key(t.upgrade_idx);
-    if (t.upgrade_idx < 1 || t.upgrade_idx > 23) {
-      Error("TrainingInfo", row, "upgrade_idx", "{} is not an upgrade id 1 to 23", t.upgrade_idx);
+    if (t.upgrade_idx < kFirstBuff || t.upgrade_idx > kLastBuff) {
+      Error("TrainingInfo", row, "upgrade_idx", "{} is not an upgrade id {} to {}", t.upgrade_idx, kFirstBuff,
+            kLastBuff);
     }
     if (t.upgrade_type < 1 || t.upgrade_type > 3) {
       Error("TrainingInfo", row, "upgrade_type", "{} is not a tab 1 to 3", t.upgrade_type);
@@ -271,8 +297,8 @@ void TableChecker::CheckTraining() {
     if (t.desc_type != "percent" && t.desc_type != "add") {
       Error("TrainingInfo", row, "desc_type", "'{}' is neither percent nor add", t.desc_type);
     }
-    // The speed upgrade (23) is priced from Define; every other one by its three price columns.
-    if (t.upgrade_idx != 23) {
+    // The speed upgrade is priced from Define; every other one by its three price columns.
+    if (t.upgrade_idx != kSpeedUpgrade) {
       if (t.increase_cost <= 10) {
         Error("TrainingInfo", row, "increase_cost",
               "{}: the price grows with increase_cost - 10, which must be above 0", t.increase_cost);
@@ -290,7 +316,8 @@ void TableChecker::CheckTraining() {
     }
     Text("TrainingInfo", row, "name", t.name);
   }
-  for (int32_t id : kAskedBuffs) {
+  for (Buff buff : kAskedBuffs) {
+    const auto id = static_cast<int32_t>(buff);
     if (training_->GetData(id) == nullptr) {
       Error("TrainingInfo", Key(id), "", "upgrade {} is asked for but has no row", id);
     }

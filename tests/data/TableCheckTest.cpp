@@ -146,6 +146,39 @@ INSTANTIATE_TEST_SUITE_P(
                    "PlayerCharInfo row 1: the player's character 1 has no row"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The boards the extra-tile card reaches at its top level (10) come from the whole part of the card's
+// own buff, computed as the battle computes it. These two cards sit on either side of a whole number
+// depending on the precision: the check must follow the battle's, or it either misses a board the
+// player gets or demands one nobody can reach.
+TEST(TableCheck, TheExtraTileCardsBoardsFollowTheBattlesArithmetic) {
+  struct Case {
+    const char* card;  // base_multiple, base_add and value_1 of card 23
+    int boards;        // the widest board the battle gives: 9 plus the whole part of the buff
+  };
+  const Case cases[] = {
+      {"30,25,30", 12},  // 0.3 + 0.3f * 9 = 3.0000000477 in the battle (2.9999999999999996 in double)
+      {"12,25,32", 11},  // 0.12 + 0.32f * 9 = 2.999999876 in the battle (3 in double)
+  };
+  for (const Case& c : cases) {
+    test::TableFolder folder;
+    folder.CopyShipped();
+    Replace(folder.Csv("CardInfo"), "\n23,str_card_name_23,3,100,25,25,",
+            std::string("\n23,str_card_name_23,3,") + c.card + ",");
+    std::string& boards = folder.Csv("BagSlotInfo");
+    boards.erase(boards.find("\n12,"), std::string::npos);  // layouts for boards of 9 to 11 tiles only
+    boards += "\n";
+    engine::Engine engine{engine::EngineOptions{folder.root(), 0}};
+    folder.Load(engine);
+    ASSERT_NE(Tables::Instance(), nullptr);
+    const auto errors = Errors(CheckTables(*Tables::Instance()));
+    const bool missing12 = std::any_of(errors.begin(), errors.end(), [](const std::string& e) {
+      return e.rfind("BagSlotInfo row 12: a board of 12 tiles can occur", 0) == 0;
+    });
+    EXPECT_EQ(missing12, c.boards >= 12) << "card 23 of " << c.card << " reaches a board of " << c.boards
+                                         << " tiles; got " << ::testing::PrintToString(errors);
+  }
+}
+
 TEST(TableCheck, ATableThatDidNotLoadIsReportedAndTheRestStillChecked) {
   test::TableFolder folder;
   folder.CopyShipped();
