@@ -57,7 +57,7 @@ double CardSystem::GetCardbuff(int32_t bufftype, bool multi, bool isequip) const
   if (mode == nullptr) return neutral;
   const UpgradeCardInfo& info = mode->UpgradeCardInfo();
   const CardData* card = isequip ? info.FindEquipCardData(bufftype) : info.FindCardData(bufftype);
-  return card != nullptr ? CardBuffAt(*row, card->CardLevel) : neutral;
+  return card != nullptr ? CardBuffAt(*row, card->CardLevel()) : neutral;
 }
 
 double CardSystem::GetDisplayCardbuff(int32_t bufftype, bool /*multi*/) const {
@@ -73,7 +73,7 @@ double CardSystem::GetDisplayCardbuff(int32_t bufftype, bool /*multi*/) const {
                          bufftype);
     return 0.0;
   }
-  return DisplayValue(*row, card->CardLevel);
+  return DisplayValue(*row, card->CardLevel());
 }
 
 double CardSystem::GetDisplayCardbuff(int32_t bufftype, int32_t level) const {
@@ -97,7 +97,7 @@ std::shared_ptr<CardData> CardSystem::FindCardData(int32_t cardidx) const {
 
 bool CardSystem::IsMaxLevelCheck(int32_t cardidx) const {
   const std::shared_ptr<CardData> card = FindCardData(cardidx);
-  return card != nullptr && card->CardLevel >= card_max_level_;
+  return card != nullptr && card->CardLevel() >= card_max_level_;
 }
 
 bool CardSystem::IsGradeMaxCheck(int32_t grade) const {
@@ -123,22 +123,22 @@ void CardSystem::AddCard(int32_t cardidx, int32_t count) {
     mode->UpgradeCardInfo().CardList.Add(std::make_shared<CardData>(1, cardidx, count));
     return;
   }
-  const int64_t sum = static_cast<int64_t>(card->CardCount) + count;
+  const int64_t sum = static_cast<int64_t>(card->CardCount()) + count;
   int32_t copies = static_cast<int32_t>(sum);
   if (sum > std::numeric_limits<int32_t>::max() || sum < std::numeric_limits<int32_t>::min()) {
     copies = sum > 0 ? std::numeric_limits<int32_t>::max() : std::numeric_limits<int32_t>::min();
     engine::Log::Warning("CardSystem: card {} holding {} copies cannot take {} more; it holds {}", cardidx,
-                         card->CardCount, count, copies);
+                         card->CardCount(), count, copies);
   }
   card->CardCountProperty.SetValue(copies);
   if (row == nullptr) {
     engine::Log::Error(
         "CardSystem: card {} has no CardInfo row, so its grade is unknown; its {} copies stay "
         "without a level-up",
-        cardidx, card->CardCount);
+        cardidx, card->CardCount());
     return;
   }
-  card->LevelUpCheck(card->CardLevel, row->grade);
+  card->LevelUpCheck(card->CardLevel(), row->grade);
 }
 
 }  // namespace Quorvane

@@ -9,10 +9,7 @@
 namespace Quorvane {
 
 CardData::CardData(int32_t cardlevel, int32_t cardidx, int32_t cardcount)
-    : CardIdx(cardidx), CardCountProperty(cardcount), CardLevelProerty(cardlevel) {
-  cells_.Add(CardCountProperty.Subscribe([this](const int32_t& v) { CardCount = v; }));
-  cells_.Add(CardLevelProerty.Subscribe([this](const int32_t& v) { CardLevel = v; }));
-}
+    : CardIdx(cardidx), CardCountProperty(cardcount), CardLevelProerty(cardlevel) {}
 
 void CardData::LevelUpCheck(int32_t level, int32_t grade) {
   const Tables* tables = Tables::Instance();
@@ -23,7 +20,7 @@ void CardData::LevelUpCheck(int32_t level, int32_t grade, const CardGradeInfo* g
   const CardGradeInfoData* row = grades != nullptr ? grades->GetData(grade) : nullptr;
   if (row == nullptr) {
     engine::Log::Warning("CardData: card {} has grade {}, which has no CardGradeInfo row; its level stays {}", CardIdx,
-                         grade, CardLevel);
+                         grade, CardLevel());
     return;
   }
   const std::vector<int32_t>& thresholds = row->card_exp;
@@ -40,10 +37,10 @@ void CardData::LevelUpCheck(int32_t level, int32_t grade, const CardGradeInfo* g
       return;
     }
     const int32_t needed = thresholds[index];
-    if (needed <= 0 || CardCount < needed || CardLevel == std::numeric_limits<int32_t>::max()) return;
-    CardCountProperty.SetValue(CardCount - needed);
-    CardLevelProerty.SetValue(CardLevel + 1);
-    level = CardLevel;
+    if (needed <= 0 || CardCount() < needed || CardLevel() == std::numeric_limits<int32_t>::max()) return;
+    CardCountProperty.SetValue(CardCount() - needed);
+    CardLevelProerty.SetValue(CardLevel() + 1);
+    level = CardLevel();
   }
 }
 

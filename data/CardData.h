@@ -1,12 +1,11 @@
 #pragma once
 // An owned skill card: its id, its level and the copies held toward the next level. Level and copies are
-// record cells: the observable cell is the one to write, and every value it takes is copied into the
-// plain integer beside it, which the save file and quick reads use.
+// record cells: each value lives in its observable cell, which is the one to write; CardLevel() and
+// CardCount() read it for the save file and quick reads.
 
 #include <cstdint>
 
 #include "engine/reactive/ReactiveProperty.h"
-#include "engine/reactive/Subscription.h"
 
 namespace Quorvane {
 
@@ -24,14 +23,12 @@ class CardData final {
   void LevelUpCheck(int32_t level, int32_t grade);
   void LevelUpCheck(int32_t level, int32_t grade, const CardGradeInfo* grades);
 
-  int32_t CardIdx = 0;  // CardInfo id
-  int32_t CardCount = 0;
-  engine::ReactiveProperty<int32_t> CardCountProperty;
-  int32_t CardLevel = 0;
-  engine::ReactiveProperty<int32_t> CardLevelProerty;
+  int32_t CardCount() const { return CardCountProperty.Value(); }
+  int32_t CardLevel() const { return CardLevelProerty.Value(); }
 
- private:
-  engine::SubscriptionBag cells_;
+  int32_t CardIdx = 0;  // CardInfo id
+  engine::ReactiveProperty<int32_t> CardCountProperty;
+  engine::ReactiveProperty<int32_t> CardLevelProerty;
 };
 
 }  // namespace Quorvane

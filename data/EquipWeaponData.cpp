@@ -18,16 +18,13 @@ constexpr auto kAttackSpeedBuff = static_cast<int32_t>(Config::WorkShopIdx::Atta
 EquipWeaponData::EquipWeaponData(int32_t weaponidx, int32_t level, int32_t order, const InGamePlayerData* stats)
     : WeaponIdx(weaponidx), LevelProperty(level), EquipTileOrder(order), stats_(stats) {
   if (engine::Engine::CurrentOrNull() != nullptr) NextFireTime = static_cast<float>(engine::Time::time());
-  cell_ = LevelProperty.Subscribe([this](const int32_t& v) {
-    Level = v;
-    ComputeCoolTime();
-  });
+  cell_ = LevelProperty.Subscribe([this](const int32_t&) { ComputeCoolTime(); });
 }
 
 void EquipWeaponData::ComputeCoolTime() {
   const Tables* tables = Tables::Instance();
   const WeaponInfo* weapons = tables != nullptr ? tables->GetTable<WeaponInfo>() : nullptr;
-  const WeaponInfoData* row = weapons != nullptr ? weapons->GetData(IntPair{WeaponIdx, Level}) : nullptr;
+  const WeaponInfoData* row = weapons != nullptr ? weapons->GetData(IntPair{WeaponIdx, Level()}) : nullptr;
   if (row == nullptr) return;  // a level without a row keeps the interval it had
   double divisor = stats_ != nullptr ? stats_->AttackCoolTime : 100.0;
   if (divisor <= 0) {

@@ -1,8 +1,8 @@
 #pragma once
-// A weapon piece placed on the bag's board during a run: its weapon, its level (a record cell: write the
-// cell, the plain integer follows), the tile it is anchored on and its firing state. Every value of the
-// level cell, the first included, recomputes the firing interval from the weapon's row, the player's
-// firing-interval divisor and the skill-card and training-room speed buffs.
+// A weapon piece placed on the bag's board during a run: its weapon, its level (a record cell: it lives
+// in LevelProperty, the one to write, and Level() reads it), the tile it is anchored on and its firing
+// state. Every value of the level cell, the first included, recomputes the firing interval from the
+// weapon's row, the player's firing-interval divisor and the skill-card and training-room speed buffs.
 
 #include <cstdint>
 
@@ -25,9 +25,10 @@ class EquipWeaponData final {
   // the interval still to wait, and ready once now reaches NextFireTime. A zero interval is ready at once.
   void Rearm(float now);
 
+  int32_t Level() const { return LevelProperty.Value(); }
+
   int32_t WeaponIdx = 0;
   engine::ReactiveProperty<int32_t> LevelProperty;
-  int32_t Level = 0;
   int32_t EquipTileOrder = 0;  // the anchor tile's order: the key of the board list
   float NextFireTime = 0;      // scaled game time from which it may fire
   bool IsReadyShoot = false;

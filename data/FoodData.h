@@ -1,28 +1,23 @@
 #pragma once
-// A food bought in the current run and its level (a record cell: write the cell, the plain integer
-// follows).
+// A food bought in the current run and its level (a record cell: it lives in FoodLevelReaciveProperty,
+// the one to write, and FoodLevel() reads it).
 
 #include <cstdint>
 
 #include "engine/reactive/ReactiveProperty.h"
-#include "engine/reactive/Subscription.h"
 
 namespace Quorvane {
 
 class FoodData final {
  public:
-  FoodData(int32_t foodidx, int32_t foodlevel) : FoodIdx(foodidx), FoodLevelReaciveProperty(foodlevel) {
-    cell_ = FoodLevelReaciveProperty.Subscribe([this](const int32_t& v) { FoodLevel = v; });
-  }
+  FoodData(int32_t foodidx, int32_t foodlevel) : FoodIdx(foodidx), FoodLevelReaciveProperty(foodlevel) {}
   FoodData(const FoodData&) = delete;
   FoodData& operator=(const FoodData&) = delete;
 
-  int32_t FoodIdx = 0;  // FoodInfo id
-  int32_t FoodLevel = 0;
-  engine::ReactiveProperty<int32_t> FoodLevelReaciveProperty;
+  int32_t FoodLevel() const { return FoodLevelReaciveProperty.Value(); }
 
- private:
-  engine::Subscription cell_;
+  int32_t FoodIdx = 0;  // FoodInfo id
+  engine::ReactiveProperty<int32_t> FoodLevelReaciveProperty;
 };
 
 }  // namespace Quorvane

@@ -4,7 +4,7 @@ namespace Quorvane {
 
 void FoodDataGroup::AddFoodData(int32_t foodidx) {
   if (FoodData* food = FindFoodData(foodidx)) {
-    food->FoodLevelReaciveProperty.SetValue(food->FoodLevel + 1);
+    food->FoodLevelReaciveProperty.SetValue(food->FoodLevel() + 1);
     return;
   }
   FoodDataList.Add(std::make_shared<FoodData>(foodidx, 1));

@@ -41,7 +41,7 @@ void InGameData::InGameSaveData() {
   }
   InGameFoodList.clear();
   for (const auto& food : mode.FoodDataGroup().FoodDataList) {
-    if (food) InGameFoodList.push_back({food->FoodIdx, food->FoodLevel});
+    if (food) InGameFoodList.push_back({food->FoodIdx, food->FoodLevel()});
   }
   IsNightCheck = false;
 }

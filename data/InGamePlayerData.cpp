@@ -53,7 +53,7 @@ double InGamePlayerData::FoodValue(int32_t foodidx) const {
   if (food == nullptr) return 0.0;
   const FoodInfoData* row = FoodRow(foodidx);
   if (row == nullptr) return 0.0;
-  return static_cast<double>(static_cast<int64_t>(food->FoodLevel) * row->value);
+  return static_cast<double>(static_cast<int64_t>(food->FoodLevel()) * row->value);
 }
 
 void InGamePlayerData::SetInfo(int32_t unitidx) {

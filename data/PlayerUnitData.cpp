@@ -17,8 +17,8 @@ void PlayerUnitData::LevelUpUnit(int32_t type) {
     return;
   }
   PlayerUnitUpgradeData& upgrade = *UnitUpgradeList[static_cast<size_t>(type)];
-  if (upgrade.Level == std::numeric_limits<int32_t>::max()) return;
-  upgrade.LevelProperty.SetValue(upgrade.Level + 1);
+  if (upgrade.Level() == std::numeric_limits<int32_t>::max()) return;
+  upgrade.LevelProperty.SetValue(upgrade.Level() + 1);
 }
 
 }  // namespace Quorvane

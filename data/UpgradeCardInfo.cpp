@@ -11,7 +11,7 @@ CardData* UpgradeCardInfo::FindCardData(int32_t cardidx) const {
 
 CardData* UpgradeCardInfo::FindEquipCardData(int32_t cardidx) const {
   for (const auto& slot : EquipCards) {
-    if (slot && slot->CardIdx == cardidx) return FindCardData(cardidx);
+    if (slot && slot->CardIdx() == cardidx) return FindCardData(cardidx);
   }
   return nullptr;
 }

@@ -46,7 +46,7 @@ void UserDataSystem::Load() {
   HUDMineral.SetValue(curMode_->Material().Value());
   HUDCash.SetValue(Cash.Value());
   HUDCandy.SetValue(engine::BigInteger(curMode_->Candy().Value()));
-  HUDPiggyBankCash.SetValue(mainData.PiggyBankAdReward().RewardValue);
+  HUDPiggyBankCash.SetValue(mainData.PiggyBankAdReward().RewardValue());
 }
 
 void UserDataSystem::Save(bool Immediately) {

@@ -107,12 +107,12 @@ std::vector<uint8_t> SaveDataMapper::Build(const UserDataSystem& store) {
   const Quorvane::UpgradeCardInfo& cardInfo = main.UpgradeCardInfo();
   std::vector<Offset<Data::UpgradeCardData>> ownedCards;
   for (const auto& card : cardInfo.CardList) {
-    ownedCards.push_back(Data::CreateUpgradeCardData(fbb, card->CardIdx, card->CardLevel, card->CardCount));
+    ownedCards.push_back(Data::CreateUpgradeCardData(fbb, card->CardIdx, card->CardLevel(), card->CardCount()));
   }
   auto ownedCardList = TablesOrAbsent(fbb, ownedCards);
   std::vector<Offset<Data::EquipCardData>> equipped;
   for (const auto& slot : cardInfo.EquipCards) {
-    equipped.push_back(Data::CreateEquipCardData(fbb, slot->CardIdx, slot->Order));
+    equipped.push_back(Data::CreateEquipCardData(fbb, slot->CardIdx(), slot->Order));
   }
   auto equippedList = TablesOrAbsent(fbb, equipped);
   auto cards = Data::CreateCardInfo(fbb, cardInfo.EquipCardCount, equippedList, ownedCardList);
@@ -125,14 +125,14 @@ std::vector<uint8_t> SaveDataMapper::Build(const UserDataSystem& store) {
 
   std::vector<Offset<Data::UnitCardInfo>> unitCards;
   for (const auto& unit : main.UnitCardDatas()) {
-    unitCards.push_back(Data::CreateUnitCardInfo(fbb, unit->UnitCardIdx, unit->Level, unit->CardCount));
+    unitCards.push_back(Data::CreateUnitCardInfo(fbb, unit->UnitCardIdx, unit->Level(), unit->CardCount()));
   }
   auto unitCardList = TablesOrAbsent(fbb, unitCards);
 
   auto shop = Data::CreateShopData(fbb, store.ShopData.FreeGemResetTime.Ticks(), store.ShopData.FreeGemCnt,
                                    store.ShopData.AdGemCount.Value());
   auto piggyBank =
-      Data::CreatePiggyBankAdRewardData(fbb, main.PiggyBankAdReward().Level, main.PiggyBankAdReward().RewardValue);
+      Data::CreatePiggyBankAdRewardData(fbb, main.PiggyBankAdReward().Level(), main.PiggyBankAdReward().RewardValue());
 
   auto weapons = fbb.CreateVector(main.WeaponDatas());
   auto mileStoneWeapons = fbb.CreateVector(main.MileStoneGetWeaponDatas());
@@ -223,7 +223,7 @@ bool SaveDataMapper::Fill(UserDataSystem& store, const Data::UserData& root) {
   if (const Data::PiggyBankAdRewardData* piggy = root.piggiybankadreward()) {
     main.PiggyBankAdReward().RewardValueProperty.SetValue(piggy->rewardvalue());
     main.PiggyBankAdReward().LevelProperty.SetValue(piggy->level());
-    store.HUDPiggyBankCash.SetValue(main.PiggyBankAdReward().RewardValue);
+    store.HUDPiggyBankCash.SetValue(main.PiggyBankAdReward().RewardValue());
   }
 
   if (const Data::CardInfo* cardInfo = root.cardinfo()) {

@@ -152,7 +152,7 @@ TEST_F(CardSystemTest, CreateReadsTheConstantsAndGivesANewPlayerOneEmptySlot) {
   const auto& slots = mode().UpgradeCardInfo().EquipCards;
   ASSERT_EQ(slots.Count(), 1u);
   EXPECT_EQ(slots[0]->Order, 1);
-  EXPECT_EQ(slots[0]->CardIdx, -1);
+  EXPECT_EQ(slots[0]->CardIdx(), -1);
   cards->Initialize();
   EXPECT_EQ(slots.Count(), 1u) << "a second initialisation adds no slot";
 }
@@ -164,8 +164,8 @@ TEST_F(CardSystemTest, CreateKeepsTheSlotsOfAPlayerWhoHasThem) {
   cards->Initialize();
   const auto& slots = mode().UpgradeCardInfo().EquipCards;
   ASSERT_EQ(slots.Count(), 2u);
-  EXPECT_EQ(slots[0]->CardIdx, 7);
-  EXPECT_EQ(slots[1]->CardIdx, -1);
+  EXPECT_EQ(slots[0]->CardIdx(), 7);
+  EXPECT_EQ(slots[1]->CardIdx(), -1);
 }
 
 TEST_F(CardSystemTest, AddCardTurnsCopiesIntoLevelsOnlyForOwnedCards) {
@@ -195,8 +195,8 @@ TEST_F(CardSystemTest, AddCardTurnsCopiesIntoLevelsOnlyForOwnedCards) {
     cards->AddCard(c.card, c.add);
     const auto card = cards->FindCardData(c.card);
     ASSERT_NE(card, nullptr);
-    EXPECT_EQ(card->CardLevel, c.expectedLevel);
-    EXPECT_EQ(card->CardCount, c.expectedCount);
+    EXPECT_EQ(card->CardLevel(), c.expectedLevel);
+    EXPECT_EQ(card->CardCount(), c.expectedCount);
     EXPECT_EQ(mode().UpgradeCardInfo().CardList.Count(), 1u);
   }
 }
@@ -206,7 +206,7 @@ TEST_F(CardSystemTest, AddCardHoldsTheCopiesAtTheIntegerLimit) {
   Own(1, 4, std::numeric_limits<int>::max() - 1);
   engine::LogCapture log;
   cards->AddCard(1, 5);
-  EXPECT_EQ(cards->FindCardData(1)->CardCount, std::numeric_limits<int>::max());
+  EXPECT_EQ(cards->FindCardData(1)->CardCount(), std::numeric_limits<int>::max());
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "cannot take 5 more"));
 }
 
@@ -215,8 +215,8 @@ TEST_F(CardSystemTest, AddCardOfACardWithoutARowKeepsTheCopiesAndSaysSo) {
   Own(77, 1, 0);
   engine::LogCapture log;
   cards->AddCard(77, 9);
-  EXPECT_EQ(cards->FindCardData(77)->CardCount, 9);
-  EXPECT_EQ(cards->FindCardData(77)->CardLevel, 1);
+  EXPECT_EQ(cards->FindCardData(77)->CardCount(), 9);
+  EXPECT_EQ(cards->FindCardData(77)->CardLevel(), 1);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "card 77 has no CardInfo row"));
 }
 

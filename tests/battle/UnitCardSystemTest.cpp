@@ -36,11 +36,11 @@ TEST_F(UnitCardSystemTest, AddingCardsGrowsAnOwnedCardOrAppendsALevelOneCard) {
   cards.AddCard(3, 2);
   auto card = cards.FindUnitCardData(3);
   ASSERT_NE(card, nullptr);
-  EXPECT_EQ(card->Level, 1);
-  EXPECT_EQ(card->CardCount, 2);
+  EXPECT_EQ(card->Level(), 1);
+  EXPECT_EQ(card->CardCount(), 2);
   cards.AddCard(3, 5);
   EXPECT_EQ(cards.FindUnitCardData(3), card) << "the owned card grows, no second card";
-  EXPECT_EQ(card->CardCount, 7);
+  EXPECT_EQ(card->CardCount(), 7);
   cards.AddCard(4, 1);
   auto* store = root->Get<UserDataSystem>(UserDataSystem::kName);
   ASSERT_NE(store, nullptr);
@@ -50,7 +50,7 @@ TEST_F(UnitCardSystemTest, AddingCardsGrowsAnOwnedCardOrAppendsALevelOneCard) {
 TEST_F(UnitCardSystemTest, ACountNeverOverflows) {
   cards.AddCard(9, 2147483000);
   cards.AddCard(9, 2147483000);
-  EXPECT_EQ(cards.FindUnitCardData(9)->CardCount, 2147483647);
+  EXPECT_EQ(cards.FindUnitCardData(9)->CardCount(), 2147483647);
 }
 
 }  // namespace

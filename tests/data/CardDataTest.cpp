@@ -52,8 +52,8 @@ TEST_P(LevelUpCheck, TurnsCopiesIntoLevelsWithinTheGradesThresholds) {
   levelNotices = 0;
   LogCapture log;
   card.LevelUpCheck(c.askedLevel, c.grade);
-  EXPECT_EQ(card.CardLevel, c.endLevel);
-  EXPECT_EQ(card.CardCount, c.endCopies);
+  EXPECT_EQ(card.CardLevel(), c.endLevel);
+  EXPECT_EQ(card.CardCount(), c.endCopies);
   EXPECT_EQ(card.CardLevelProerty.Value(), c.endLevel);
   EXPECT_EQ(levelNotices, c.endLevel - c.level) << "one notice per level gained";
   if (c.warning != nullptr) {
@@ -81,8 +81,8 @@ TEST(CardDataWithoutTables, LevelUpCheckChangesNothingAndSaysWhy) {
   CardData card(1, 5, 10);
   LogCapture log;
   card.LevelUpCheck(1, 1);
-  EXPECT_EQ(card.CardLevel, 1);
-  EXPECT_EQ(card.CardCount, 10);
+  EXPECT_EQ(card.CardLevel(), 1);
+  EXPECT_EQ(card.CardCount(), 10);
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "has no CardGradeInfo row"));
 }
 
@@ -94,7 +94,7 @@ TEST(UpgradeCardInfo, FindsOwnedCardsAndEquippedOnesOnlyWhileASlotHoldsThem) {
   cards.EquipCards.Add(std::make_shared<EquipCardData>(1, 6));
   cards.EquipCards.Add(std::make_shared<EquipCardData>(2, 9));  // equipped but not owned
   ASSERT_NE(cards.FindCardData(4), nullptr);
-  EXPECT_EQ(cards.FindCardData(4)->CardLevel, 2);
+  EXPECT_EQ(cards.FindCardData(4)->CardLevel(), 2);
   EXPECT_EQ(cards.FindCardData(7), nullptr);
   EXPECT_EQ(cards.FindEquipCardData(6), cards.FindCardData(6));
   EXPECT_EQ(cards.FindEquipCardData(4), nullptr) << "owned but not equipped";

@@ -176,7 +176,7 @@ TEST_P(FoodPurchase, AppliesOncePerPurchase) {
 
   foods.AddFoodData(c.food);
   ASSERT_EQ(foods.FoodDataList.Count(), 1u) << "a second purchase raises the level, it adds no entry";
-  EXPECT_EQ(foods.FindFoodData(c.food)->FoodLevel, 2);
+  EXPECT_EQ(foods.FindFoodData(c.food)->FoodLevel(), 2);
   EXPECT_DOUBLE_EQ(stats.StartHp.Value(), c.secondStartHp);
   EXPECT_DOUBLE_EQ(stats.CurHp.Value(), c.secondCurHp);
 }

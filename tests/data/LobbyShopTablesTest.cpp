@@ -123,7 +123,7 @@ TEST_F(LobbyShopTables, ListColumnsReadEveryItemAndBlankCellsGiveEmptyLists) {
   const Quorvane::UnitCardData& top = Get<UnitCard>().DataList().back();
   EXPECT_EQ(top.cost_card, -1);
   const ::UnitCardData owned(1, top.level, 0);
-  EXPECT_EQ(owned.Level, 10);
+  EXPECT_EQ(owned.Level(), 10);
 }
 
 struct BrokenCase {

@@ -22,91 +22,97 @@
 namespace Quorvane {
 namespace {
 
-// Each record cell pairs a plain integer with an observable cell: it starts at the constructor's value,
-// and every value written to the cell, from whoever writes it, lands in the plain integer.
+// Each record cell is one value: the observable cell holds it and the plain read gives it. It starts at
+// the constructor's value, and every value written to the cell, from whoever writes it, is what the plain
+// read gives from then on, also to a watcher of the cell while it is being told.
+using Plain = std::function<int32_t()>;
+using Access = std::function<void(engine::ReactiveProperty<int32_t>&, const Plain&)>;
+
 struct CellCase {
   const char* name;
-  // Makes the record with initial, and gives access to its cell and its plain integer.
-  std::function<void(int32_t initial, std::function<void(engine::ReactiveProperty<int32_t>&, const int32_t&)>)> with;
+  // Makes the record with initial, and gives access to its cell and its plain read.
+  std::function<void(int32_t initial, Access)> with;
   friend void PrintTo(const CellCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RecordCells : public ::testing::TestWithParam<CellCase> {};
 
-TEST_P(RecordCells, ThePlainIntegerFollowsEveryValueOfTheCell) {
-  GetParam().with(3, [](engine::ReactiveProperty<int32_t>& cell, const int32_t& plain) {
-    EXPECT_EQ(plain, 3) << "the constructor's value";
+TEST_P(RecordCells, ThePlainReadGivesEveryValueOfTheCell) {
+  GetParam().with(3, [](engine::ReactiveProperty<int32_t>& cell, const Plain& plain) {
+    EXPECT_EQ(plain(), 3) << "the constructor's value";
     EXPECT_EQ(cell.Value(), 3);
     cell.SetValue(8);
-    EXPECT_EQ(plain, 8);
+    EXPECT_EQ(plain(), 8);
     int seen = 0;
+    int readInWatcher = 0;
     auto watcher = cell.Subscribe([&](const int32_t& v) {
       seen = v;
-      // A watcher writing the cell again while it is told: the plain integer ends at the newest value.
+      readInWatcher = plain();
+      // A watcher writing the cell again while it is told: the plain read ends at the newest value.
       if (v == 20) cell.SetValue(21);
     });
+    EXPECT_EQ(readInWatcher, 8) << "a new watcher reads the current value";
     cell.SetValue(20);
-    EXPECT_EQ(plain, 21);
+    EXPECT_EQ(plain(), 21);
     EXPECT_EQ(seen, 21);
+    EXPECT_EQ(readInWatcher, 21);
     cell.SetValue(-4);
-    EXPECT_EQ(plain, -4);
+    EXPECT_EQ(plain(), -4);
   });
 }
-
-using Access = std::function<void(engine::ReactiveProperty<int32_t>&, const int32_t&)>;
 
 INSTANTIATE_TEST_SUITE_P(Records, RecordCells,
                          ::testing::Values(CellCase{"CardDataLevel",
                                                     [](int32_t v, Access f) {
                                                       CardData r(v, 1, 0);
-                                                      f(r.CardLevelProerty, r.CardLevel);
+                                                      f(r.CardLevelProerty, [&] { return r.CardLevel(); });
                                                     }},
                                            CellCase{"CardDataCount",
                                                     [](int32_t v, Access f) {
                                                       CardData r(1, 1, v);
-                                                      f(r.CardCountProperty, r.CardCount);
+                                                      f(r.CardCountProperty, [&] { return r.CardCount(); });
                                                     }},
                                            CellCase{"EquipCardDataCard",
                                                     [](int32_t v, Access f) {
                                                       EquipCardData r(1, v);
-                                                      f(r.CardIdxProperty, r.CardIdx);
+                                                      f(r.CardIdxProperty, [&] { return r.CardIdx(); });
                                                     }},
                                            CellCase{"UnitCardDataLevel",
                                                     [](int32_t v, Access f) {
                                                       ::UnitCardData r(1, v, 0);
-                                                      f(r.LevelProperty, r.Level);
+                                                      f(r.LevelProperty, [&] { return r.Level(); });
                                                     }},
                                            CellCase{"UnitCardDataCount",
                                                     [](int32_t v, Access f) {
                                                       ::UnitCardData r(1, 1, v);
-                                                      f(r.CardCountProperty, r.CardCount);
+                                                      f(r.CardCountProperty, [&] { return r.CardCount(); });
                                                     }},
                                            CellCase{"PiggyBankGems",
                                                     [](int32_t v, Access f) {
                                                       PiggyBankAdRewardData r;
                                                       r.RewardValueProperty.SetValue(v);
-                                                      f(r.RewardValueProperty, r.RewardValue);
+                                                      f(r.RewardValueProperty, [&] { return r.RewardValue(); });
                                                     }},
                                            CellCase{"PiggyBankLevel",
                                                     [](int32_t v, Access f) {
                                                       PiggyBankAdRewardData r;
                                                       r.LevelProperty.SetValue(v);
-                                                      f(r.LevelProperty, r.Level);
+                                                      f(r.LevelProperty, [&] { return r.Level(); });
                                                     }},
                                            CellCase{"PlayerUnitUpgradeLevel",
                                                     [](int32_t v, Access f) {
                                                       PlayerUnitUpgradeData r(v, 2);
-                                                      f(r.LevelProperty, r.Level);
+                                                      f(r.LevelProperty, [&] { return r.Level(); });
                                                     }},
                                            CellCase{"FoodLevel",
                                                     [](int32_t v, Access f) {
                                                       FoodData r(4, v);
-                                                      f(r.FoodLevelReaciveProperty, r.FoodLevel);
+                                                      f(r.FoodLevelReaciveProperty, [&] { return r.FoodLevel(); });
                                                     }},
                                            CellCase{"EquipWeaponLevel",
                                                     [](int32_t v, Access f) {
                                                       EquipWeaponData r(1, v, 5);
-                                                      f(r.LevelProperty, r.Level);
+                                                      f(r.LevelProperty, [&] { return r.Level(); });
                                                     }}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -146,14 +152,14 @@ TEST(PiggyBankAdRewardData, AddGemCountFillsTheBankUpToItsLevelsMaximum) {
     bank.LevelProperty.SetValue(c.level);
     bank.RewardValueProperty.SetValue(c.before);
     bank.AddGemCount(c.add, &banks);
-    EXPECT_EQ(bank.RewardValue, c.after) << c.name;
+    EXPECT_EQ(bank.RewardValue(), c.after) << c.name;
     EXPECT_EQ(bank.RewardValueProperty.Value(), c.after) << c.name;
   }
 
   engine::LogCapture log;
   PiggyBankAdRewardData bank;
   bank.AddGemCount(5, nullptr);
-  EXPECT_EQ(bank.RewardValue, 0);
+  EXPECT_EQ(bank.RewardValue(), 0);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no BankInfo row")) << "without the table nothing is added";
 }
 

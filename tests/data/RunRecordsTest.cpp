@@ -73,7 +73,7 @@ TEST_F(RunRecordsTest, ALevelWithoutARowKeepsTheIntervalItHad) {
   piece.LevelProperty.SetValue(2);
   EXPECT_DOUBLE_EQ(piece.CoolTime, 1.0);
   piece.LevelProperty.SetValue(3);
-  EXPECT_EQ(piece.Level, 3);
+  EXPECT_EQ(piece.Level(), 3);
   EXPECT_DOUBLE_EQ(piece.CoolTime, 1.0);
 }
 
@@ -101,7 +101,7 @@ TEST_F(RunRecordsTest, TheBoardKeysPiecesByTheirAnchorTile) {
   bag.AddWeaponData(2, 1, 9);
   ASSERT_EQ(bag.EquipWeaponList.Count(), 3u);
   ASSERT_NE(bag.FindWeapon(7), nullptr);
-  EXPECT_EQ(bag.FindWeapon(7)->Level, 1);
+  EXPECT_EQ(bag.FindWeapon(7)->Level(), 1);
   EXPECT_EQ(bag.FindWeapon(8), nullptr);
 
   // The container's own stat block divides the interval.
@@ -113,7 +113,7 @@ TEST_F(RunRecordsTest, TheBoardKeysPiecesByTheirAnchorTile) {
   EXPECT_EQ(bag.EquipWeaponList.Count(), 3u);
   bag.RemoveWeaponData(7);
   ASSERT_EQ(bag.EquipWeaponList.Count(), 2u);
-  EXPECT_EQ(bag.FindWeapon(7)->Level, 2);
+  EXPECT_EQ(bag.FindWeapon(7)->Level(), 2);
   bag.RemoveWeaponData(7);
   EXPECT_EQ(bag.FindWeapon(7), nullptr);
   EXPECT_NE(bag.FindWeapon(9), nullptr);
@@ -128,8 +128,8 @@ TEST(FoodDataGroup, ASecondPurchaseRaisesTheLevelOfTheOneEntry) {
   foods.AddFoodData(6);
   foods.AddFoodData(4);
   ASSERT_EQ(foods.FoodDataList.Count(), 2u);
-  EXPECT_EQ(foods.FindFoodData(4)->FoodLevel, 2);
-  EXPECT_EQ(foods.FindFoodData(6)->FoodLevel, 1);
+  EXPECT_EQ(foods.FindFoodData(4)->FoodLevel(), 2);
+  EXPECT_EQ(foods.FindFoodData(6)->FoodLevel(), 1);
   EXPECT_EQ(levelChanges, 2);  // the first delivery and the raise
   EXPECT_EQ(foods.FindFoodData(5), nullptr);
 }

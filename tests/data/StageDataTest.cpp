@@ -195,9 +195,9 @@ TEST_P(UpgradeUnit, RaisesOneUpgradeOfTheFirstUnitWithThatIdAndNothingPastItsLis
   LogCapture log;
   Stage().UpgradeUnit(c.type, c.unit);
   std::vector<int32_t> levels;
-  for (const auto& u : Stage().FindUnitUpgradeData(7)->UnitUpgradeList) levels.push_back(u->Level);
+  for (const auto& u : Stage().FindUnitUpgradeData(7)->UnitUpgradeList) levels.push_back(u->Level());
   EXPECT_EQ(levels, c.levels);
-  for (const auto& u : Stage().PlayerUnitUpgradeList[1]->UnitUpgradeList) EXPECT_EQ(u->Level, 1) << "second unit";
+  for (const auto& u : Stage().PlayerUnitUpgradeList[1]->UnitUpgradeList) EXPECT_EQ(u->Level(), 1) << "second unit";
   EXPECT_EQ(log.Contains(LogLevel::Warning, "has no upgrade at position"), c.reported);
 }
 
@@ -214,7 +214,7 @@ TEST_F(StageDataTest, ANewUnitHasTheFourUpgradeKindsInOrder) {
   ASSERT_EQ(unit.UnitUpgradeList.size(), 4u);
   for (int32_t i = 0; i < 4; ++i) {
     EXPECT_EQ(unit.UnitUpgradeList[static_cast<size_t>(i)]->UpgradeType, i);
-    EXPECT_EQ(unit.UnitUpgradeList[static_cast<size_t>(i)]->Level, 1);
+    EXPECT_EQ(unit.UnitUpgradeList[static_cast<size_t>(i)]->Level(), 1);
   }
 }
 

@@ -43,8 +43,8 @@ TEST(UserDataSystem, ANewStoreHoldsANewPlayersDefaults) {
     EXPECT_EQ(mode->StageData().StageIdx, 1);
     EXPECT_EQ(mode->StageData().HighScoreWave, 1);
     EXPECT_EQ(mode->StageData().BagSlotCount, 9);
-    EXPECT_EQ(mode->PiggyBankAdReward().Level, 1);
-    EXPECT_EQ(mode->PiggyBankAdReward().RewardValue, 0);
+    EXPECT_EQ(mode->PiggyBankAdReward().Level(), 1);
+    EXPECT_EQ(mode->PiggyBankAdReward().RewardValue(), 0);
     EXPECT_EQ(mode->PlayerStartWeaponData().EquipWeaponIdx, 1);
     EXPECT_EQ(mode->PlayerStartWeaponData().StartWeaponDatas.Count(), 0u);
     EXPECT_EQ(mode->UpgradeCardInfo().EquipCardCount, 1);
