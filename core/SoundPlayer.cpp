@@ -1,8 +1,10 @@
 #include "core/SoundPlayer.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/log/Log.h"
+#include "engine/objects/Engine.h"
 #include "engine/objects/GameObject.h"
 
 bool engine::FieldCodec<Quorvane::SoundPlayer::SoundData>::Read(const nlohmann::json& j,
@@ -31,6 +33,7 @@ void SoundPlayer::Bind(engine::Fields& f) { f("soundDatas", soundDatas); }
 
 void SoundPlayer::Load() {
   cachedSources.clear();
+  cachedSpaceSources.clear();
   SoundDataDic.clear();
   for (const SoundData& d : soundDatas) {
     if (!SoundDataDic.emplace(d.soundKey, d).second) {
@@ -57,10 +60,19 @@ engine::AudioSource* SoundPlayer::NewSource() {
   return source;
 }
 
+const SoundPlayer::SoundData* SoundPlayer::Entry(const std::string& key) {
+  auto it = SoundDataDic.find(key);
+  if (it != SoundDataDic.end()) return &it->second;
+  if (reportedMissing_.emplace(key, true).second) {
+    engine::Log::Warning("SoundPlayer: no sound entry '{}'; it plays nothing", key);
+  }
+  return nullptr;
+}
+
 void SoundPlayer::PlaySound(const std::string& key) {
   if (!soundon) return;
-  auto it = SoundDataDic.find(key);
-  if (it == SoundDataDic.end()) return;
+  const SoundData* entry = Entry(key);
+  if (entry == nullptr) return;
   engine::AudioSource* source = nullptr;
   for (auto& ref : cachedSources) {
     if (ref && !ref->isPlaying()) {
@@ -72,9 +84,40 @@ void SoundPlayer::PlaySound(const std::string& key) {
     source = NewSource();
     cachedSources.emplace_back(source);
   }
-  source->SetVolume(it->second.Volume);
+  source->SetVolume(entry->Volume);
   source->SetLoop(false);
-  source->SetClip(it->second.audioData);
+  source->SetClip(entry->audioData);
+  source->Play();
+}
+
+void SoundPlayer::SpacePlaySound(const std::string& key, engine::Transform* root) {
+  if (!soundon) return;
+  const SoundData* entry = Entry(key);
+  if (entry == nullptr) return;
+  engine::AudioSource* source = nullptr;
+  for (auto& ref : cachedSpaceSources) {
+    if (ref && !ref->isPlaying()) {
+      source = ref.Get();
+      break;
+    }
+  }
+  engine::GameObject* parent = root != nullptr ? root->gameObject() : nullptr;
+  if (source == nullptr) {
+    engine::GameObject* made = engine::Engine::Current().assets().Instantiate("SpaceSound", parent);
+    source = made != nullptr ? made->GetComponent<engine::AudioSource>() : nullptr;
+    if (source == nullptr) {
+      engine::Log::Error("SoundPlayer: the \"SpaceSound\" template gave no audio source; '{}' is not played", key);
+      return;
+    }
+    cachedSpaceSources.emplace_back(source);
+  } else if (parent != nullptr) {
+    source->gameObject()->SetParent(parent, false);
+  }
+  source->SetSpatialBlend(1);
+  source->SetDopplerLevel(0);
+  source->SetVolume(entry->Volume);
+  source->SetLoop(false);
+  source->SetClip(entry->audioData);
   source->Play();
 }
 
@@ -126,6 +169,7 @@ void SoundPlayer::RecoveryBGM() {
 }
 
 void SoundPlayer::Init() {
+  cachedSpaceSources.clear();
   if (deviceChanges_.IsActive()) return;  // once per process, however often a stage unloads
   deviceChanges_ = engine::Audio::Instance().OnConfigurationChanged([this](bool changed) { OnAudioChanged(changed); });
 }

@@ -33,7 +33,11 @@ class SoundPlayer final : public SingletonDataAsset<SoundPlayer> {
   void Bind(engine::Fields& f) override;
   void Load() override;
 
+  // An unknown key plays nothing (noted in the log once per key).
   void PlaySound(const std::string& key);
+  // Plays key on a positional source under root (full 3D blend, no Doppler): a free one of the
+  // positional pool, else a new one from the "SpaceSound" template.
+  void SpacePlaySound(const std::string& key, engine::Transform* root);
   void PlayBGM(const std::string& key, bool recovery);
   void BgmSwitch(bool on);
   // -1 restores the "bgm" entry's volume.
@@ -46,15 +50,19 @@ class SoundPlayer final : public SingletonDataAsset<SoundPlayer> {
 
   engine::AudioSource* BGMSource() const { return bgmSource_.Get(); }
   size_t cachedSourceCount() const { return cachedSources.size(); }
+  size_t cachedSpaceSourceCount() const { return cachedSpaceSources.size(); }
   const std::string& CurBgmStrKey() const { return curBgmStrKey_; }
 
  private:
   engine::AudioSource* NewSource();
   engine::AudioSource* EnsureBgmSource();
   void OnAudioChanged(bool deviceWasChanged);
+  const SoundData* Entry(const std::string& key);
 
   std::unordered_map<std::string, SoundData> SoundDataDic;
   std::vector<engine::Ref<engine::AudioSource>> cachedSources;
+  std::vector<engine::Ref<engine::AudioSource>> cachedSpaceSources;
+  std::unordered_map<std::string, bool> reportedMissing_;
   engine::Ref<engine::AudioSource> bgmSource_;
   std::string curBgmStrKey_;
   const engine::AudioClip* recoveryBGMClip = nullptr;

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "data/save/SaveFileStorage.h"
+#include "data/ProjectUtility.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
 
@@ -133,13 +134,7 @@ void UserDataSystem::SyncHUDCurrency(int32_t currencyID) {
 // ---- persisted counters and in-memory values ----
 
 std::string UserDataSystem::RecordCountKey(Config::RecordCountKeys key, std::string_view arg) {
-  std::string text = Config::NameOf(key);
-  if (key == Config::RecordCountKeys::StagePackageShow || key == Config::RecordCountKeys::FirstClearBoss) {
-    if (arg.empty()) engine::Log::Warning("UserDataSystem: counter {} needs its stage or product argument", text);
-    text += '_';
-    text += arg;
-  }
-  return text;
+  return ProjectUtility::GetRecordCountText(key, arg);
 }
 
 int32_t UserDataSystem::GetRecordCount(Config::RecordCountKeys key, std::string_view arg) const {
@@ -178,12 +173,12 @@ void UserDataSystem::ResetRecordCount(Config::RecordCountKeys key, std::string_v
 }
 
 int32_t UserDataSystem::GetRecordValue(Config::RecordKeys key) const {
-  auto it = RecordValue.find(Config::NameOf(key));
+  auto it = RecordValue.find(ProjectUtility::GetRecordValueText(key));
   return it == RecordValue.end() ? -1 : it->second;
 }
 
 void UserDataSystem::SetRecordValue(Config::RecordKeys key, int32_t value) {
-  RecordValue[Config::NameOf(key)] = value;
+  RecordValue[ProjectUtility::GetRecordValueText(key)] = value;
   RequestDeferredSave();
 }
 

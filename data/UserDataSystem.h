@@ -25,6 +25,7 @@
 #include "data/DataState.h"
 #include "data/ISaveReader.h"
 #include "data/ISaveWriter.h"
+#include "data/RewardServices.h"
 #include "data/ShopData.h"
 #include "data/UserDataEvent.h"
 #include "data/UserDataMain.h"
@@ -71,6 +72,23 @@ class UserDataSystem final : public RootSystem {
   // Copies real values into the HUD mirrors: a negative id money and gems, 1 money, 2 gems, 3 material,
   // 4 candy; other ids nothing.
   void SyncHUDCurrency(int32_t currencyID);
+
+  // ---- rewards ----
+  // Every grant and every payment: a currency amount (negative to spend), a content unlock or a weapon.
+  // A spend larger than the balance leaves it at 0 with a warning (callers check first); gems and candy
+  // are held in the 32-bit range. Weapons, contents and currencies ask for a deferred save; hudRefresh
+  // copies the currency into its HUD mirror at once (otherwise a fly effect does when it lands).
+  void SetReward(Config::RewardType rewardType, int32_t rewardIdx, const engine::BigInteger& rewardCnt,
+                 bool hudRefresh);
+  void SetReward(int32_t rewardType, int32_t rewardIdx, const engine::BigInteger& rewardCnt, bool hudRefresh) {
+    SetReward(static_cast<Config::RewardType>(rewardType), rewardIdx, rewardCnt, hudRefresh);
+  }
+  // The services a content reward reaches; registered at start (see RewardServices.h for what happens
+  // while one is missing).
+  void SetRewardServices(const RewardServices& services) { rewardServices_ = services; }
+  // Whether a tutorial key was started, and starting one, through the registered tutorials or the store.
+  bool IsClearTuto(const std::string& key) const;
+  void StartTutorial(const std::string& key);
 
   // ---- persisted counters and in-memory values ----
   // The counter's key: the member name, and for StagePackageShow and FirstClearBoss "_" and arg.
@@ -120,12 +138,15 @@ class UserDataSystem final : public RootSystem {
   void RequestDeferredSave() { saving = true; }
   void WriteFile();
 
+  void GrantContents(int32_t contentsIdx);
+
   float saveWaitStandardTime = 30;  // delay of a deferred save, scaled seconds
   float deltaTime = 0;              // scaled time counted while a deferred save is pending
   bool saving = false;              // a deferred save is pending
   bool isSafeData = true;           // the save gate
 
   IUserDataMode* curMode_ = nullptr;
+  RewardServices rewardServices_;
   std::shared_ptr<ISaveReader> reader_;
   std::shared_ptr<ISaveWriter> writer_;
   std::filesystem::path saveDirectory_;

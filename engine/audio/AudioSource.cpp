@@ -18,6 +18,7 @@ float ClampVolume(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f)
 
 void AudioSource::Bind(Fields& f) {
   f("clip", clip_)("volume", volume_)("mute", mute_)("loop", loop_)("playOnAwake", playOnAwake_);
+  f("spatialBlend", spatialBlend_)("dopplerLevel", dopplerLevel_);
 }
 
 void AudioSource::OnEnable() {

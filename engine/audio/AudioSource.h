@@ -27,6 +27,12 @@ class AudioSource : public Component {
   void SetMute(bool mute);
   bool loop() const { return loop_; }
   void SetLoop(bool loop) { loop_ = loop; }
+  // How far the sound is placed in the world (0 flat, 1 fully positional) and its Doppler scale. Kept for
+  // the game's positional sounds; the mixer plays every source flat.
+  float spatialBlend() const { return spatialBlend_; }
+  void SetSpatialBlend(float blend) { spatialBlend_ = blend; }
+  float dopplerLevel() const { return dopplerLevel_; }
+  void SetDopplerLevel(float level) { dopplerLevel_ = level; }
   bool playOnAwake() const { return playOnAwake_; }
   void SetPlayOnAwake(bool play) { playOnAwake_ = play; }
 
@@ -64,6 +70,8 @@ class AudioSource : public Component {
   bool mute_ = false;
   bool loop_ = false;
   bool playOnAwake_ = true;
+  float spatialBlend_ = 0;
+  float dopplerLevel_ = 1;
   std::optional<Voice> main_;
   std::vector<Voice> oneShots_;
   bool paused_ = false;

@@ -5,14 +5,20 @@
 // standard library. Safe to call from any thread.
 
 #include <cstdint>
+#include <vector>
 
 namespace engine {
 
 class Random final {
  public:
   static void Seed(uint32_t seed);
+  // The next raw 32-bit draws come from this list, in order, before the seeded source resumes: a replay
+  // or a test can fix exactly what the game draws (Range(0, n) of a scripted v below n gives v).
+  static void Script(std::vector<uint32_t> draws);
   // An int in [min, max); min when min >= max.
   static int Range(int min, int max);
+  // An int64 in [min, max); min when min >= max. A span that fits 32 bits draws exactly as Range does.
+  static int64_t Range64(int64_t min, int64_t max);
   // A float in [min, max], both ends included.
   static float Range(float min, float max);
   // A float in [0, 1], both ends included.

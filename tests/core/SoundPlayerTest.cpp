@@ -71,5 +71,42 @@ TEST_F(SoundPlayerTest, ADeviceChangeResetsAudioOnceHoweverOftenInitRuns) {
   EXPECT_EQ(engine::Audio::Instance().configuration().dspBufferSize, 64);
 }
 
+TEST_F(SoundPlayerTest, PositionalSoundsPoolTheirSourcesUnderTheGivenRoot) {
+  engine::Transform* spot = engine::GameObject::Create("Spot")->transform();
+  player->SpacePlaySound("btn", spot);
+  player->SpacePlaySound("get", spot);
+  ASSERT_EQ(player->cachedSpaceSourceCount(), 2u);
+  engine::AudioSource* first = spot->gameObject()->children().front()->GetComponent<engine::AudioSource>();
+  ASSERT_NE(first, nullptr);
+  EXPECT_FLOAT_EQ(first->spatialBlend(), 1.0f);
+  EXPECT_FLOAT_EQ(first->dopplerLevel(), 0.0f);
+  for (int i = 0; i < 200; ++i) engine.StepFrame(0.05);
+  player->SpacePlaySound("btn", spot);
+  EXPECT_EQ(player->cachedSpaceSourceCount(), 2u) << "a finished positional source is reused";
+  player->Init();
+  EXPECT_EQ(player->cachedSpaceSourceCount(), 0u) << "a stage unload forgets the positional pool";
+}
+
+// A sound asset without the "bgm" entry: every music call is a logged no-op, never a crash.
+TEST(SoundPlayerWithoutMusic, MissingEntriesPlayNothingAndAreLoggedOnce) {
+  engine::Engine engine;
+  SoundPlayer player;
+  player.soundDatas.push_back({"btn", nullptr, 1});
+  engine::LogCapture log;
+  player.Load();
+  player.Root = engine::GameObject::Create("GameRoot")->transform();
+  player.PlayBGM("bgm", true);
+  player.BgmSwitch(true);
+  player.SetBGMVolume(-1);
+  player.RecoveryBGM();
+  player.ReBgmSource();
+  player.PlaySound("missing");
+  player.PlaySound("missing");
+  EXPECT_EQ(player.CurBgmStrKey(), "");
+  size_t missingNotes = 0;
+  for (const auto& l : log.Lines()) missingNotes += l.message.find("'missing'") != std::string::npos ? 1 : 0;
+  EXPECT_EQ(missingNotes, 1u);
+}
+
 }  // namespace
 }  // namespace Quorvane

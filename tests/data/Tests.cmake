@@ -9,3 +9,5 @@ target_sources(dunecrawl_data_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/DataRegist
 target_sources(dunecrawl_data_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/RunRecordsTest.cpp)
 target_sources(dunecrawl_data_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/InGamePlayerDataTest.cpp)
 target_sources(dunecrawl_data_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/CloudUserDataTest.cpp)
+target_sources(dunecrawl_data_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/ProjectUtilityTest.cpp)
+target_sources(dunecrawl_data_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/RewardTest.cpp)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <limits>
 #include <map>
 #include <ostream>
 #include <vector>
@@ -113,6 +114,38 @@ TEST(Random, ValueSpreadsOverZeroToOne) {
   EXPECT_NEAR(sum / 10000, 0.5, 0.02);
   EXPECT_LT(low, 0.01f);
   EXPECT_GT(high, 0.99f);
+}
+
+
+TEST(Random, WideRangeDrawsAsTheIntRangeWhenTheSpanFits) {
+  Random::Seed(42);
+  std::vector<int64_t> wide;
+  for (int i = 0; i < 8; ++i) wide.push_back(Random::Range64(0, 100));
+  EXPECT_EQ(wide, (std::vector<int64_t>{42, 67, 76, 14, 26, 35, 20, 24}));
+}
+
+TEST(Random, WideRangeReachesPastTheIntRange) {
+  Random::Seed(3);
+  const int64_t top = int64_t{1} << 40;
+  bool above32 = false;
+  for (int i = 0; i < 64; ++i) {
+    const int64_t v = Random::Range64(0, top);
+    ASSERT_GE(v, 0);
+    ASSERT_LT(v, top);
+    above32 = above32 || v > std::numeric_limits<int32_t>::max();
+  }
+  EXPECT_TRUE(above32) << "draws over a 2^40 span should leave the 32-bit range";
+  EXPECT_EQ(Random::Range64(5, 5), 5);
+}
+
+TEST(Random, ScriptedDrawsComeFirstThenTheSeededSourceResumes) {
+  Random::Seed(42);
+  Random::Script({3, 7, 99});
+  EXPECT_EQ(Random::Range(0, 10), 3);
+  EXPECT_EQ(Random::Range(0, 10), 7);
+  EXPECT_EQ(Random::Range(0, 100), 99);
+  Random::Seed(42);
+  EXPECT_EQ(Random::Range(0, 100), 42) << "a new seed drops what is left of a script";
 }
 
 }  // namespace engine
