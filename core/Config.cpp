@@ -7,8 +7,19 @@
 #include "core/Materials.h"
 #include "core/RootServices.h"
 #include "engine/log/Log.h"
+#include "engine/objects/Engine.h"
+#include "engine/render/Fonts.h"
 
 namespace Quorvane {
+
+namespace {
+// The text renderer draws with the main font's fallbacks in the order Config gives them.
+void ApplyFallbackOrder(const std::vector<std::string>& fallbacks) {
+  if (engine::Engine* engine = engine::Engine::CurrentOrNull()) {
+    engine->Service<engine::Fonts>().SetFallbackOrder(fallbacks);
+  }
+}
+}  // namespace
 
 void Config::Bind(engine::Fields& f) {
   f("EquipSuccessColor", EquipSuccessColor)("EquipFailedColor", EquipFailedColor)("mainfont", mainfont)(
@@ -40,6 +51,7 @@ void Config::Load() {
   for (const auto& [name, value] : sizes) {
     if (value <= 0) engine::Log::Error("Config: look.{} is {}; it must be a positive size in pixels", name, value);
   }
+  ApplyFallbackOrder(mainfont.fallbacks);
 }
 
 engine::Color Config::Lookup(const ColorMap& map, std::string_view key) {
@@ -102,6 +114,7 @@ void Config::UpdateFallbackOrder(Language language) {
   if (auto it = std::find(list.begin(), list.end(), define->font); it != list.end()) list.erase(it);
   // Behind the first name; an empty list simply gets the font.
   list.insert(list.begin() + std::min<size_t>(1, list.size()), define->font);
+  ApplyFallbackOrder(list);
 }
 
 void Config::ReLoad(bool slow, std::function<void()> onComplete) {

@@ -10,7 +10,7 @@ namespace Quorvane {
 
 int32_t Define::GetValue(std::string_view key) const {
   if (const DefineData* row = GetData(key)) return row->value;
-  engine::Log::Error("Define: no row for key '{}' in {}; 0 is used", key, Tables::DisplayPath("Define"));
+  engine::Log::Error("Define: no row for key '{}' in {}; 0 is used", key, Where());
   return 0;
 }
 
@@ -30,7 +30,7 @@ std::vector<std::string_view> Define::MissingKeys(std::span<const std::string_vi
 }
 
 std::optional<std::string> Define::CheckRequiredKeys(const Define* define, std::span<const std::string_view> keys) {
-  const std::string file = Tables::DisplayPath("Define");
+  const std::string file = define != nullptr ? define->Where() : Tables::DisplayPath("Define");
   std::string message;
   if (define == nullptr) {
     message = fmt::format("Define: the table is not loaded, so none of the {} keys the game reads exist ({})",

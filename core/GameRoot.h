@@ -49,6 +49,8 @@ class GameRoot final : public Singleton<GameRoot> {
   static bool LoadComplete() { return s_LoadComplete; }
   // Forgets the per-process state (InitTry, LoadComplete): for a new engine in tests.
   static void ResetProcessState();
+  // How long the boot waits for the network time; the clock's own wait for an answer ends within it.
+  static constexpr double kNetworkTimeLimit = 8.0;
 
   // A service object by its class name, or typed (nullptr when that system is not of type T).
   RootSystem* System(const std::string& name) const;
@@ -146,6 +148,7 @@ class GameRoot final : public Singleton<GameRoot> {
   uint64_t heartBeatCount_ = 1;  // while the player-data store does not count them
   bool requestAtlas = false;
   int loadingCnt = 0;
+  bool loadingFailed_ = false;  // the overlay's instantiation gave nothing: its wait is over
   bool bootFailed_ = false;
 
   static inline bool s_InitTry = false;

@@ -27,7 +27,6 @@ namespace Quorvane {
 
 namespace {
 // Outside services answer within these limits or the boot goes on without them.
-constexpr double kNetworkTimeLimit = 8.0;
 constexpr double kRemoteConfigLimit = 8.0;
 constexpr double kAtlasLimit = 20.0;
 constexpr double kOverlayLimit = 20.0;
@@ -77,6 +76,11 @@ engine::Routine GameRoot::LoadGameData() {
     FailBoot("a data asset could not be loaded (see the errors above)");
     co_return;
   }
+  // A table that could not be read would leave every value that depends on it at 0.
+  if (auto notLoaded = Tables::Instance()->CheckLoaded()) {
+    FailBoot(*notLoaded);
+    co_return;
+  }
   // Every Define key the game reads must be there before anything reads one.
   if (auto missing = Define::CheckRequiredKeys(Tables::Instance()->GetTable<Define>())) {
     FailBoot(*missing);
@@ -108,10 +112,12 @@ engine::Routine GameRoot::LoadGameData() {
 
   Step("InitUILoading");
   loadingCnt = 0;
+  loadingFailed_ = false;
   InitUILoading();
   {
     const double deadline = engine::Time::realtimeSinceStartup() + kOverlayLimit;
-    co_await engine::Until([&] { return loadingCnt == 1 || engine::Time::realtimeSinceStartup() >= deadline; });
+    co_await engine::Until(
+        [&] { return loadingCnt == 1 || loadingFailed_ || engine::Time::realtimeSinceStartup() >= deadline; });
     if (loadingCnt != 1) engine::Log::Error("GameRoot: the loading overlay did not load; the boot goes on without it");
   }
 
@@ -159,7 +165,10 @@ void GameRoot::InitUILoading() {
   engine::Engine::Current().assets().InstantiateAsync(kLoadingAddress,
                                                       MainUITrans ? MainUITrans->gameObject() : nullptr, std::nullopt,
                                                       [this](engine::GameObject* overlay) {
-                                                        if (overlay == nullptr) return;
+                                                        if (overlay == nullptr) {
+                                                          loadingFailed_ = true;
+                                                          return;
+                                                        }
                                                         Loading = overlay->transform();
                                                         ++loadingCnt;
                                                       });

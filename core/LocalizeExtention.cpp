@@ -1,22 +1,13 @@
 #include "core/LocalizeExtention.h"
 
 #include "core/Localize.h"
+#include "core/RootServices.h"
 #include "engine/log/Log.h"
 
 namespace Quorvane {
 
-namespace {
-LocalizeExtention::LanguageSource& Source() {
-  static LocalizeExtention::LanguageSource source;
-  return source;
-}
-}  // namespace
-
-void LocalizeExtention::SetLanguageSource(LanguageSource source) { Source() = std::move(source); }
-
 Config::Language LocalizeExtention::CurrentLanguage() {
-  const LanguageSource& source = Source();
-  return source ? source() : Config::Language::en;
+  return static_cast<Config::Language>(RootServices::Get().PlayerData().Language());
 }
 
 std::string LocalizeExtention::GetString(const Localize* table, std::string_view key) {

@@ -4,12 +4,12 @@
 // cell is an empty text, with no fallback). A key without a row gives "empty!!" followed by the key, so a
 // missing text is visible on screen but never fails. GetFormat fills the text's numbered placeholders
 // "{0}", "{1}" ... with the arguments in order ("{{" and "}}" are literal braces).
-// The player's language lives in the player data; that store installs itself as the language source.
+// The player's language is the player data's (RootServices::PlayerData), read at every lookup, so a
+// language change shows at the next refresh.
 
 #include <fmt/format.h>
 
 #include <concepts>
-#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,10 +25,7 @@ class Localize;
 
 class LocalizeExtention final {
  public:
-  using LanguageSource = std::function<Config::Language()>;
-
-  // The current language comes from source; an empty source means en.
-  static void SetLanguageSource(LanguageSource source);
+  // The player data's language.
   static Config::Language CurrentLanguage();
 
   static std::string GetString(const Localize* table, std::string_view key);

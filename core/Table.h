@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -48,7 +49,7 @@ class Table : public TableBase {
   explicit Table(std::string firstKeyColumn, std::string secondKeyColumn = {})
       : firstKeyColumn_(std::move(firstKeyColumn)), secondKeyColumn_(std::move(secondKeyColumn)) {}
 
-  void ReadCsv(const CsvDocument& document, std::string_view displayName) override;
+  bool ReadCsv(const CsvDocument& document, std::string_view displayName) override;
   void Load() override;
 
   // The row with that key, or null.
@@ -78,6 +79,8 @@ class Table : public TableBase {
     auto it = dicData.find(key);
     return it == dicData.end() ? nullptr : it->second;
   }
+  // The file the rows were read from, as messages name it.
+  const std::string& Where() const { return displayName_.empty() ? name() : displayName_; }
 
  private:
   // Parses a key part; false with an error text when it is not an integer.
@@ -85,7 +88,9 @@ class Table : public TableBase {
     return ColumnCodec<int32_t>::Parse(text, out, error);
   }
   bool ConvertKey(size_t row, TKey& key) const;
-  const std::string& Where() const { return displayName_.empty() ? name() : displayName_; }
+  std::string KeyColumns() const {
+    return kPairKey ? "columns " + firstKeyColumn_ + ", " + secondKeyColumn_ : "column " + firstKeyColumn_;
+  }
   std::string KeyText(size_t row) const {
     return kPairKey ? fmt::format("({}, {})", mFirstKey[row], mSecondKey[row]) : "'" + mFirstKey[row] + "'";
   }
@@ -112,7 +117,7 @@ bool Table<TData, TKey>::ConvertKey(size_t row, TKey& key) const {
 }
 
 template <class TData, class TKey>
-void Table<TData, TKey>::ReadCsv(const CsvDocument& document, std::string_view displayName) {
+bool Table<TData, TKey>::ReadCsv(const CsvDocument& document, std::string_view displayName) {
   displayName_ = std::string(displayName);
   mFirstKey.clear();
   mSecondKey.clear();
@@ -121,13 +126,14 @@ void Table<TData, TKey>::ReadCsv(const CsvDocument& document, std::string_view d
   lines_.clear();
 
   std::vector<std::string> errors;
+  std::vector<std::string> warnings;
   std::unordered_map<std::string, size_t> columnIndex;
   const auto& header = document.header();
   for (size_t i = 0; i < header.size(); ++i) {
     if (header[i].empty()) continue;
-    if (!columnIndex.emplace(header[i], i).second) {
-      errors.push_back(fmt::format("{}:{}: column '{}' appears twice; the first one is read", displayName,
-                                   document.headerLine(), header[i]));
+    if (auto [it, added] = columnIndex.emplace(header[i], i); !added) {
+      errors.push_back(fmt::format("{}:{} column {}: the name is used again by column {}; only the first is read",
+                                   displayName, document.headerLine(), header[i], i + 1));
     }
   }
 
@@ -135,8 +141,8 @@ void Table<TData, TKey>::ReadCsv(const CsvDocument& document, std::string_view d
   if (kPairKey) keyColumns.push_back(secondKeyColumn_);
   for (const auto& key : keyColumns) {
     if (columnIndex.count(key) == 0) {
-      engine::Log::Error("{}: no key column '{}'; the table has no rows", displayName, key);
-      return;
+      engine::Log::Error("{}: no key column '{}'; the table is not loaded", displayName, key);
+      return false;
     }
   }
 
@@ -152,19 +158,23 @@ void Table<TData, TKey>::ReadCsv(const CsvDocument& document, std::string_view d
     errors.push_back(
         fmt::format("{}: no columns {}; every row keeps their defaults", displayName, fmt::join(missing, ", ")));
   }
+  auto declared = [&](const std::string& column) {
+    return std::find(listing.names().begin(), listing.names().end(), column) != listing.names().end();
+  };
   for (size_t i = 0; i < header.size(); ++i) {
     const std::string& column = header[i];
     // Columns whose name starts with '#' are designers' notes; a repeated name was reported above.
     if (column.empty() || column.front() == '#' || columnIndex.at(column) != i) continue;
-    bool declared = false;
-    for (const auto& name : listing.names()) declared = declared || name == column;
-    for (const auto& key : keyColumns) declared = declared || key == column;
-    if (!declared) engine::Log::Warning("{}: column '{}' is not read", displayName, column);
+    const bool isKey = std::find(keyColumns.begin(), keyColumns.end(), column) != keyColumns.end();
+    if (!declared(column) && !isKey) engine::Log::Warning("{}: column '{}' is not read", displayName, column);
   }
 
   for (const CsvRecord& record : document.records()) {
     if (record.cells.size() != header.size()) {
-      errors.push_back(fmt::format("{}:{}: {} cells where the header has {}; row skipped", displayName, record.line,
+      const bool shortRow = record.cells.size() < header.size();
+      errors.push_back(fmt::format("{}:{} {}: {}, {} cells where the header has {}; row skipped", displayName,
+                                   record.line, document.ColumnName(std::min(record.cells.size(), header.size())),
+                                   shortRow ? "the row ends before this column" : "a cell past the last column",
                                    record.cells.size(), header.size()));
       continue;
     }
@@ -178,6 +188,10 @@ void Table<TData, TKey>::ReadCsv(const CsvDocument& document, std::string_view d
       } else if (std::string error; !std::is_same_v<TKey, std::string> && !ParseKeyPart(text, unused, error)) {
         problem =
             fmt::format("{}:{} column {}: \"{}\" {}; row skipped", displayName, record.line, keyColumn, text, error);
+      } else if (!std::is_same_v<TKey, std::string> && !declared(keyColumn)) {
+        // A key column the row also binds reports its spaces as a cell of the row.
+        std::string warning = detail::PaddingWarning(displayName, record.line, keyColumn, text, false);
+        if (!warning.empty()) warnings.push_back(std::move(warning));
       }
       if (!problem.empty()) {
         errors.push_back(std::move(problem));
@@ -188,7 +202,7 @@ void Table<TData, TKey>::ReadCsv(const CsvDocument& document, std::string_view d
     if (!keysOk) continue;
 
     TData row{};
-    TableColumns reader(columnIndex, record, displayName, errors);
+    TableColumns reader(columnIndex, record, displayName, errors, warnings);
     row.Bind(reader);
     if (!reader.ok()) continue;
     mFirstKey.push_back(record.cells[columnIndex.at(firstKeyColumn_)]);
@@ -197,6 +211,8 @@ void Table<TData, TKey>::ReadCsv(const CsvDocument& document, std::string_view d
     lines_.push_back(record.line);
   }
   for (const auto& e : errors) engine::Log::Error("{}", e);
+  for (const auto& w : warnings) engine::Log::Warning("{}", w);
+  return true;
 }
 
 template <class TData, class TKey>
@@ -222,10 +238,11 @@ void Table<TData, TKey>::Load() {
     const int line = i < lines_.size() ? lines_[i] : 0;
     const int firstLine = it->second < lines_.size() ? lines_[it->second] : 0;
     if (kPairKey) {
-      engine::Log::Error("{}:{}: key {} repeats line {}; the first row is kept", Where(), line, KeyText(i), firstLine);
+      engine::Log::Error("{}:{} {}: key {} repeats line {}; the first row is kept", Where(), line, KeyColumns(),
+                         KeyText(i), firstLine);
     } else {
-      engine::Log::Warning("{}:{}: key {} repeats line {}; the first row is used", Where(), line, KeyText(i),
-                           firstLine);
+      engine::Log::Warning("{}:{} {}: key {} repeats line {}; the first row is used", Where(), line, KeyColumns(),
+                           KeyText(i), firstLine);
     }
   }
 }

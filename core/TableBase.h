@@ -15,7 +15,8 @@ class TableBase {
   virtual ~TableBase() = default;
 
   // Fills the authored rows from a parsed CSV file, reporting problems with displayName and the line.
-  virtual void ReadCsv(const CsvDocument& document, std::string_view displayName) = 0;
+  // False when the file cannot give the table any rows (it lacks a key column): the table is not loaded.
+  virtual bool ReadCsv(const CsvDocument& document, std::string_view displayName) = 0;
   // Builds the key index from the authored rows.
   virtual void Load() {}
 

@@ -14,9 +14,31 @@ bool ColumnCodec<bool>::Parse(std::string_view cell, bool& out, std::string& err
 
 TableColumns::TableColumns() : mode_(Mode::List) {}
 
+std::string detail::PaddingWarning(std::string_view file, int line, std::string_view column, std::string_view cell,
+                                   bool list) {
+  std::string unpadded;
+  size_t start = 0;
+  while (true) {
+    const size_t end = list ? cell.find(';', start) : std::string_view::npos;
+    unpadded += TrimAscii(cell.substr(start, end == std::string_view::npos ? cell.npos : end - start));
+    if (end == std::string_view::npos) break;
+    unpadded += ';';
+    start = end + 1;
+  }
+  if (unpadded == cell) return {};
+  return fmt::format("{}:{} column {}: \"{}\" has spaces around its value; read as \"{}\"", file, line, column, cell,
+                     unpadded);
+}
+
 TableColumns::TableColumns(const std::unordered_map<std::string, size_t>& columnIndex, const CsvRecord& record,
-                           std::string_view displayName, std::vector<std::string>& errors)
-    : mode_(Mode::Read), columnIndex_(&columnIndex), record_(&record), displayName_(displayName), errors_(&errors) {}
+                           std::string_view displayName, std::vector<std::string>& errors,
+                           std::vector<std::string>& warnings)
+    : mode_(Mode::Read),
+      columnIndex_(&columnIndex),
+      record_(&record),
+      displayName_(displayName),
+      errors_(&errors),
+      warnings_(&warnings) {}
 
 const std::string* TableColumns::Cell(std::string_view name) const {
   auto it = columnIndex_->find(std::string(name));
@@ -28,6 +50,11 @@ void TableColumns::Fail(std::string_view name, const std::string& cell, const st
   ok_ = false;
   errors_->push_back(
       fmt::format("{}:{} column {}: \"{}\" {}; row skipped", displayName_, record_->line, name, cell, error));
+}
+
+void TableColumns::NotePadding(std::string_view name, const std::string& cell, bool list) {
+  std::string warning = detail::PaddingWarning(displayName_, record_->line, name, cell, list);
+  if (!warning.empty()) warnings_->push_back(std::move(warning));
 }
 
 }  // namespace Quorvane

@@ -3,7 +3,8 @@
 //   void Bind(TableColumns& c) { c("index", index)("value", value); }
 // and that list drives reading a CSV record into the row, the row's defaults (a blank cell leaves the
 // member's initial value) and the header check (every declared column must be in the file). A cell that
-// does not convert is reported with the file, line, column and text, and the row is skipped.
+// does not convert is reported with the file, line, column and text, and the row is skipped. Spaces
+// around a number or flag are read past with a warning: no spreadsheet writes them, so they are a slip.
 // Cells are converted by ColumnCodec<T>; other libraries add codecs for their own types.
 
 #include <charconv>
@@ -29,9 +30,21 @@ inline std::string_view TrimAscii(std::string_view s) {
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
   return s;
 }
+// Columns of numbers, flags and enumerations, and lists of them: their codecs read past spaces.
+template <class T>
+struct IsValueColumn : std::bool_constant<std::is_arithmetic_v<T> || std::is_enum_v<T>> {};
+template <class T>
+struct IsValueColumn<std::vector<T>> : IsValueColumn<T> {};
+template <class T>
+inline constexpr bool kIsList = false;
+template <class T>
+inline constexpr bool kIsList<std::vector<T>> = true;
+// The warning for a cell with spaces around its value (or around a list item), "" for a clean cell.
+std::string PaddingWarning(std::string_view file, int line, std::string_view column, std::string_view cell, bool list);
 }  // namespace detail
 
-// Decimal integers: surrounding spaces and one leading sign allowed, nothing else.
+// Decimal integers: one leading sign allowed and surrounding spaces read past (TableColumns warns of
+// them), nothing else.
 template <class T>
 struct ColumnCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
   static bool Parse(std::string_view cell, T& out, std::string& error) {
@@ -123,9 +136,10 @@ class TableColumns final {
 
   // Lists the declared column names.
   TableColumns();
-  // Reads record; columnIndex maps a header name to its cell. Bad cells append messages to errors.
+  // Reads record; columnIndex maps a header name to its cell. Bad cells append messages to errors, cells
+  // read with a slip to warnings.
   TableColumns(const std::unordered_map<std::string, size_t>& columnIndex, const CsvRecord& record,
-               std::string_view displayName, std::vector<std::string>& errors);
+               std::string_view displayName, std::vector<std::string>& errors, std::vector<std::string>& warnings);
 
   template <class T>
   TableColumns& operator()(std::string_view name, T& value) {
@@ -136,7 +150,11 @@ class TableColumns final {
     const std::string* cell = Cell(name);
     if (cell == nullptr || cell->empty()) return *this;
     std::string error;
-    if (!ColumnCodec<T>::Parse(*cell, value, error)) Fail(name, *cell, error);
+    if (!ColumnCodec<T>::Parse(*cell, value, error)) {
+      Fail(name, *cell, error);
+    } else if constexpr (detail::IsValueColumn<T>::value) {
+      NotePadding(name, *cell, detail::kIsList<T>);
+    }
     return *this;
   }
 
@@ -148,12 +166,14 @@ class TableColumns final {
  private:
   const std::string* Cell(std::string_view name) const;
   void Fail(std::string_view name, const std::string& cell, const std::string& error);
+  void NotePadding(std::string_view name, const std::string& cell, bool list);
 
   Mode mode_;
   const std::unordered_map<std::string, size_t>* columnIndex_ = nullptr;
   const CsvRecord* record_ = nullptr;
   std::string_view displayName_;
   std::vector<std::string>* errors_ = nullptr;
+  std::vector<std::string>* warnings_ = nullptr;
   std::vector<std::string> names_;
   bool ok_ = true;
 };

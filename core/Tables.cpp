@@ -1,7 +1,7 @@
 #include "core/Tables.h"
 
-#include <fstream>
-#include <sstream>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "core/CsvDocument.h"
 #include "core/TableTypes.h"
@@ -11,17 +11,36 @@
 
 namespace Quorvane {
 
-std::string Tables::DisplayPath(const std::string& tableName) { return "assets/tables/" + tableName + ".csv"; }
+std::string Tables::DisplayPath(const std::string& tableName) {
+  if (engine::Engine* engine = engine::Engine::CurrentOrNull()) {
+    const auto file = engine->assets().PathOf("tables", tableName, ".csv");
+    if (!file.empty()) return file.string();
+  }
+  return "assets/tables/" + tableName + ".csv";
+}
+
+void Tables::NotLoaded(std::string message) {
+  engine::Log::Error("{}; the table is not loaded", message);
+  notLoaded_.push_back(std::move(message));
+}
+
+std::optional<std::string> Tables::CheckLoaded() const {
+  if (notLoaded_.empty()) return std::nullopt;
+  return fmt::format("Tables: {} of the listed design tables could not be loaded: {}", notLoaded_.size(),
+                     fmt::join(notLoaded_, "; "));
+}
 
 void Tables::Load() {
   tableDic.clear();
   tables_.clear();
+  notLoaded_.clear();
   const engine::Assets& assets = engine::Engine::Current().assets();
   for (const std::string& name : tableList) {
-    const std::string shown = DisplayPath(name);
+    const auto file = assets.PathOf("tables", name, ".csv");
     std::unique_ptr<TableBase> table = TableTypes::Instance().Create(name);
     if (!table) {
-      engine::Log::Error("Tables: no table class '{}' is registered; {} is not loaded", name, shown);
+      // Not a reason to stop: the library that reads this table is not part of this build.
+      engine::Log::Error("Tables: no table class '{}' is registered; {} is not loaded", name, DisplayPath(name));
       continue;
     }
     const std::type_index type(typeid(*table));
@@ -29,22 +48,26 @@ void Tables::Load() {
       engine::Log::Warning("Tables: '{}' is listed twice; the first is kept", name);
       continue;
     }
-    const auto file = assets.PathOf("tables", name, ".csv");
-    std::ifstream in(file, std::ios::binary);
-    if (file.empty() || !in) {
-      engine::Log::Error("Tables: {} cannot be read; the table is not loaded", shown);
+    if (file.empty()) {
+      NotLoaded(fmt::format("Tables: '{}' names no file under the assets folder", name));
       continue;
     }
-    std::stringstream text;
-    text << in.rdbuf();
+    const std::string shown = file.string();
     std::vector<std::string> errors;
-    const CsvDocument document = CsvDocument::Parse(text.str(), shown, errors);
-    for (const auto& e : errors) engine::Log::Error("{}", e);
-    if (document.header().empty()) {
-      engine::Log::Error("{}: the file is empty; the table is not loaded", shown);
+    std::optional<CsvDocument> document = CsvDocument::Read(file, shown, errors);
+    if (!document) {
+      NotLoaded(errors.empty() ? shown + " cannot be read" : errors.front());
       continue;
     }
-    table->ReadCsv(document, shown);
+    for (const auto& e : errors) engine::Log::Error("{}", e);
+    if (document->header().empty()) {
+      NotLoaded(shown + " is empty");
+      continue;
+    }
+    if (!table->ReadCsv(*document, shown)) {
+      notLoaded_.push_back(shown + " has no key column");  // ReadCsv named the column
+      continue;
+    }
     tableDic.emplace(type, table.get());
     table->Load();
     tables_.push_back(std::move(table));

@@ -69,7 +69,7 @@ TableChecker::TableChecker(const Tables& tables)
 
 std::vector<TableProblem> TableChecker::Run() {
   Clear();
-  // A table that could not be read is missing; one whose header lacked its key column has no rows.
+  // A table that could not be read (or lacked its key column) is missing; one with only a header has no rows.
   auto rows = [](const auto* table) { return table != nullptr ? static_cast<long>(table->DataList().size()) : -1L; };
   const std::pair<const char*, long> loaded[] = {{"Define", rows(define_)},
                                                  {"Localize", rows(localize())},

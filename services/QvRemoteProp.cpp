@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/JsonReader.h"
 #include "engine/log/Log.h"
 #include "engine/objects/Engine.h"
 #include "engine/time/Time.h"
@@ -37,7 +38,7 @@ struct RemoteSettings {
 std::optional<RemoteSettings> ReadSettings() {
   auto& assets = engine::Engine::Current().assets();
   const auto file = assets.PathOf("settings", "remote_config", ".json");
-  const nlohmann::json* json = assets.ReadJson(file);  // logs a missing or broken file itself
+  const engine::Assets::Json json = assets.ReadJson(file);  // logs a missing or broken file itself
   if (json == nullptr) return std::nullopt;
   if (!json->is_object()) {
     Log::Warning("QvRemoteProp: {} is not a JSON object; Define keeps its authored values", file.string());
@@ -135,13 +136,13 @@ std::optional<int32_t> ToInt32(const nlohmann::json& value, std::string& why) {
 }
 
 void Apply(const std::string& text, const std::filesystem::path& source, RemoteConfigTarget& define) {
-  nlohmann::json json;
-  try {
-    json = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    Log::Error("QvRemoteProp: {}: malformed JSON: {}; Define keeps its authored values", source.string(), e.what());
+  std::string why;
+  const std::optional<nlohmann::json> parsed = engine::JsonReader::Parse(text, why);
+  if (!parsed) {
+    Log::Error("QvRemoteProp: {}: {}; Define keeps its authored values", source.string(), why);
     return;
   }
+  const nlohmann::json& json = *parsed;
   if (!json.is_object()) {
     Log::Error("QvRemoteProp: {}: expected an object of key to integer; Define keeps its authored values",
                source.string());

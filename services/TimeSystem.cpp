@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/GameRoot.h"
 #include "engine/assets/Assets.h"
 #include "engine/log/Log.h"
 #include "engine/net/HttpClient.h"
@@ -28,7 +29,7 @@ NetworkTimeSettings ReadSettings() {
   NetworkTimeSettings s;
   auto& assets = engine::Engine::Current().assets();
   const auto file = assets.PathOf("settings", "network_time", ".json");
-  const nlohmann::json* json = assets.ReadJson(file);  // logs a missing or broken file itself
+  const engine::Assets::Json json = assets.ReadJson(file);  // logs a missing or broken file itself
   if (json == nullptr) return s;
   if (!json->is_object()) {
     Log::Warning("TimeSystem: {} is not a JSON object; the device clock is used", file.string());
@@ -43,6 +44,12 @@ NetworkTimeSettings ReadSettings() {
   if (auto it = json->find("timeoutSeconds"); it != json->end()) {
     if (it->is_number() && std::isfinite(it->get<double>()) && it->get<double>() > 0) {
       s.timeoutSeconds = it->get<double>();
+      // The boot waits no longer than this; a longer wait would be cut short with the clock unset.
+      if (s.timeoutSeconds > GameRoot::kNetworkTimeLimit) {
+        Log::Warning("TimeSystem: {}: \"timeoutSeconds\" {} is longer than the boot waits; {} s is used", file.string(),
+                     s.timeoutSeconds, GameRoot::kNetworkTimeLimit);
+        s.timeoutSeconds = GameRoot::kNetworkTimeLimit;
+      }
     } else {
       Log::Warning("TimeSystem: {}: \"timeoutSeconds\" {} is not a positive number; {} s is used", file.string(),
                    it->dump(), kDefaultTimeoutSeconds);
@@ -80,6 +87,9 @@ std::optional<DateTime> ServerTime(const PendingRequest& request, const NetworkT
 
 engine::Routine TimeSystem::GetGoogleTime(std::function<void()> onLoad) {
   const NetworkTimeSettings settings = ReadSettings();
+  // The device clock until the network answers, so a wait stopped from outside never leaves the clock unset.
+  const DateTime deviceUtc = deviceClock_ ? deviceClock_() : DateTime::UtcNow();
+  standardTime_ = deviceUtc.ToLocal();
   std::optional<DateTime> serverUtc;
   if (settings.endpoint.empty()) {
     Log::Info("TimeSystem: no network-time endpoint is set; the device clock is used");
@@ -98,8 +108,7 @@ engine::Routine TimeSystem::GetGoogleTime(std::function<void()> onLoad) {
     co_await answer;
     serverUtc = ServerTime(*request, settings);
   }
-  const DateTime utc = serverUtc ? *serverUtc : (deviceClock_ ? deviceClock_() : DateTime::UtcNow());
-  standardTime_ = utc.ToLocal();
+  if (serverUtc) standardTime_ = serverUtc->ToLocal();
   Log::Info("TimeSystem: the clock starts at {:04}-{:02}-{:02} {:02}:{:02}:{:02} local time, from the {}",
             standardTime_.Year(), standardTime_.Month(), standardTime_.Day(), standardTime_.Hour(),
             standardTime_.Minute(), standardTime_.Second(), serverUtc ? "network time" : "device clock");

@@ -4,6 +4,8 @@
 // failure, or when no answer comes within the time-out, the device clock is taken instead. After that the
 // clock only adds the engine's real seconds since start-up, so a player who moves the device clock later
 // changes none of the game's timers. The root reads the start once per process, before other services read it.
+// The time-out is the setting's, but never longer than the boot waits (GameRoot::kNetworkTimeLimit), and the
+// device clock stands from the start of the wait, so a wait cut short from outside still leaves a clock.
 //
 // The device clock is injectable so tests can move it; the network wait never blocks a frame.
 

@@ -15,7 +15,7 @@ const AnimatorController* AnimatorSystem::Controller(const std::string& address)
   if (auto it = controllers_.find(address); it != controllers_.end()) return it->second.get();
   Assets& assets = Engine::Current().assets();
   const auto file = assets.PathOf("anim", address, ".json");
-  const nlohmann::json* json = assets.ReadJson(file);
+  const Assets::Json json = assets.ReadJson(file);
   if (json == nullptr) {
     Log::Error("Animator: controller '{}' could not be loaded", address);
     return nullptr;

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/assets/JsonReader.h"
 #include "engine/assets/TemplateLoader.h"
 #include "engine/log/Log.h"
 #include "engine/objects/ComponentRegistry.h"
@@ -42,13 +43,18 @@ bool Assets::Exists(std::string_view folder, std::string_view address, std::stri
   return !p.empty() && std::filesystem::is_regular_file(p, ec);
 }
 
-const nlohmann::json* Assets::ReadJson(const std::filesystem::path& file) {
+Assets::Json Assets::ReadJson(const std::filesystem::path& file) {
   if (file.empty()) {
     Log::Error("Assets: an address with an empty, absolute or '..' part was refused");
     return nullptr;
   }
   const std::string key = file.string();
-  if (auto it = jsonCache_.find(key); it != jsonCache_.end() && it->second) return &*it->second;
+  if (auto it = jsonCache_.find(key); it != jsonCache_.end()) return it->second;
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) {
+    Log::Error("Assets: {} is a folder, not a file", key);
+    return nullptr;
+  }
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     Log::Error("Assets: no file {}", key);
@@ -56,21 +62,22 @@ const nlohmann::json* Assets::ReadJson(const std::filesystem::path& file) {
   }
   std::stringstream text;
   text << in.rdbuf();
-  try {
-    auto& slot = jsonCache_[key];
-    slot = nlohmann::json::parse(text.str());
-    return &*slot;
-  } catch (const nlohmann::json::parse_error& e) {
-    jsonCache_.erase(key);  // not cached: a mended file loads at the next request
-    Log::Error("Assets: {}: malformed JSON: {}", key, e.what());
+  std::string why;
+  std::optional<nlohmann::json> parsed = JsonReader::Parse(text.str(), why);
+  if (!parsed) {
+    // Not cached: a mended file loads at the next request.
+    Log::Error("Assets: {}: {}", key, why);
     return nullptr;
   }
+  Json shared = std::make_shared<const nlohmann::json>(std::move(*parsed));
+  jsonCache_.emplace(key, shared);
+  return shared;
 }
 
 DataAsset* Assets::LoadData(const std::string& address, const std::function<std::unique_ptr<DataAsset>()>& make) {
   if (auto it = data_.find(address); it != data_.end()) return it->second.get();
   const auto file = PathOf("data", address, ".json");
-  const nlohmann::json* json = ReadJson(file);
+  const Json json = ReadJson(file);
   if (json == nullptr) {
     Log::Error("Assets: data asset '{}' could not be loaded", address);
     return nullptr;
@@ -102,14 +109,13 @@ void Assets::Release(const std::string& address) { data_.erase(address); }
 
 GameObject* Assets::Instantiate(const std::string& address, GameObject* parent, std::optional<Vec3> position) {
   const auto file = PathOf("templates", address, ".json");
-  const nlohmann::json* json = ReadJson(file);
+  const Json json = ReadJson(file);  // held while the tree is built
   if (json == nullptr) {
     Log::Error("Assets: template '{}' could not be loaded", address);
     return nullptr;
   }
-  const nlohmann::json node = *json;  // the cache may be refilled while building nested templates
   TemplateLoader loader(*this);
-  return loader.Build(node, file.string(), parent, position);
+  return loader.Build(*json, file.string(), parent, position);
 }
 
 void Assets::InstantiateAsync(const std::string& address, Ref<GameObject> parent, std::optional<Vec3> position,

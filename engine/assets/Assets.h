@@ -3,6 +3,8 @@
 // from assets/templates/<address>.json. Asynchronous requests complete on the main thread a configured
 // number of frames later; an instantiation's callback runs before the new objects' Start. A missing
 // address, malformed JSON or a bad field logs an error naming the file and gives null, never throws.
+// Parsed files are shared, never copied: a loader holds its tree while it walks it, so the cache may
+// change meanwhile (nested templates read more files).
 
 #include <filesystem>
 #include <functional>
@@ -32,8 +34,9 @@ class Assets final {
   void SetCompletionFrames(int frames) { completionFrames_ = frames; }
   int completionFrames() const { return completionFrames_; }
 
+  using Json = std::shared_ptr<const nlohmann::json>;
   // Parsed JSON of a file under the assets root, cached; null with a logged error when missing or broken.
-  const nlohmann::json* ReadJson(const std::filesystem::path& file);
+  Json ReadJson(const std::filesystem::path& file);
   bool Exists(std::string_view folder, std::string_view address, std::string_view ext) const;
 
   // ---- data assets ----
@@ -69,7 +72,7 @@ class Assets final {
   };
   std::filesystem::path root_;
   int completionFrames_;
-  std::unordered_map<std::string, std::optional<nlohmann::json>> jsonCache_;
+  std::unordered_map<std::string, Json> jsonCache_;
   std::unordered_map<std::string, std::unique_ptr<DataAsset>> data_;
   std::vector<Pending> pending_;
 };

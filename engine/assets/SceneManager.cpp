@@ -74,16 +74,18 @@ Scene* SceneManager::LoadNow(const std::string& address, LoadSceneMode mode) {
   Engine& engine = Engine::Current();
   Assets& assets = engine.assets();
   const auto file = assets.PathOf("scenes", address, ".json");
-  const nlohmann::json* json = assets.ReadJson(file);
+  // Held while the scene is built: destroying the old scene may drop the cache.
+  const Assets::Json json = assets.ReadJson(file);
   if (json == nullptr) {
     Log::Error("SceneManager: scene '{}' could not be loaded ({})", address, file.string());
     return nullptr;
   }
-  if (!json->is_object() || !json->contains("objects") || !(*json)["objects"].is_array()) {
+  const auto found = json->find("objects");
+  if (found == json->end() || !found->is_array()) {
     Log::Error("SceneManager: {}: expected an object with a list \"objects\"", file.string());
     return nullptr;
   }
-  const nlohmann::json objects = (*json)["objects"];  // a copy: destroying the old scene may drop the cache
+  const nlohmann::json& objects = *found;
   if (mode == LoadSceneMode::Single) {
     for (auto& scene : scenes_) {
       for (GameObject* root : scene->rootObjects()) engine.DestroyImmediate(root);

@@ -62,17 +62,16 @@ GameObject* TemplateLoader::BuildNested(const nlohmann::json& node, GameObject* 
     return nullptr;
   }
   const auto file = assets_.PathOf("templates", address.get<std::string>(), ".json");
-  const nlohmann::json* json = assets_.ReadJson(file);
-  if (json == nullptr) {
+  const Assets::Json nested = assets_.ReadJson(file);  // held while its tree is built
+  if (nested == nullptr) {
     context.errors.push_back(context.file + ": nested template '" + address.get<std::string>() +
                              "' could not be loaded");
     return nullptr;
   }
-  const nlohmann::json nested = *json;
   // References inside the nested template are relative to its own root.
   LoadContext inner;
   inner.file = file.string();
-  GameObject* root = BuildNode(nested, parent, inner, depth + 1);
+  GameObject* root = BuildNode(*nested, parent, inner, depth + 1);
   if (root != nullptr) {
     inner.root = root;
     for (auto& resolve : inner.deferred) resolve();

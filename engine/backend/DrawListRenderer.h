@@ -24,6 +24,8 @@ class DrawListRenderer final {
   void SetViewport(Vec2 offset, float scale);
   // Draws every command in list order; does not clear or present.
   void Render(const DrawList& list);
+  // The font chain text is drawn with from now on.
+  void SetFonts(std::vector<FontFace> fonts) { text_.SetChain(std::move(fonts)); }
   // Ages cached text; call once per presented frame.
   void EndFrame() { text_.EndFrame(); }
 

@@ -57,7 +57,9 @@ bool SdlBackend::Init(const BackendOptions& options) {
     Shutdown();
     return false;
   }
-  drawer_ = std::make_unique<DrawListRenderer>(renderer_.get(), Engine::Current().Service<Fonts>().chain());
+  Fonts& fonts = Engine::Current().Service<Fonts>();
+  drawer_ = std::make_unique<DrawListRenderer>(renderer_.get(), fonts.chain());
+  fontsRevision_ = fonts.revision();
   focused_ = true;
   minimized_ = false;
   nextFrame_ = 0;
@@ -215,6 +217,11 @@ void SdlBackend::Present() {
     SDL_SetRenderDrawColor(renderer_.get(), Channel(bg.r), Channel(bg.g), Channel(bg.b), 255);
     const SDL_FRect area{v.offset.x, v.offset.y, kReferenceWidth * v.scale, kReferenceHeight * v.scale};
     SDL_RenderFillRectF(renderer_.get(), &area);
+    // The game orders the fallback fonts once its settings are loaded, and again on a language change.
+    if (Fonts& fonts = Engine::Current().Service<Fonts>(); fonts.revision() != fontsRevision_) {
+      drawer_->SetFonts(fonts.chain());
+      fontsRevision_ = fonts.revision();
+    }
     drawer_->SetViewport(v.offset, v.scale);
     drawer_->Render(list);
     SDL_RenderPresent(renderer_.get());

@@ -50,6 +50,7 @@ class SdlBackend final : public Backend {
   WindowPtr window_;
   RendererPtr renderer_;
   std::unique_ptr<DrawListRenderer> drawer_;
+  uint64_t fontsRevision_ = 0;  // of the chain drawer_ draws with
   std::map<SDL_FingerID, int> touches_;
   bool mouseDown_ = false;
   bool focused_ = true;

@@ -7,12 +7,13 @@
 #include <cmath>
 
 #include "engine/log/Log.h"
+#include "engine/text/Utf8.h"
 
 namespace engine {
 
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
+constexpr char32_t kReplacement = Utf8::kReplacement;
 constexpr uint64_t kKeepFrames = 120;  // a texture unused this long is freed
 constexpr int kMaxPixelSize = 1000;
 
@@ -22,51 +23,12 @@ std::vector<char32_t> DecodeUtf8(std::string_view s) {
   out.reserve(s.size());
   size_t i = 0;
   while (i < s.size()) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    int len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
-    if (len == 0 || i + static_cast<size_t>(len) > s.size()) {
-      out.push_back(kReplacement);
-      ++i;
-      continue;
-    }
-    char32_t cp = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
-    bool ok = true;
-    for (int k = 1; k < len; ++k) {
-      const auto c = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
-      if ((c >> 6) != 0x2) {
-        ok = false;
-        break;
-      }
-      cp = (cp << 6) | (c & 0x3F);
-    }
-    static constexpr char32_t kMin[5] = {0, 0, 0x80, 0x800, 0x10000};
-    if (!ok || cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-      out.push_back(kReplacement);
-      ++i;
-      continue;
-    }
-    out.push_back(cp);
-    i += static_cast<size_t>(len);
+    char32_t cp = kReplacement;
+    const size_t len = Utf8::Decode(s, i, cp);
+    out.push_back(len == 0 ? kReplacement : cp);
+    i += len == 0 ? 1 : len;
   }
   return out;
-}
-
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
 }
 
 // Chinese and Japanese are written without spaces: a line may break between any two of their characters.
@@ -85,6 +47,14 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer, std::vector<FontFace> chain)
     return;
   }
   ttfReady_ = true;
+}
+
+void TextRenderer::SetChain(std::vector<FontFace> chain) {
+  if (chain == chain_) return;
+  cache_.clear();
+  fonts_.clear();
+  chain_ = std::move(chain);
+  broken_.assign(chain_.size(), false);
 }
 
 TextRenderer::~TextRenderer() {
@@ -126,7 +96,7 @@ TextRenderer::Line TextRenderer::MakeLine(const std::vector<char32_t>& cps, cons
   Line line;
   for (size_t i = begin; i < end; ++i) {
     if (line.runs.empty() || line.runs.back().face != faces[i]) line.runs.push_back({faces[i], {}});
-    AppendUtf8(line.runs.back().text, cps[i]);
+    Utf8::Append(line.runs.back().text, cps[i]);
   }
   auto measureFace = [&](int face) {
     TTF_Font* font = Font(face, pixelSize);

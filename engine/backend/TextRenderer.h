@@ -26,6 +26,9 @@ class TextRenderer final {
   TextRenderer(const TextRenderer&) = delete;
   TextRenderer& operator=(const TextRenderer&) = delete;
 
+  // Draws with chain from now on (the fallback order changed); fonts and cached text are let go.
+  void SetChain(std::vector<FontFace> chain);
+
   // Draws text in box (target pixels, y down), aligned, turned by degrees (counter-clockwise as seen)
   // about the box centre. A box of width 0 never wraps.
   void Draw(std::string_view utf8, int pixelSize, SDL_Color color, SDL_FRect box, TextAlign align, float degrees);

@@ -1,6 +1,8 @@
 #include "engine/objects/Fields.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/objects/ComponentRegistry.h"
 #include "engine/objects/GameObject.h"
@@ -52,14 +54,22 @@ void Fields::ReportUnknown(std::initializer_list<std::string_view> reserved) {
 }
 
 namespace {
+// A float of a vector or colour; false for a number beyond the float range.
+bool ReadFloat(const nlohmann::json& j, float& out) {
+  if (!j.is_number()) return false;
+  const double d = j.get<double>();
+  if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max()))) return false;
+  out = static_cast<float>(d);
+  return true;
+}
+
 bool ReadFloats(const nlohmann::json& j, float* out, size_t count, std::string& e) {
   if (!j.is_array() || j.size() < 2 || j.size() > count) {
     e = "expected a list of " + std::to_string(count) + " numbers";
     return false;
   }
   for (size_t i = 0; i < j.size(); ++i) {
-    if (!j[i].is_number()) return e = "expected numbers", false;
-    out[i] = j[i].get<float>();
+    if (!ReadFloat(j[i], out[i])) return e = "expected numbers within the float range", false;
   }
   return true;
 }
@@ -87,8 +97,7 @@ bool FieldCodec<Color>::Read(const nlohmann::json& j, Color& v, LoadContext&, st
   float f[4] = {1, 1, 1, 1};
   if (!j.is_array() || j.size() < 3 || j.size() > 4) return e = "expected a colour", false;
   for (size_t i = 0; i < j.size(); ++i) {
-    if (!j[i].is_number()) return e = "expected a colour", false;
-    f[i] = j[i].get<float>();
+    if (!ReadFloat(j[i], f[i])) return e = "expected a colour", false;
   }
   v = {f[0], f[1], f[2], f[3]};
   return true;

@@ -3,7 +3,9 @@
 // the template loader uses it to fill the fields from JSON, and tools use it to list them. Values are
 // converted by FieldCodec<T>; other modules add codecs for their own types (sprites, curves...).
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -111,7 +113,10 @@ template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
   static bool Read(const nlohmann::json& j, T& v, LoadContext&, std::string& e) {
     if (!j.is_number()) return e = "expected a number", false;
-    v = j.get<T>();
+    // A value beyond the type's range would become infinite.
+    const double d = j.get<double>();
+    if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<T>::max()))) return e = "number out of range", false;
+    v = static_cast<T>(d);
     return true;
   }
 };

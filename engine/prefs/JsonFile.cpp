@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "engine/assets/JsonReader.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/AtomicFile.h"
 
@@ -24,14 +25,16 @@ JsonFile::Loaded JsonFile::Load(const std::filesystem::path& path, std::string_v
     result.ok = false;
     return result;
   }
-  nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
-  if (!parsed.is_discarded() && parsed.is_object()) {
-    result.object = std::move(parsed);
+  // The reason is not logged: it quotes the text, which may be secret.
+  std::string why;
+  std::optional<nlohmann::json> parsed = JsonReader::Parse(*text, why);
+  if (parsed && parsed->is_object()) {
+    result.object = std::move(*parsed);
     return result;
   }
 
   result.ok = false;
-  const char* what = parsed.is_discarded() ? "is not valid JSON" : "does not hold a JSON object";
+  const char* what = !parsed ? "is not valid JSON" : "does not hold a JSON object";
   const std::filesystem::path aside = DamagedPathFor(path);
   std::filesystem::rename(path, aside, ec);
   if (ec) {

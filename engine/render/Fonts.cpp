@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/assets/Assets.h"
 #include "engine/log/Log.h"
 
@@ -46,8 +48,10 @@ bool ReadFace(const nlohmann::json& j, const std::string& where, const std::file
 }  // namespace
 
 std::vector<FontFace> Fonts::Parse(const nlohmann::json& json, const std::string& file,
-                                   const std::filesystem::path& root, std::vector<std::string>& errors) {
+                                   const std::filesystem::path& root, std::vector<std::string>& errors,
+                                   bool& mainRead) {
   std::vector<FontFace> faces;
+  mainRead = false;
   if (!json.is_object()) {
     errors.push_back(file + ": the fonts settings must be a JSON object");
     return faces;
@@ -57,7 +61,8 @@ std::vector<FontFace> Fonts::Parse(const nlohmann::json& json, const std::string
     errors.push_back(file + ": no \"main\" font");
   } else {
     FontFace face;
-    if (ReadFace(*main, file + ": main", root, face, errors)) faces.push_back(std::move(face));
+    mainRead = ReadFace(*main, file + ": main", root, face, errors);
+    if (mainRead) faces.push_back(std::move(face));
   }
   if (auto list = json.find("fallbacks"); list != json.end()) {
     if (!list->is_array()) {
@@ -82,24 +87,63 @@ const std::vector<FontFace>& Fonts::chain() {
   loaded_ = true;
   Assets& assets = Engine::Current().assets();
   const auto file = assets.PathOf("settings", "fonts", ".json");
-  const nlohmann::json* json = assets.ReadJson(file);
+  const Assets::Json json = assets.ReadJson(file);
   if (json == nullptr) {
     Log::Error("Fonts: no font list; text will not be drawn");
     return chain_;
   }
   std::vector<std::string> errors;
-  std::vector<FontFace> faces = Parse(*json, file.string(), assets.root(), errors);
+  bool mainRead = false;
+  std::vector<FontFace> faces = Parse(*json, file.string(), assets.root(), errors, mainRead);
   for (const auto& e : errors) Log::Error("{}", e);
-  for (auto& face : faces) {
+  for (size_t i = 0; i < faces.size(); ++i) {
+    FontFace& face = faces[i];
+    settingsOrder_.push_back(face.name);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(face.path, ec)) {
       Log::Warning("Fonts: font '{}' not found at {}; left out of the chain", face.name, face.path);
       continue;
     }
+    if (i == 0 && mainRead) hasMain_ = true;
     chain_.push_back(std::move(face));
   }
   if (chain_.empty()) Log::Error("Fonts: no usable font in {}; text will not be drawn", file.string());
+  ApplyOrder();
+  ++revision_;
   return chain_;
+}
+
+void Fonts::SetFallbackOrder(const std::vector<std::string>& names) {
+  order_ = names;
+  // Without a renderer nothing has read the chain yet: the order waits for it rather than loading fonts.
+  if (loaded_ && ApplyOrder()) ++revision_;
+}
+
+bool Fonts::ApplyOrder() {
+  const std::vector<std::string>& names = order_;
+  const auto fallbacks = chain_.begin() + (hasMain_ ? 1 : 0);
+  auto rank = [&](const FontFace& face) {
+    auto named = std::find(names.begin(), names.end(), face.name);
+    return named != names.end() ? static_cast<size_t>(named - names.begin()) : names.size();
+  };
+  std::vector<FontFace> ordered(fallbacks, chain_.end());
+  // Stable: the faces names leaves out keep their settings order behind the named ones.
+  std::stable_sort(ordered.begin(), ordered.end(),
+                   [&](const FontFace& a, const FontFace& b) { return rank(a) < rank(b); });
+  for (const std::string& name : names) {
+    const bool known = std::find(settingsOrder_.begin(), settingsOrder_.end(), name) != settingsOrder_.end();
+    if (!known && !settingsOrder_.empty() && reportedNames_.insert(name).second) {
+      Log::Warning("Fonts: the fallback order names '{}', which is not in the font list; it is passed over", name);
+    }
+  }
+  bool changed = false;
+  for (size_t i = 0; i < ordered.size(); ++i) {
+    FontFace& place = *(fallbacks + static_cast<std::ptrdiff_t>(i));
+    if (place == ordered[i]) continue;
+    place = ordered[i];
+    changed = true;
+  }
+  return changed;
 }
 
 }  // namespace engine

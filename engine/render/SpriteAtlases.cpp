@@ -11,7 +11,7 @@ const SpriteAtlas* SpriteAtlases::Load(const std::string& name) {
   if (const SpriteAtlas* loaded = Find(name)) return loaded;
   Assets& assets = Engine::Current().assets();
   const auto file = assets.PathOf("atlases", name, ".json");
-  const nlohmann::json* json = assets.ReadJson(file);
+  const Assets::Json json = assets.ReadJson(file);
   if (json == nullptr) {
     Log::Error("SpriteAtlases: atlas '{}' could not be loaded", name);
     return nullptr;

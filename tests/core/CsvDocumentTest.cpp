@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/CsvDocument.h"
+#include "tests/engine/support/TempAssets.h"
 
 namespace Quorvane {
 namespace {
@@ -59,13 +60,79 @@ INSTANTIATE_TEST_SUITE_P(
         CsvCase{"stray_quote_kept", "a\nab\"c\n", {"a"}, {{"ab\"c"}}, {2}}, CsvCase{"empty_file", "", {}, {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CsvParseErrors, AnUnclosedQuoteIsReportedWithItsLineAndDropsOnlyThatRecord) {
+struct CsvFaultCase {
+  const char* name;
+  std::string text;
+  Rows rows;  // the records that remain, after the header a,b
   std::vector<std::string> errors;
-  const CsvDocument doc = CsvDocument::Parse("a,b\n1,2\n3,\"open\n4,5\n", "assets/tables/T.csv", errors);
-  ASSERT_EQ(errors.size(), 1u);
-  EXPECT_EQ(errors[0], "assets/tables/T.csv:3: a quoted cell is never closed; the record is dropped");
-  ASSERT_EQ(doc.records().size(), 1u);
-  EXPECT_EQ(doc.records()[0].cells, (std::vector<std::string>{"1", "2"}));
+};
+void PrintTo(const CsvFaultCase& c, std::ostream* os) { *os << c.name; }
+
+class CsvParseFaults : public ::testing::TestWithParam<CsvFaultCase> {};
+
+TEST_P(CsvParseFaults, AreReportedWithLineAndColumnAndSpoilNoOtherRecord) {
+  const CsvFaultCase& c = GetParam();
+  std::vector<std::string> errors;
+  const CsvDocument doc = CsvDocument::Parse(c.text, "assets/tables/T.csv", errors);
+  EXPECT_EQ(errors, c.errors);
+  Rows rows;
+  for (const auto& r : doc.records()) rows.push_back(r.cells);
+  EXPECT_EQ(rows, c.rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CsvParseFaults,
+    ::testing::Values(
+        CsvFaultCase{"unclosed_quote_drops_only_its_row",
+                     "a,b\n1,2\n3,\"open\n4,5\n",
+                     {{"1", "2"}, {"4", "5"}},
+                     {"assets/tables/T.csv:3 column b: a quote opens a cell and is never closed; row skipped"}},
+        CsvFaultCase{"unclosed_quote_after_a_closed_one",
+                     "a,b\n\"x\",\"y\n6,7\n8,\"\"\n",
+                     {{"6", "7"}, {"8", ""}},
+                     {"assets/tables/T.csv:2 column b: a quote opens a cell and is never closed; row skipped"}},
+        CsvFaultCase{"unclosed_quote_on_the_last_line",
+                     "a,b\n1,2\n\"x",
+                     {{"1", "2"}},
+                     {"assets/tables/T.csv:3 column a: a quote opens a cell and is never closed; row skipped"}},
+        CsvFaultCase{"invalid_utf8",
+                     "a,b\n1,caf\xE9\n",
+                     {{"1", "caf\uFFFD"}},
+                     {"assets/tables/T.csv:2 column b: 1 byte that is not UTF-8 text replaced with U+FFFD"}},
+        CsvFaultCase{"nul_and_invalid_bytes_on_a_later_line_of_a_cell",
+                     std::string("a,b\n1,\"x\ny\0\xFF\xFE\"\n", 15),
+                     {{"1", "x\ny\uFFFD\uFFFD\uFFFD"}},
+                     {"assets/tables/T.csv:3 column b: 2 bytes that are not UTF-8 text and 1 NUL byte, each "
+                      "replaced with U+FFFD"}},
+        CsvFaultCase{"fault_past_the_header",
+                     "a,b\n1,2,\xC0\n",
+                     {{"1", "2", "\uFFFD"}},
+                     {"assets/tables/T.csv:2 column 3: 1 byte that is not UTF-8 text replaced with U+FFFD"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CsvRead, AFileThatIsNoUtf8TableIsReportedAsWhatItIs) {
+  engine::test::TempDir dir;
+  dir.Write("folder.csv/inside.txt", "x");
+  dir.Write("utf16le.csv", std::string("\xFF\xFEi\0d\0x\0", 8));
+  dir.Write("utf16be_no_mark.csv", std::string("\0i\0d\0x\0,\0e\0n", 12));
+  dir.Write("good.csv", "idx,en\nk,v\n");
+  const std::pair<const char*, std::string> cases[] = {
+      {"missing.csv", "missing.csv cannot be read: there is no such file"},
+      {"folder.csv", "folder.csv is a folder, not a table file"},
+      {"utf16le.csv", "utf16le.csv is UTF-16 text; tables are read as UTF-8"},
+      {"utf16be_no_mark.csv", "utf16be_no_mark.csv is UTF-16 text; tables are read as UTF-8"},
+  };
+  for (const auto& [file, message] : cases) {
+    std::vector<std::string> errors;
+    EXPECT_FALSE(CsvDocument::Read(dir.path() / file, file, errors).has_value()) << file;
+    ASSERT_EQ(errors.size(), 1u) << file;
+    EXPECT_EQ(errors[0].rfind(message, 0), 0u) << errors[0];
+  }
+  std::vector<std::string> errors;
+  const auto good = CsvDocument::Read(dir.path() / "good.csv", "good.csv", errors);
+  ASSERT_TRUE(good.has_value());
+  EXPECT_TRUE(errors.empty());
+  EXPECT_EQ(good->records().size(), 1u);
 }
 
 }  // namespace

@@ -213,6 +213,33 @@ TEST_F(GameRootBootTest, AMissingDefineKeyStopsTheBootWithOneMessageNamingEveryK
   EXPECT_EQ(messages, 1u);
 }
 
+TEST_F(GameRootBootTest, ATableThatCannotBeReadStopsTheBootNamingTheFile) {
+  BrokenAssets assets;
+  const auto localize = std::filesystem::path(assets.root()) / "tables" / "Localize.csv";
+  std::filesystem::remove(localize);
+  std::filesystem::create_directory(localize);
+  engine::LogCapture log;
+  engine::Engine engine(engine::EngineOptions{assets.root(), 1});
+  Boot(engine, 200);
+  ASSERT_NE(GameRoot::GetInstance(), nullptr);
+  EXPECT_TRUE(GameRoot::GetInstance()->bootFailed()) << "a Korean player would see no text at all";
+  EXPECT_FALSE(GameRoot::LoadComplete());
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                           "the boot stopped: Tables: 1 of the listed design tables could "
+                           "not be loaded: " +
+                               localize.string() + " is a folder"));
+}
+
+TEST_F(GameRootBootTest, ALoadingOverlayThatFailsToLoadEndsItsWaitAtOnce) {
+  BrokenAssets assets;
+  assets.Write("templates/UI/Page/LoadingBasic.json", R"({"name": "LoadingBasic", "cost": 1e999})");
+  engine::LogCapture log;
+  engine::Engine engine(engine::EngineOptions{assets.root(), 1});
+  Boot(engine, 300);  // 4.8 s of frames, well inside the overlay's 20 s time-out
+  EXPECT_TRUE(GameRoot::LoadComplete()) << "the boot should go on as soon as the overlay's load has failed";
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the loading overlay did not load"));
+}
+
 TEST_F(GameRootBootTest, AnOutdatedBuildHoldsTheBootUntilThePopupIsClosed) {
   prefs.SetInt("VexloLastVersion", 0);
   RootServices::Get().appVersion = "0.1.0";  // build 0, below version_aos 1

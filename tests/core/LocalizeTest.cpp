@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/Localize.h"
 #include "core/LocalizeExtention.h"
+#include "core/RootServices.h"
+#include "core/UnsavedPlayerData.h"
 #include "engine/log/Log.h"
 #include "tests/core/CoreTestSupport.h"
 
@@ -25,9 +28,18 @@ class LocalizeLookup : public ::testing::Test {
                     "str_locked,스테이지 {0} ({1}),Stage {0} ({1}) first,,,,\n",
                     "Localize");
   }
-  void TearDown() override { LocalizeExtention::SetLanguageSource(nullptr); }
+  void TearDown() override { RootServices::Get().Reset(); }
+  // The player data the lookups read their language from, as the data library registers its store.
+  void SetPlayerLanguage(Language language) {
+    if (!player) {
+      player = std::make_shared<UnsavedPlayerData>();
+      RootServices::Get().SetPlayerData(player);
+    }
+    player->SetLanguage(static_cast<int>(language));
+  }
 
   Localize table;
+  std::shared_ptr<UnsavedPlayerData> player;
 };
 
 struct ColumnCase {
@@ -52,13 +64,13 @@ TEST_F(LocalizeLookup, EachLanguageReadsItsOwnColumnAndUnknownValuesReadEnglish)
   }
 }
 
-TEST_F(LocalizeLookup, TheLanguageComesFromTheInstalledSourceAndIsEnglishWithoutOne) {
-  EXPECT_EQ(LocalizeExtention::GetString(&table, "str_hello"), "Hello");
-  Language current = Language::ko;
-  LocalizeExtention::SetLanguageSource([&current] { return current; });
-  EXPECT_EQ(LocalizeExtention::GetString(&table, "str_hello"), "안녕");
-  current = Language::es;
-  EXPECT_EQ(LocalizeExtention::GetString(&table, "str_hello"), "Hola");
+TEST_F(LocalizeLookup, TheLanguageIsThePlayerDatasAndEnglishForANewPlayer) {
+  RootServices::Get().Reset();
+  EXPECT_EQ(LocalizeExtention::GetString(&table, "str_hello"), "Hello") << "a new player's language is en";
+  SetPlayerLanguage(Language::ko);
+  EXPECT_EQ(LocalizeExtention::GetString(&table, "str_hello"), "안녕") << "a Korean player reads the ko column";
+  SetPlayerLanguage(Language::es);
+  EXPECT_EQ(LocalizeExtention::GetString(&table, "str_hello"), "Hola") << "a change shows at the next lookup";
 }
 
 TEST_F(LocalizeLookup, AKeyWithoutARowGivesEmptyMarksAndTheKey) {
@@ -68,10 +80,10 @@ TEST_F(LocalizeLookup, AKeyWithoutARowGivesEmptyMarksAndTheKey) {
 }
 
 TEST_F(LocalizeLookup, GetFormatFillsNumberedPlaceholdersInOrder) {
-  LocalizeExtention::SetLanguageSource([] { return Language::ko; });
+  SetPlayerLanguage(Language::ko);
   EXPECT_EQ(LocalizeExtention::GetFormat(&table, "str_wave", 3), "웨이브 3");
   EXPECT_EQ(LocalizeExtention::GetFormat(&table, "str_locked", 4, std::string("Oasis")), "스테이지 4 (Oasis)");
-  LocalizeExtention::SetLanguageSource(nullptr);
+  SetPlayerLanguage(Language::en);
   EXPECT_EQ(LocalizeExtention::GetFormat(&table, "str_wave", 1.5), "Wave 1.5");
   EXPECT_EQ(LocalizeExtention::GetFormat(&table, "str_wave", 12.0), "Wave 12");
   EXPECT_EQ(LocalizeExtention::GetFormat(&table, "str_wave", 0.25f), "Wave 0.25");

@@ -67,7 +67,7 @@ TEST_F(ScreenTemplatesTest, EveryScreenTemplateLoadsAndBindsItsScreenClass) {
     EXPECT_NE(screen->canvas(), nullptr);
 
     // Every reference the template gives the screen is bound.
-    const nlohmann::json* json = engine.assets().ReadJson(engine.assets().PathOf("templates", address, ".json"));
+    const engine::Assets::Json json = engine.assets().ReadJson(engine.assets().PathOf("templates", address, ".json"));
     ASSERT_NE(json, nullptr);
     for (const auto& component : (*json)["components"]) {
       if (component.value("type", "") != entry.name) continue;

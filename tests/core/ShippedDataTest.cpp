@@ -12,6 +12,7 @@
 #include "core/Tables.h"
 #include "engine/log/Log.h"
 #include "engine/objects/Engine.h"
+#include "engine/render/Fonts.h"
 #include "tests/core/CoreTestSupport.h"
 
 namespace Quorvane {
@@ -125,6 +126,23 @@ TEST_F(ShippedData, ConfigTintsSlowedAndPoisonedEnemies) {
   EXPECT_NE(slowed, normal);
   EXPECT_NE(poisoned, normal);
   EXPECT_NE(slowed, poisoned) << "slowed and poisoned enemies are told apart";
+}
+
+TEST_F(ShippedData, TheTextIsDrawnWithTheFallbackOrderConfigSets) {
+  LogCapture log;
+  test::RunCreate<Config>(engine);
+  Config* config = Config::Instance();
+  ASSERT_NE(config, nullptr);
+  auto chain = [this] {
+    std::vector<std::string> names;
+    for (const auto& face : engine.Service<engine::Fonts>().chain()) names.push_back(face.name);
+    return names;
+  };
+  EXPECT_EQ(chain(), config->mainfont.fallbacks) << "each name Config gives is a face of the font list";
+  config->UpdateFallbackOrder(Config::Language::ja);
+  EXPECT_EQ(chain(), config->mainfont.fallbacks);
+  EXPECT_EQ(chain().at(1), "Noto Sans CJK JP") << "a Japanese player's kanji come from the Japanese face";
+  EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0u);
 }
 
 TEST_F(ShippedData, MaterialsHoldTheKeysTheEffectsAskFor) {

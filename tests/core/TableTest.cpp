@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -96,11 +97,42 @@ TEST(TableLookup, TheFirstRowOfARepeatedKeyWinsAndDataListKeepsEveryRow) {
 }
 
 TEST(TableLookup, IntegerKeysAreComparedAsNumbersNotAsTexts) {
+  LogCapture log;
   StageTable stages;
   ReadTable(stages, "stage_idx,name,wave_count\n007,padded,5\n+8,signed,5\n 9 ,spaced,5\n");
   EXPECT_EQ(stages.GetData(7)->name, "padded");
   EXPECT_EQ(stages.GetData(8)->name, "signed");
   EXPECT_EQ(stages.GetData(9)->name, "spaced");
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1u) << "only the spaces are worth a word";
+}
+
+TEST(TableColumnsCheck, SpacesAroundANumberOrFlagAreReadPastWithAWarning) {
+  LogCapture log;
+  WeaponTable weapons;
+  ReadTable(weapons,
+            "weapon_idx,level,cooltime,speed,pierce,values\n"
+            "1, 2,10 ,1.5,true,10;20\n"
+            "2,1,10,\t2,1 , 7; 8\n"
+            "3,1,10,1,0,\n",
+            "WeaponInfo");
+  const WeaponRow* first = weapons.GetData({1, 2});
+  ASSERT_NE(first, nullptr) << "a padded key still finds its row";
+  EXPECT_EQ(first->cooltime, 10);
+  const WeaponRow* second = weapons.GetData({2, 1});
+  ASSERT_NE(second, nullptr);
+  EXPECT_FLOAT_EQ(second->speed, 2.0f);
+  EXPECT_TRUE(second->pierce);
+  EXPECT_EQ(second->values, (std::vector<int32_t>{7, 8}));
+  const char* expected[] = {
+      R"(assets/tables/WeaponInfo.csv:2 column level: " 2" has spaces around its value; read as "2")",
+      R"(assets/tables/WeaponInfo.csv:2 column cooltime: "10 " has spaces around its value; read as "10")",
+      "assets/tables/WeaponInfo.csv:3 column speed: \"\t2\" has spaces around its value; read as \"2\"",
+      R"(assets/tables/WeaponInfo.csv:3 column pierce: "1 " has spaces around its value; read as "1")",
+      R"(assets/tables/WeaponInfo.csv:3 column values: " 7; 8" has spaces around its value; read as "7;8")",
+  };
+  for (const char* message : expected) EXPECT_TRUE(log.Contains(LogLevel::Warning, message)) << message;
+  EXPECT_EQ(log.Count(LogLevel::Warning), std::size(expected)) << "each padded cell is named once";
+  EXPECT_EQ(log.Count(LogLevel::Error), 0u);
 }
 
 TEST(TableLookup, ARepeatedPairKeyIsAnErrorAndTheFirstRowIsKept) {
@@ -109,7 +141,15 @@ TEST(TableLookup, ARepeatedPairKeyIsAnErrorAndTheFirstRowIsKept) {
   ReadTable(weapons, "weapon_idx,level,cooltime,speed,pierce,values\n3,2,10,1,0,\n3,2,99,1,0,\n", "WeaponInfo");
   EXPECT_EQ(weapons.GetData({3, 2})->cooltime, 10);
   EXPECT_EQ(weapons.DataList().size(), 2u);
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "assets/tables/WeaponInfo.csv:3: key (3, 2) repeats line 2"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error,
+                           "assets/tables/WeaponInfo.csv:3 columns weapon_idx, level: key (3, 2) repeats line 2; the "
+                           "first row is kept"));
+
+  StageTable stages;
+  ReadTable(stages, "stage_idx,name,wave_count\n7,first,5\n8,other,5\n7,second,9\n", "StageInfo");
+  EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                           "assets/tables/StageInfo.csv:4 column stage_idx: key '7' repeats line 2; the first row is "
+                           "used"));
 }
 
 struct BadCellCase {
@@ -155,8 +195,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "assets/tables/WeaponInfo.csv:14 column weapon_idx: \"5O\" is not an integer; row skipped"},
         BadCellCase{"empty_key", ",1,10,1,0,",
                     "assets/tables/WeaponInfo.csv:14 column weapon_idx: the key is empty; row skipped"},
-        BadCellCase{"wrong_cell_count", "50,1,10",
-                    "assets/tables/WeaponInfo.csv:14: 3 cells where the header has 6; row skipped"}),
+        BadCellCase{"short_row", "50,1,10",
+                    "assets/tables/WeaponInfo.csv:14 column speed: the row ends before this column, 3 cells where the "
+                    "header has 6; row skipped"},
+        BadCellCase{"long_row", "50,1,10,1,0,,9",
+                    "assets/tables/WeaponInfo.csv:14 column 7: a cell past the last column, 7 cells where the header "
+                    "has 6; row skipped"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TableColumnsCheck, BlankCellsKeepTheDeclaredDefault) {
@@ -184,6 +228,16 @@ TEST(TableColumnsCheck, WithoutItsKeyColumnATableHasNoRows) {
   ReadTable(weapons, "weapon_idx,cooltime\n1,10\n", "WeaponInfo");
   EXPECT_TRUE(log.Contains(LogLevel::Error, "assets/tables/WeaponInfo.csv: no key column 'level'"));
   EXPECT_TRUE(weapons.DataList().empty());
+}
+
+TEST(TableColumnsCheck, ARepeatedColumnNameIsNamedWithBothPlaces) {
+  LogCapture log;
+  StageTable stages;
+  ReadTable(stages, "stage_idx,name,wave_count,name\n1,Dunes,5,Oasis\n", "StageInfo");
+  EXPECT_TRUE(log.Contains(LogLevel::Error,
+                           "assets/tables/StageInfo.csv:1 column name: the name is used again by column 4; only the "
+                           "first is read"));
+  EXPECT_EQ(stages.GetData(1)->name, "Dunes");
 }
 
 }  // namespace

@@ -67,9 +67,53 @@ TEST_F(TablesAsset, AnUnknownClassOrAMissingFileIsReportedAndTheOtherTablesStill
   test::RunCreate<Tables>(engine);
   ASSERT_NE(Tables::Instance(), nullptr);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "no table class 'Nonsense' is registered"));
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "assets/tables/Localize.csv cannot be read"));
+  const std::string localize = (dir.path() / "tables/Localize.csv").string();
+  EXPECT_TRUE(log.Contains(LogLevel::Error, localize + " cannot be read: there is no such file"))
+      << "the file is named as it was read";
   EXPECT_EQ(Tables::Instance()->GetTable<Localize>(), nullptr);
   EXPECT_NE(Tables::Instance()->GetTable<Define>(), nullptr);
+  const auto notLoaded = Tables::Instance()->CheckLoaded();
+  ASSERT_TRUE(notLoaded.has_value()) << "a table file that cannot be read must be told to the boot";
+  EXPECT_NE(notLoaded->find("1 of the listed design tables could not be loaded: " + localize), std::string::npos)
+      << *notLoaded;
+  EXPECT_EQ(notLoaded->find("Nonsense"), std::string::npos) << "a class this build lacks is no authoring fault";
+}
+
+TEST_F(TablesAsset, EveryTableFileThatCannotBeReadIsNamedAsWhatItIs) {
+  std::filesystem::remove(dir.path() / "tables/Localize.csv");
+  dir.Write("tables/Localize.csv/readme.txt", "a folder where the table should be");
+  dir.Write("tables/SpecialCount.csv", std::string("\xFF\xFEi\0d\0x\0", 8));
+  dir.Write("tables/Define.csv", "\xEF\xBB\xBF\n\n");
+  dir.Write("data/Tables.json", R"({"tableList": ["Define", "Localize", "SpecialCount"]})");
+  LogCapture log;
+  engine::Engine engine(engine::EngineOptions{dir.str(), 0});
+  test::RunCreate<Tables>(engine);
+  ASSERT_NE(Tables::Instance(), nullptr);
+  const std::string tables = (dir.path() / "tables").string();
+  const std::string expected[] = {
+      tables + "/Define.csv is empty; the table is not loaded",
+      tables + "/Localize.csv is a folder, not a table file; the table is not loaded",
+      tables + "/SpecialCount.csv is UTF-16 text; tables are read as UTF-8",
+  };
+  for (const auto& message : expected) EXPECT_TRUE(log.Contains(LogLevel::Error, message)) << message;
+  EXPECT_EQ(Tables::Instance()->GetTable<Define>(), nullptr);
+  EXPECT_EQ(Tables::Instance()->GetTable<Localize>(), nullptr);
+  EXPECT_EQ(Tables::Instance()->GetTable<SpecialCountTable>(), nullptr);
+  const auto notLoaded = Tables::Instance()->CheckLoaded();
+  ASSERT_TRUE(notLoaded.has_value());
+  EXPECT_NE(notLoaded->find("3 of the listed design tables could not be loaded"), std::string::npos) << *notLoaded;
+}
+
+TEST_F(TablesAsset, CellMessagesNameTheFileUnderTheFolderTheAssetsCameFrom) {
+  dir.Write("tables/SpecialCount.csv", "idx,count\n1,5\n2,lots\n");
+  dir.Write("data/Tables.json", R"({"tableList": ["SpecialCount"]})");
+  LogCapture log;
+  engine::Engine engine(engine::EngineOptions{dir.str(), 0});
+  test::RunCreate<Tables>(engine);
+  ASSERT_NE(Tables::Instance(), nullptr);
+  EXPECT_FALSE(Tables::Instance()->CheckLoaded().has_value()) << "a bad row leaves the table loaded";
+  EXPECT_TRUE(log.Contains(LogLevel::Error, (dir.path() / "tables/SpecialCount.csv").string() +
+                                                ":3 column count: \"lots\" is not an integer; row skipped"));
 }
 
 TEST(DefineKeys, TheCheckNamesEveryMissingKeyInOneError) {

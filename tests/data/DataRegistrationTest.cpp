@@ -9,8 +9,11 @@
 #include "core/CoreComponents.h"
 #include "core/GameRoot.h"
 #include "core/IWeaponImageTable.h"
+#include "core/Localize.h"
+#include "core/LocalizeExtention.h"
 #include "core/RootServices.h"
 #include "core/TableTypes.h"
+#include "core/Tables.h"
 #include "data/BootPlayerData.h"
 #include "data/DataRegistration.h"
 #include "data/UserDataSystem.h"
@@ -119,6 +122,14 @@ TEST_F(DataRegistration, AFirstLaunchFillsTheRealStoreAndSavesStage1AtOnce) {
   EXPECT_EQ(store->CurMode()->StageData().StageIdx, 1);
   EXPECT_EQ(store->Language, Config::Language::ko);
   EXPECT_GE(writer->writes(), 1u) << "the first launch saves stage 1 at once";
+
+  // Texts follow the store's language.
+  const Localize* texts = Tables::Instance()->GetTable<Localize>();
+  ASSERT_NE(texts, nullptr);
+  EXPECT_EQ(LocalizeExtention::GetString(texts, "str_toast_notyet"), "준비 중입니다.")
+      << "a Korean player should read Korean";
+  store->Language = Config::Language::en;
+  EXPECT_EQ(LocalizeExtention::GetString(texts, "str_toast_notyet"), "Coming soon.");
 }
 
 }  // namespace

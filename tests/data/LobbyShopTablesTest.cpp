@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"BankLevelHoldingFewerGems", "BankInfo", [](std::string& t) { Replace(t, "\n3,1200,", "\n3,500,"); },
                    "BankInfo row 3 column gem_max: 500 gems does not rise above the previous level's 600"},
         BrokenCase{"BankWithoutItsKeyColumn", "BankInfo", [](std::string& t) { Replace(t, "bank_level,", "level,"); },
-                   "BankInfo: the table has no rows"}),
+                   "BankInfo: the table is not loaded"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LobbyShopTables, ATextKeyWithoutALocalizeRowIsAWarning) {

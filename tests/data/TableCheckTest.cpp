@@ -187,7 +187,7 @@ TEST(TableCheck, ATableThatDidNotLoadIsReportedAndTheRestStillChecked) {
   folder.Load(engine);
   ASSERT_NE(Tables::Instance(), nullptr);
   const auto errors = Errors(CheckTables(*Tables::Instance()));
-  EXPECT_NE(std::find(errors.begin(), errors.end(), "WaveInfo: the table has no rows (see the load errors above)"),
+  EXPECT_NE(std::find(errors.begin(), errors.end(), "WaveInfo: the table is not loaded (see the load errors above)"),
             errors.end())
       << ::testing::PrintToString(errors);
 }

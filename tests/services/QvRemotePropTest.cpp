@@ -91,6 +91,9 @@ TEST(QvRemoteProp, WithoutAUsableSourceDefineKeepsItsAuthoredValues) {
        "\"source\" is not a text"},
       {"missing source file", kSettings, std::nullopt, LogLevel::Warning, "cannot read"},
       {"malformed source", kSettings, R"({"coin": )", LogLevel::Error, "malformed JSON"},
+      {"number too large for a double", kSettings, R"({"coin": 1e999})", LogLevel::Error, "number overflow"},
+      {"nesting too deep", kSettings, R"({"coin": )" + std::string(100000, '[') + std::string(100000, ']') + "}",
+       LogLevel::Error, "nest deeper than"},
       {"source that is not an object", kSettings, "[1, 2]", LogLevel::Error, "expected an object"},
   };
   for (const Case& c : cases) {

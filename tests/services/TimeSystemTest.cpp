@@ -141,6 +141,34 @@ TEST_F(TimeSystemTest, AServerThatDoesNotAnswerInTimeGivesTheDeviceClockAndItsLa
   EXPECT_EQ(TimeSystem::standardTime(), deviceUtc.ToLocal()) << "an answer after the time-out must change nothing";
 }
 
+TEST_F(TimeSystemTest, ASettingLongerThanTheBootsWaitIsCutToItAndStillGivesTheDeviceClock) {
+  deviceUtc = deviceUtc.AddSeconds(7200);  // unlike any clock an earlier test left
+  RoutineWorld world;
+  world.dir.Write("settings/network_time.json",
+                  R"({"endpoint": ")" + server.Url("/stall") + R"(", "timeoutSeconds": 30})");
+  LogCapture log;
+  auto routine = world.Start(TimeSystem::GetGoogleTime());
+  for (int i = 0; i < 7; ++i) world.engine.StepFrame(1.0);
+  EXPECT_TRUE(routine.IsRunning()) << "seven seconds are within the boot's eight";
+  world.engine.StepFrame(1.0);
+  EXPECT_FALSE(routine.IsRunning()) << "the wait ends with the boot's, whatever the setting says";
+  EXPECT_EQ(TimeSystem::standardTime(), deviceUtc.ToLocal());
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "\"timeoutSeconds\" 30 is longer than the boot waits; 8 s is used"));
+  stallGate->Open();
+}
+
+TEST_F(TimeSystemTest, AWaitStoppedFromOutsideLeavesTheDeviceClock) {
+  deviceUtc = deviceUtc.AddSeconds(3600);  // unlike any clock an earlier test left
+  RoutineWorld world;
+  world.dir.Write("settings/network_time.json", Endpoint(server.Url("/stall")));
+  auto routine = world.Start(TimeSystem::GetGoogleTime());
+  world.engine.StepFrame(0.5);
+  ASSERT_TRUE(routine.IsRunning());
+  routine.Stop();  // as the boot does when its own wait runs out
+  EXPECT_EQ(TimeSystem::standardTime(), deviceUtc.ToLocal()) << "the clock must never be left at year 1";
+  stallGate->Open();
+}
+
 TEST_F(TimeSystemTest, MovingTheDeviceClockLaterChangesNothing) {
   RoutineWorld world;
   world.dir.Write("settings/network_time.json", R"({"endpoint": ""})");

@@ -43,7 +43,7 @@ class TextRendererTest : public ::testing::Test {
 };
 
 TEST_F(TextRendererTest, EachCharacterTakesTheFirstFontThatHasIt) {
-  ASSERT_EQ(chain.size(), 2u);
+  ASSERT_EQ(chain.size(), 5u);
   SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32));
   RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
   TextRenderer text(renderer.get(), chain);
@@ -67,6 +67,41 @@ TEST_F(TextRendererTest, MixedTextIsTheSameAsEachPartInItsOwnFont) {
   EXPECT_FALSE(DrawText("確認", box, TextAlign::UpperLeft, chain)
                    .SamePixels(DrawText("確認", box, TextAlign::UpperLeft, latinOnly)))
       << "the main font alone cannot draw it";
+}
+
+// Japanese, Korean and Chinese faces draw some of the same characters differently: the renderer draws with
+// whichever face the fallback order puts first.
+TEST_F(TextRendererTest, TheFallbackOrderPicksWhichFaceDrawsASharedCharacter) {
+  ASSERT_EQ(chain.size(), 5u);
+  const FontFace chinese = chain[2];
+  const FontFace japanese = chain[3];
+  ASSERT_EQ(chinese.name, "Noto Sans CJK SC");
+  ASSERT_EQ(japanese.name, "Noto Sans CJK JP");
+  const Rect box{100, 600, 500, 100};
+  const std::string text = "直骨";
+  EXPECT_FALSE(DrawText(text, box, TextAlign::UpperLeft, {chinese})
+                   .SamePixels(DrawText(text, box, TextAlign::UpperLeft, {japanese})))
+      << "the faces should differ for this text, or the test shows nothing";
+
+  Fonts& fonts = engine.Service<Fonts>();
+  fonts.SetFallbackOrder({"DejaVu Sans", "Noto Sans CJK SC"});
+  EXPECT_TRUE(DrawText(text, box, TextAlign::UpperLeft, fonts.chain())
+                  .SamePixels(DrawText(text, box, TextAlign::UpperLeft, {chinese})));
+  fonts.SetFallbackOrder({"DejaVu Sans", "Noto Sans CJK JP"});
+  const std::vector<FontFace>& ordered = fonts.chain();
+  EXPECT_TRUE(DrawText(text, box, TextAlign::UpperLeft, ordered)
+                  .SamePixels(DrawText(text, box, TextAlign::UpperLeft, {japanese})))
+      << "with the Japanese face second, a Japanese player's kanji come from it";
+
+  // A renderer that already drew with the old order takes the new one and lets its cached text go.
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_RGBA32));
+  RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+  TextRenderer drawer(renderer.get(), chain);
+  drawer.Draw(text, 30, {255, 255, 255, 255}, {0, 0, 200, 100}, TextAlign::MiddleCenter, 0);
+  EXPECT_EQ(chain[static_cast<size_t>(drawer.FaceFor(U'直', 30))].name, "Noto Sans CJK KR");
+  drawer.SetChain(ordered);
+  EXPECT_EQ(drawer.cachedTextures(), 0u);
+  EXPECT_EQ(ordered[static_cast<size_t>(drawer.FaceFor(U'直', 30))].name, "Noto Sans CJK JP");
 }
 
 TEST_F(TextRendererTest, AlignmentPlacesTheTextInTheBox) {

@@ -149,6 +149,7 @@ TEST_P(PreferencesDamagedFile, IsSetAsideAndTheStoreStartsEmpty) {
 
 INSTANTIATE_TEST_SUITE_P(Contents, PreferencesDamagedFile,
                          ::testing::Values(std::string(), "{\"a\": 1", "{not json}", "[1, 2]", "\"a\"",
-                                           std::string("\x00\x00\x00\x00", 4), "{\"a\": 1}}"));
+                                           std::string("\x00\x00\x00\x00", 4), "{\"a\": 1}}", "{\"a\": 1e999}",
+                                           "{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}"));
 
 }  // namespace engine
