@@ -1,5 +1,6 @@
 #include "core/GameRoot.h"
 
+#include "core/EffectSystem.h"
 #include "core/RootServices.h"
 #include "core/SceneSystem.h"
 #include "core/UISystem.h"
@@ -58,6 +59,8 @@ GameRoot::GameRoot() {
       systems_.push_back(std::make_unique<SceneSystem>());
     } else if (name == "UISystem" && !services.HasFactory(name)) {
       systems_.push_back(std::make_unique<UISystem>());
+    } else if (name == EffectSystem::kName && !services.HasFactory(name)) {
+      systems_.push_back(std::make_unique<EffectSystem>());
     } else {
       systems_.push_back(services.Create(name));
     }
@@ -204,6 +207,9 @@ void GameRoot::HandUIRootsToUISystem() {
   ui->SetHudUI(HUDUITrans.Get());
   ui->SetWorldCanvas(WorldCanvas.Get());
   ui->LockScreen = UILock;
+  if (auto* effects = Get<EffectSystem>(EffectSystem::kName)) {
+    effects->SetLayers(gameObject(), MainUITrans.Get(), WorldCanvas.Get());
+  }
 }
 
 void GameRoot::ChangeGameType(GameType type, bool changeData, std::function<void()> callBackAction, bool isForce) {

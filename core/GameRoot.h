@@ -33,6 +33,8 @@ class RectTransform;
 
 namespace Quorvane {
 
+class LoadingBasic;
+
 class GameRoot final : public Singleton<GameRoot> {
  public:
   // The service objects in creation order; "AdsContentsList" is the root's list of ad-time contents,
@@ -71,7 +73,7 @@ class GameRoot final : public Singleton<GameRoot> {
   engine::Ref<engine::GameObject> CheatWindow;
   engine::Ref<engine::GameObject> DebugObj;
   engine::Ref<engine::GameObject> UILock;
-  engine::Ref<engine::Component> Loading;  // the boot loading overlay, once its template is up
+  engine::Ref<LoadingBasic> Loading;  // the boot loading overlay, once its template is up
 
   engine::Canvas* GetMainCanvas() const;
   // The main canvas's rectangle (the banner ad sits against it); null without a main canvas.
@@ -129,7 +131,7 @@ class GameRoot final : public Singleton<GameRoot> {
   void SetNativeLanguage();
   void InitUILoading();
   void Step(std::string name);
-  // Hands the UI roots and the lock screen to the screen manager.
+  // Hands the UI roots and the lock screen to the screen manager, and the effect layers to the effects.
   void HandUIRootsToUISystem();
   void HeartBeat();
   void Resume();

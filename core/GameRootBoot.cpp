@@ -7,6 +7,7 @@
 #include "core/Config.h"
 #include "core/Define.h"
 #include "core/GameRoot.h"
+#include "core/LoadingPages.h"
 #include "core/Materials.h"
 #include "core/QvUtility.h"
 #include "core/RootAnalytics.h"
@@ -169,7 +170,7 @@ void GameRoot::InitUILoading() {
                                                           loadingFailed_ = true;
                                                           return;
                                                         }
-                                                        Loading = overlay->transform();
+                                                        Loading = overlay->GetComponent<LoadingBasic>();
                                                         ++loadingCnt;
                                                       });
 }

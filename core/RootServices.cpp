@@ -26,6 +26,7 @@ void RootServices::Reset() {
   factories_.clear();
   playerData_.reset();
   weaponImages_.reset();
+  currencyData_.reset();
   hooks = RootHooks{};
   platform = nullptr;
   preferences = nullptr;

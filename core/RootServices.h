@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/IHudCurrencyData.h"
 #include "core/IWeaponImageTable.h"
 #include "core/QvParameter.h"
 #include "core/RootSystem.h"
@@ -92,7 +93,6 @@ struct RootHooks {
   // are initialised, QvMaxProp::LoadRewardedAd.
   std::function<void()> resumeRewardedAd;
   std::function<void(int dataState)> changeDataMode;  // UserDataSystem::ChangeDataMode (a DataState value)
-  std::function<void()> clearEffects;                 // EffectSystem::Clear, 0.5 s after each scene load
   std::function<engine::DateTime()> curTime;          // TimeSystem::GetCurTime; empty: the device clock
 };
 
@@ -110,6 +110,9 @@ class RootServices final {
   IBootPlayerData* playerData() const { return playerData_.get(); }
   // The registered player data, or a new player's unsaved defaults while none is registered.
   IBootPlayerData& PlayerData();
+  // What the currency bar and the fly effects read of the store; null while none is registered.
+  void SetCurrencyData(std::shared_ptr<IHudCurrencyData> data) { currencyData_ = std::move(data); }
+  IHudCurrencyData* currencyData() const { return currencyData_.get(); }
 
   // The weapon table's picture names, registered by the data library; null while none is.
   void SetWeaponImages(std::shared_ptr<IWeaponImageTable> images) { weaponImages_ = std::move(images); }
@@ -128,6 +131,7 @@ class RootServices final {
   std::unordered_map<std::string, Factory> factories_;
   std::shared_ptr<IBootPlayerData> playerData_;
   std::shared_ptr<IWeaponImageTable> weaponImages_;
+  std::shared_ptr<IHudCurrencyData> currencyData_;
 };
 
 }  // namespace Quorvane

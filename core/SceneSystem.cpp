@@ -1,5 +1,6 @@
 #include "core/SceneSystem.h"
 
+#include "core/EffectSystem.h"
 #include "core/GameRoot.h"
 #include "core/RootServices.h"
 #include "core/SoundPlayer.h"
@@ -39,8 +40,9 @@ void SceneSystem::ChangeScene(GameType type, std::function<void()> callback) {
         // scene left are cleared a moment later.
         if (GameRoot* root = GameRoot::GetInstance()) {
           root->WaitTimeAndCallback(kEffectClearDelay, [] {
-            RootHooks& hooks = RootServices::Get().hooks;
-            if (hooks.clearEffects) hooks.clearEffects();
+            GameRoot* r = GameRoot::GetInstance();
+            auto* effects = r != nullptr ? r->Get<EffectSystem>(EffectSystem::kName) : nullptr;
+            if (effects != nullptr) effects->Clear();
           });
         }
       });

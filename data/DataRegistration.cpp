@@ -9,6 +9,7 @@
 #include "core/TableTypes.h"
 #include "core/Tables.h"
 #include "data/BootPlayerData.h"
+#include "data/HudCurrencyData.h"
 #include "data/UserDataSystem.h"
 #include "data/save/FileSaveReader.h"
 #include "data/save/FileSaveWriter.h"
@@ -89,6 +90,7 @@ void RegisterData() {
     const GameRoot* root = GameRoot::GetInstance();
     return root != nullptr ? root->Get<UserDataSystem>(UserDataSystem::kName) : nullptr;
   };
+  services.SetCurrencyData(std::make_shared<HudCurrencyData>(store));
   RootHooks& hooks = services.hooks;
   hooks.changeDataMode = [store](int state) {
     if (UserDataSystem* s = store()) s->ChangeDataMode(static_cast<DataState>(state));

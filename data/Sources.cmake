@@ -6,6 +6,7 @@ target_sources(dunecrawl_data PRIVATE ${CMAKE_CURRENT_LIST_DIR}/UserDataSystem.c
 target_sources(dunecrawl_data PRIVATE ${CMAKE_CURRENT_LIST_DIR}/CloudUserData.cpp)
 target_sources(dunecrawl_data PRIVATE ${CMAKE_CURRENT_LIST_DIR}/UserDataReward.cpp)
 target_sources(dunecrawl_data PRIVATE ${CMAKE_CURRENT_LIST_DIR}/ProjectUtility.cpp)
+target_sources(dunecrawl_data PRIVATE ${CMAKE_CURRENT_LIST_DIR}/HudCurrencyData.cpp)
 target_sources(dunecrawl_data PRIVATE ${CMAKE_CURRENT_LIST_DIR}/UserDataMain.cpp)
 target_sources(dunecrawl_data PRIVATE ${CMAKE_CURRENT_LIST_DIR}/StageData.cpp)
 target_sources(dunecrawl_data PRIVATE ${CMAKE_CURRENT_LIST_DIR}/InGameData.cpp)

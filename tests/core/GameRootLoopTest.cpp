@@ -7,14 +7,18 @@
 #include <vector>
 
 #include "core/CoreComponents.h"
+#include "core/EffectSystem.h"
 #include "core/GameRoot.h"
-#include "core/PlainScreen.h"
+#include "core/LoadingPages.h"
+#include "core/PopupMessage.h"
 #include "core/PopupUpdate.h"
 #include "core/RootServices.h"
 #include "core/SceneSystem.h"
-#include "core/ScreenCatalog.h"
 #include "core/UISystem.h"
 #include "core/UnsavedPlayerData.h"
+#include "core/effects/DamageTextEffect.h"
+#include "core/effects/LuckTextEffect.h"
+#include "core/effects/PlainEffectTypes.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/objects/ComponentRegistry.h"
 #include "engine/objects/Engine.h"
@@ -248,9 +252,10 @@ TEST_F(GameRootLoopTest, APlayModeSwitchKeepsTheRootAndItsRoutines) {
   GameRoot* root = Boot();
   ASSERT_NE(root, nullptr);
   RootHooks& hooks = RootServices::Get().hooks;
-  int tutorialClears = 0, effectClears = 0;
+  int tutorialClears = 0;
   hooks.clearTutorialRegistrations = [&] { ++tutorialClears; };
-  hooks.clearEffects = [&] { ++effectClears; };
+  auto* effects = root->Get<EffectSystem>(EffectSystem::kName);
+  ASSERT_NE(effects, nullptr) << "the root builds the effect system itself";
   engine::Time::SetTimeScale(1);
   engine::Scene* before = engine->scenes().FindScene("InGameTycoon");
 
@@ -259,7 +264,13 @@ TEST_F(GameRootLoopTest, APlayModeSwitchKeepsTheRootAndItsRoutines) {
   EXPECT_EQ(tutorialClears, 0) << "switching to the current mode does nothing";
   EXPECT_EQ(engine->scenes().FindScene("InGameTycoon"), before);
 
-  effectClears = 0;  // the boot's own load has had its clear by now
+  // One effect handed out and one idle in its pool, both left over from the old scene.
+  engine::Ref<HealEffect> shown, idle;
+  effects->MultiPlay<HealEffect>({0, 0, 0}, [&](HealEffect* e) { shown = e; });
+  effects->MultiPlay<HealEffect>({0, 0, 0}, [&](HealEffect* e) { idle = e; });
+  Frames(2);
+  ASSERT_TRUE(shown && idle);
+  effects->ReturnMultiEffect(idle.Get());
   bool scaled = false, real = false, loaded = false;
   root->WaitTimeAndCallback(1.0f, [&] { scaled = true; });
   root->WaitRealTimeAndCallback(1.0f, [&] { real = true; });
@@ -269,9 +280,11 @@ TEST_F(GameRootLoopTest, APlayModeSwitchKeepsTheRootAndItsRoutines) {
   ASSERT_TRUE(loaded) << "the battle scene loads again";
   EXPECT_EQ(tutorialClears, 1);
   EXPECT_EQ(GameRoot::GetInstance(), root) << "the root outlives the scene load";
-  EXPECT_EQ(effectClears, 0);
+  EXPECT_TRUE(shown && idle) << "effects live under the root and outlive the load";
   Frames(2);  // 0.5 s of scaled time after the load
-  EXPECT_EQ(effectClears, 1) << "pooled effects are cleared 0.5 s after the load";
+  EXPECT_FALSE(shown || idle) << "pooled effects are cleared 0.5 s after the load";
+  EXPECT_EQ(effects->HandedOutCount(), 0u);
+  EXPECT_EQ(effects->IdleCount<HealEffect>(), 0u);
   Frames(3);
   EXPECT_TRUE(scaled);
   EXPECT_TRUE(real);
@@ -319,6 +332,26 @@ TEST_F(GameRootLoopTest, TheMainCanvasRectangleIsTheRootCanvasOfTheUI) {
   EXPECT_EQ(root->GetMainCanvasTR(), canvas->transform());
 }
 
+TEST_F(GameRootLoopTest, TheBootKeepsItsLoadingCoverAndGivesTheEffectsTheirLayers) {
+  GameRoot* root = Boot();
+  ASSERT_NE(root, nullptr);
+  ASSERT_TRUE(root->Loading) << "the boot's overlay is the LoadingBasic of its template";
+  EXPECT_EQ(root->Loading->gameObject()->parent(), root->MainUITrans->gameObject());
+  EXPECT_TRUE(root->Loading->FullScreen->activeSelf()) << "the boot shows the full-screen cover";
+  EXPECT_FALSE(root->Loading->Spinner->activeSelf());
+
+  auto* effects = root->Get<EffectSystem>(EffectSystem::kName);
+  engine::Ref<Effect> inUi, inWorld, inRoot;
+  effects->MultiPlay<LuckTextEffect>({}, [&](LuckTextEffect* e) { inUi = e; });
+  effects->MultiPlay<DamageTextEffect>({}, [&](DamageTextEffect* e) { inWorld = e; });
+  effects->MultiPlay<HealEffect>({}, [&](HealEffect* e) { inRoot = e; });
+  Frames(2);
+  ASSERT_TRUE(inUi && inWorld && inRoot);
+  EXPECT_EQ(inUi->gameObject()->parent(), root->MainUITrans->gameObject());
+  EXPECT_EQ(inWorld->gameObject()->parent(), root->WorldCanvas->gameObject());
+  EXPECT_EQ(inRoot->gameObject()->parent(), root->gameObject());
+}
+
 TEST_F(GameRootLoopTest, PlayTimeCountsForTheCurrentModeAndEventSwitchesTheContainer) {
   GameRoot* root = Boot();
   std::vector<int> modes;
@@ -331,17 +364,8 @@ TEST_F(GameRootLoopTest, PlayTimeCountsForTheCurrentModeAndEventSwitchesTheConta
   EXPECT_FLOAT_EQ(root->logStageTime, 0.0f);
 }
 
-template <std::size_t I = 0>
-constexpr std::size_t CatalogIndex(std::string_view name) {
-  if constexpr (I < ScreenCatalog::Screens.size()) {
-    return ScreenCatalog::Screens[I].name == name ? I : CatalogIndex<I + 1>(name);
-  } else {
-    return ScreenCatalog::Screens.size();
-  }
-}
-
 TEST_F(GameRootLoopTest, TheNoPopupWaitRunsOnceTheLastPopupHasClosed) {
-  using Message = PlainScreen<CatalogIndex("PopupMessage")>;
+  using Message = PopupMessage;
   GameRoot* root = Boot();
   auto* ui = root->Get<UISystem>("UISystem");
   ASSERT_NE(ui, nullptr) << "the root builds the screen manager itself";

@@ -6,16 +6,37 @@
 #include <utility>
 
 #include "core/CoreComponents.h"
+#include "core/CurrencyEffect.h"
+#include "core/Effect.h"
+#include "core/EffectCatalog.h"
+#include "core/GoodEffect.h"
+#include "core/HudCurrencyTop.h"
+#include "core/LoadingPages.h"
 #include "core/PlainScreen.h"
+#include "core/PopupMessage.h"
+#include "core/PopupMessageTwoButton.h"
+#include "core/PopupSmallToastMessage.h"
+#include "core/PopupToastmessage.h"
 #include "core/PopupUpdate.h"
 #include "core/ScreenCatalog.h"
 #include "core/UISystem.h"
+#include "core/effects/DamageTextEffect.h"
+#include "core/effects/LifeStealEffect.h"
+#include "core/effects/LifeStealTextEffect.h"
+#include "core/effects/LuckTextEffect.h"
+#include "core/effects/MissTextEffect.h"
+#include "core/effects/PlainEffectTypes.h"
+#include "core/effects/ProtectEffect.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/assets/Assets.h"
 #include "engine/log/Log.h"
 #include "engine/objects/ComponentRegistry.h"
 #include "engine/objects/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "tests/core/ScreenTestSupport.h"
 
 namespace Quorvane {
@@ -121,15 +142,97 @@ TEST_F(ScreenTemplatesTest, EveryScreenOpensThroughTheScreenManager) {
   engine::LogCapture log;
   int opened = 0;
   OpenEveryPlainScreen(ui, opened, std::make_index_sequence<ScreenCatalog::Screens.size()>());
-  bool updateOpened = false;
-  ui.OpenUI<PopupUpdate>([&](PopupUpdate*) { updateOpened = true; });
+  int built = 0;
+  auto open = [&]<class T>() {
+    EXPECT_EQ(std::string(T::kUIPath.path), ScreenCatalog::FindScreen(SimpleTypeName<T>())->path.path);
+    ui.OpenUI<T>([&](T*) { ++built; });
+  };
+  open.template operator()<PopupUpdate>();
+  open.template operator()<LoadingBasic>();
+  open.template operator()<LoadingNextStage>();
+  open.template operator()<LoadingRenovate>();
+  open.template operator()<PopupMessage>();
+  open.template operator()<PopupMessageTwoButton>();
+  open.template operator()<PopupToastmessage>();
+  open.template operator()<PopupSmallToastMessage>();
   for (int i = 0; i < 3; ++i) engine.StepFrame(1.0 / 60.0);
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
   int plain = 0;
   for (const auto& s : ScreenCatalog::Screens) plain += s.plain ? 1 : 0;
   EXPECT_EQ(opened, plain) << "every stand-in screen opens by its class";
-  EXPECT_TRUE(updateOpened);
+  EXPECT_EQ(built + plain, static_cast<int>(ScreenCatalog::Screens.size())) << "and every screen class of the core";
   EXPECT_FALSE(roots.lock->activeSelf()) << "no screen is left waiting for its show";
+}
+
+// An effect class of the core names the address and layer its catalog entry gives.
+template <class T>
+constexpr bool MatchesCatalog(std::string_view name) {
+  const auto& entry = EffectCatalog::Effects[EffectCatalog::IndexOf(name)];
+  return T::kEffectPath.path == entry.path.path && T::kEffectPath.ui == entry.path.ui &&
+         T::kEffectPath.worldUI == entry.path.worldUI;
+}
+static_assert(MatchesCatalog<DamageTextEffect>("DamageTextEffect"));
+static_assert(MatchesCatalog<MissTextEffect>("MissTextEffect"));
+static_assert(MatchesCatalog<LifeStealEffect>("LifeStealEffect"));
+static_assert(MatchesCatalog<LifeStealTextEffect>("LifeStealTextEffect"));
+static_assert(MatchesCatalog<LuckTextEffect>("LuckTextEffect"));
+static_assert(MatchesCatalog<ProtectEffect>("ProtectEffect"));
+static_assert(MatchesCatalog<HealEffect>("HealEffect"));
+
+TEST_F(ScreenTemplatesTest, TheEffectTemplatesAreExactlyTheCatalogAndEachLoadsItsEffect) {
+  std::set<std::string> catalog;
+  for (const auto& e : EffectCatalog::Effects) catalog.emplace(e.path.path);
+  EXPECT_EQ(catalog.size(), EffectCatalog::Effects.size()) << "no two types share an address";
+  const std::filesystem::path templates = engine.assets().root() / "templates";
+  std::set<std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(templates / "Effect")) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+    files.insert(std::filesystem::relative(entry.path(), templates).replace_extension().generic_string());
+  }
+  EXPECT_EQ(files, catalog);
+
+  for (const auto& entry : EffectCatalog::Effects) {
+    const std::string address(entry.path.path);
+    SCOPED_TRACE(address);
+    engine::LogCapture log;
+    engine::GameObject* object = engine.assets().Instantiate(address);
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << "its animator controller and sprites load too";
+    auto* effect = object->GetComponent<Effect>();
+    ASSERT_NE(effect, nullptr) << "the template's root carries the effect";
+    EXPECT_EQ(RegisteredName(*effect), entry.name);
+    for (const auto& particles : effect->particles) EXPECT_TRUE(particles) << "every particle system is bound";
+    engine::Object::Destroy(object);
+  }
+}
+
+TEST_F(ScreenTemplatesTest, TheRewardFlyAndCurrencyBarTemplatesLoadWithEveryPartBound) {
+  engine::LogCapture log;
+  engine::GameObject* currency = engine.assets().Instantiate("UI/Component/CurrencyEffect");
+  ASSERT_NE(currency, nullptr);
+  auto* coins = currency->GetComponent<CurrencyEffect>();
+  ASSERT_NE(coins, nullptr);
+  for (int id = 1; id <= 4; ++id) {
+    engine::GameObject* group = coins->GroupOf(id);
+    ASSERT_NE(group, nullptr) << "currency " << id;
+    EXPECT_GE(group->childCount(), 2u) << "coin icons and the last, non-coin child";
+    EXPECT_NE(group->GetComponent<engine::ParticleSystem>(), nullptr) << "each group has its emitter";
+  }
+  EXPECT_TRUE(coins->PiggyItem && coins->RewardCount);
+
+  engine::GameObject* goods = engine.assets().Instantiate("UI/Component/GoodsEffect");
+  ASSERT_NE(goods, nullptr);
+  auto* card = goods->GetComponent<GoodEffect>();
+  ASSERT_NE(card, nullptr);
+  EXPECT_TRUE(card->icon && card->animator && card->itemCnt && card->hitEffect && card->titleText);
+  EXPECT_TRUE(card->animator->HasState("Show") && card->animator->HasState("Hide"));
+
+  engine::GameObject* barObject = engine.assets().Instantiate("UI/Component/HudCurrencyTop");
+  ASSERT_NE(barObject, nullptr);
+  auto* bar = barObject->GetComponent<HudCurrencyTop>();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->CashIconTr && bar->MoneyIconTr && bar->MineralIconTr && bar->CandyIconTr);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
 }
 
 }  // namespace
