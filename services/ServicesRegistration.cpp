@@ -7,7 +7,9 @@
 #include "core/RootServices.h"
 #include "core/Tables.h"
 #include "engine/log/Log.h"
+#include "engine/objects/ComponentRegistry.h"
 #include "platform/PlatformServices.h"
+#include "services/PresentationPreview.h"
 #include "services/QvRemoteProp.h"
 #include "services/TimeSystem.h"
 
@@ -62,6 +64,7 @@ ServiceStart& Start() {
 }  // namespace
 
 void RegisterServices() {
+  engine::ComponentRegistry::Instance().Register<PresentationPreview>("PresentationPreview");
   RootHooks& hooks = RootServices::Get().hooks;
   Start() = ServiceStart{};
   hooks.pluginInit = [] {

@@ -2,3 +2,4 @@
 target_sources(dunecrawl_services PRIVATE ${CMAKE_CURRENT_LIST_DIR}/QvRemoteProp.cpp)
 target_sources(dunecrawl_services PRIVATE ${CMAKE_CURRENT_LIST_DIR}/TimeSystem.cpp)
 target_sources(dunecrawl_services PRIVATE ${CMAKE_CURRENT_LIST_DIR}/ServicesRegistration.cpp)
+target_sources(dunecrawl_services PRIVATE ${CMAKE_CURRENT_LIST_DIR}/PresentationPreview.cpp)

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -39,6 +40,20 @@ std::string ReadFile(const std::filesystem::path& path) {
   return s.str();
 }
 
+// A screenshot as 32-bit RGBA pixels; null when it cannot be read.
+using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+Surface LoadRgba(const std::string& png) {
+  SDL_Surface* loaded = IMG_Load(png.c_str());
+  if (loaded == nullptr) return Surface(nullptr, SDL_FreeSurface);
+  Surface surface(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+  SDL_FreeSurface(loaded);
+  return surface;
+}
+
+uint32_t PixelAt(const SDL_Surface& surface, int x, int y) {
+  return static_cast<const uint32_t*>(surface.pixels)[y * (surface.pitch / 4) + x];
+}
+
 TEST(GameRun, HeadlessBootReachesTheBattleSceneAndRecordsLaunchAndInstall) {
   engine::test::TempDir data;
   RunResult run = RunGame("--headless --fixed-dt 0.016 --frames 600 --data-dir " + data.str());
@@ -62,20 +77,38 @@ TEST(GameRun, ScreenshotOfTheTestScreenIsAPortraitPngWithMoreThanOneColour) {
   RunResult run = RunGame("--headless --frames 3 --fixed-dt 0.016 --scene TestScreen --data-dir " + out.str() +
                           " --screenshot " + png);
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  SDL_Surface* loaded = IMG_Load(png.c_str());
-  ASSERT_NE(loaded, nullptr) << IMG_GetError();
-  SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  ASSERT_NE(surface, nullptr);
+  Surface surface = LoadRgba(png);
+  ASSERT_TRUE(surface) << IMG_GetError();
   EXPECT_EQ(surface->w, 750);
   EXPECT_EQ(surface->h, 1334);
   std::set<uint32_t> colours;
-  const auto* pixels = static_cast<const uint32_t*>(surface->pixels);
   for (int y = 0; y < surface->h; y += 7) {
-    for (int x = 0; x < surface->w; x += 7) colours.insert(pixels[y * (surface->pitch / 4) + x]);
+    for (int x = 0; x < surface->w; x += 7) colours.insert(PixelAt(*surface, x, y));
   }
-  SDL_FreeSurface(surface);
   EXPECT_GT(colours.size(), 3u) << "the test screen shows a sprite, a button and text";
+}
+
+TEST(GameRun, ThePresentationCheckShowsTheBarAToastAndGemsInFlight) {
+  engine::test::TempDir out;
+  const std::string png = (out.path() / "shot.png").string();
+  // 90 frames of 16 ms: 1.44 s into the 1.6 s flight from the chest to the bar's gem counter.
+  RunResult run = RunGame("--headless --frames 90 --fixed-dt 0.016 --scene PresentationCheck --data-dir " + out.str() +
+                          " --screenshot " + png);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("[warning]"), std::string::npos) << run.output;
+  Surface surface = LoadRgba(png);
+  ASSERT_TRUE(surface) << IMG_GetError();
+  // Gem blue between the bar (top) and the chest (middle) is only the coins on their way.
+  int gemPixels = 0;
+  for (int y = 280; y < 640; ++y) {
+    for (int x = 0; x < surface->w; ++x) {
+      const uint32_t p = PixelAt(*surface, x, y);
+      const uint8_t r = p & 0xFF, g = (p >> 8) & 0xFF, b = (p >> 16) & 0xFF;
+      gemPixels += (r == 0x4F && g == 0xC3 && b == 0xF7) ? 1 : 0;
+    }
+  }
+  EXPECT_GT(gemPixels, 500) << "the gem coins are in the air";
 }
 
 TEST(GameRun, AMissingSceneIsReportedAndTheRunStillEnds) {
