@@ -9,6 +9,7 @@
 #include "core/CoreComponents.h"
 #include "core/RootServices.h"
 #include "data/DataRegistration.h"
+#include "data/DataServices.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/backend/Backend.h"
@@ -31,6 +32,12 @@ namespace {
 
 constexpr const char* kStartScene = "Start";
 const engine::Color kBackground{0x1E / 255.0f, 0x1E / 255.0f, 0x3C / 255.0f, 1};
+
+// The device's language, read from the platform.
+class DeviceLocale final : public IDeviceLocale {
+ public:
+  std::string GetLocaleCode() override { return platform::NativeDevice::LocaleCode(); }
+};
 
 // Events before each frame, the picture after it.
 class BackendHost final : public engine::FrameHost {
@@ -72,12 +79,13 @@ int GameApp::Run() {
   services.platform = &platformServices;
   services.preferences = &preferences;
   services.dataDir = options_.dataDir;
-  services.hooks.localeCode = [] { return platform::NativeDevice::LocaleCode(); };
+  DeviceLocale locale;
+  services.Register<IDeviceLocale>(&locale);
   RegisterCoreComponents(engine::ComponentRegistry::Instance());
   RegisterBattle();
-  RegisterCardWorkshop();
-  RegisterServices();
-  RegisterData();
+  const CardWorkshopRegistration cardWorkshop;
+  const ServicesRegistration serviceStart;
+  const DataRegistration data;
 
   std::unique_ptr<engine::Backend> backend;
   if (!options_.headless) {
@@ -119,6 +127,7 @@ int GameApp::Run() {
   preferences.Save();
   backend->Shutdown();
   RootServices::Get().Reset();
+  DataServices::Get().Reset();
   engine::Log::Info("dunecrawl stop after {} frames", frames);
   return status;
 }

@@ -8,7 +8,7 @@ namespace Quorvane {
 
 UserDataSystem* ActivePlayerData::Store() const {
   const GameRoot* root = GameRoot::GetInstance();
-  UserDataSystem* store = root != nullptr ? root->Get<UserDataSystem>(UserDataSystem::kName) : nullptr;
+  UserDataSystem* store = root != nullptr ? root->Get<UserDataSystem>() : nullptr;
   if (store == nullptr && !reported_) {
     reported_ = true;
     engine::Log::Error(

@@ -7,7 +7,7 @@
 #include "battle/WorkshopSystem.h"
 #include "core/GameRoot.h"
 #include "core/RootServices.h"
-#include "data/DataHooks.h"
+#include "data/DataServices.h"
 
 namespace Quorvane {
 
@@ -17,27 +17,32 @@ namespace {
 template <class T>
 T* RootSystemOf() {
   const GameRoot* root = GameRoot::GetInstance();
-  return root != nullptr ? root->Get<T>(T::kName) : nullptr;
+  return root != nullptr ? root->Get<T>() : nullptr;
 }
+
+// The run's stats and firing intervals count only the cards the player has equipped.
+class CardWorkshopBuffs final : public IRunBuffs {
+ public:
+  double CardBuff(int32_t buffId, bool multi) override {
+    const CardSystem* cards = RootSystemOf<CardSystem>();
+    return cards != nullptr ? cards->GetCardbuff(buffId, multi, true) : (multi ? 1.0 : 0.0);
+  }
+  double TrainingValue(int32_t upgradeId, bool multi) override {
+    const WorkshopSystem* room = RootSystemOf<WorkshopSystem>();
+    return room != nullptr ? room->GetBuffValue(upgradeId, multi) : (multi ? 1.0 : 0.0);
+  }
+};
 
 }  // namespace
 
-void RegisterCardWorkshop() {
+CardWorkshopRegistration::CardWorkshopRegistration() : buffs_(std::make_unique<CardWorkshopBuffs>()) {
   RootServices& services = RootServices::Get();
   services.SetFactory(CardSystem::kName, [] { return std::make_unique<CardSystem>(); });
   services.SetFactory(WorkshopSystem::kName, [] { return std::make_unique<WorkshopSystem>(); });
   services.SetFactory(WeaponBookSystem::kName, [] { return std::make_unique<WeaponBookSystem>(); });
-
-  // The run's stats and firing intervals count only the cards the player has equipped.
-  DataHooks& hooks = DataHooks::Get();
-  hooks.cardBuff = [](int32_t buffId, bool multi) {
-    const CardSystem* cards = RootSystemOf<CardSystem>();
-    return cards != nullptr ? cards->GetCardbuff(buffId, multi, true) : (multi ? 1.0 : 0.0);
-  };
-  hooks.trainingValue = [](int32_t upgradeId, bool multi) {
-    const WorkshopSystem* room = RootSystemOf<WorkshopSystem>();
-    return room != nullptr ? room->GetBuffValue(upgradeId, multi) : (multi ? 1.0 : 0.0);
-  };
+  DataServices::Get().Register<IRunBuffs>(buffs_.get());
 }
+
+CardWorkshopRegistration::~CardWorkshopRegistration() { DataServices::Get().Withdraw<IRunBuffs>(buffs_.get()); }
 
 }  // namespace Quorvane

@@ -40,7 +40,7 @@ int UnitSystem::SecondsSince(std::string_view key) {
   int64_t ticks = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), ticks);
   if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return 0;
-  const engine::DateTime now = services.hooks.curTime ? services.hooks.curTime() : engine::DateTime::Now();
+  const engine::DateTime now = services.Service<INetworkTime>().GetCurTime();
   // Both sides are within the calendar's range, so the difference cannot overflow; the seconds are
   // clamped to what the analytics field holds.
   const int64_t clampedStart = std::clamp<int64_t>(ticks, 0, engine::DateTime::MaxTicks);

@@ -80,8 +80,7 @@ engine::Color Config::GetCardGradeImg(int grade) const { return WeaponGradeColor
 const engine::Sprite* Config::GetMileStoneImg(int type, int index) {
   switch (static_cast<RewardType>(type)) {
     case RewardType::Weapon: {
-      const IWeaponImageTable* weapons = RootServices::Get().weaponImages();
-      const std::optional<std::string> image = weapons != nullptr ? weapons->WeaponImage(index, 1) : std::nullopt;
+      const std::optional<std::string> image = RootServices::Get().Service<IWeaponImageTable>().WeaponImage(index, 1);
       return image ? GetWeaponImg(*image) : nullptr;
     }
     case RewardType::Contents:

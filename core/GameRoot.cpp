@@ -66,6 +66,7 @@ GameRoot::GameRoot() {
     }
     created_.push_back(name);
   }
+  for (const auto& system : systems_) byType_.emplace(std::type_index(typeid(*system)), system.get());
   CurGameType = GameType::None;
   PauseActions.clear();
   // GameSpeedSystem's per-frame call (its UpdateOneSeconds, every frame despite the name) is its Update.
@@ -144,29 +145,30 @@ engine::Routine GameRoot::RunWithTimeout(engine::Routine routine, double timeout
   };
   engine::RoutineHandle handle = engine::Component::StartRoutine(Runner::Run(std::move(routine), done));
   const double deadline = engine::Time::realtimeSinceStartup() + timeoutSeconds;
-  co_await engine::Until([&] { return *done || engine::Time::realtimeSinceStartup() >= deadline; });
+  engine::WaitUntil finished([&] { return *done || engine::Time::realtimeSinceStartup() >= deadline; });
+  co_await finished;
   if (!*done) {
     handle.Stop();
     engine::Log::Warning("GameRoot: {} did not finish within {} s; the boot goes on without it", what, timeoutSeconds);
   }
 }
 
-engine::Routine GameRoot::waitTimeAndCallback(float seconds, std::function<void()> callback) {
+engine::Routine GameRoot::WaitTimeAndCallbackRoutine(float seconds, std::function<void()> callback) {
   co_await engine::Wait(seconds);
   if (callback) callback();
 }
 
-engine::Routine GameRoot::waitRealTimeAndCallback(float seconds, std::function<void()> callback) {
+engine::Routine GameRoot::WaitRealTimeAndCallbackRoutine(float seconds, std::function<void()> callback) {
   co_await engine::WaitRealtime(seconds);
   if (callback) callback();
 }
 
 engine::RoutineHandle GameRoot::WaitTimeAndCallback(float seconds, std::function<void()> callback) {
-  return engine::Component::StartRoutine(waitTimeAndCallback(seconds, std::move(callback)));
+  return engine::Component::StartRoutine(WaitTimeAndCallbackRoutine(seconds, std::move(callback)));
 }
 
 engine::RoutineHandle GameRoot::WaitRealTimeAndCallback(float seconds, std::function<void()> callback) {
-  return engine::Component::StartRoutine(waitRealTimeAndCallback(seconds, std::move(callback)));
+  return engine::Component::StartRoutine(WaitRealTimeAndCallbackRoutine(seconds, std::move(callback)));
 }
 
 void GameRoot::WaitEndFrameCallback(std::function<void()> callback) {
@@ -183,10 +185,11 @@ void GameRoot::WaitNoPopupCallback(std::function<void()> callback) {
   struct W final {
     static engine::Routine Run(GameRoot* root, std::function<void()> cb) {
       co_await engine::NextFrame();
-      co_await engine::Until([root] {
-        auto* ui = root->Get<UISystem>("UISystem");
+      engine::WaitUntil noPopup([root] {
+        auto* ui = root->Get<UISystem>();
         return ui == nullptr || ui->GetOpenPopupCount() <= 0;
       });
+      co_await noPopup;
       if (cb) cb();
     }
   };
@@ -201,31 +204,27 @@ engine::RectTransform* GameRoot::GetMainCanvasTR() const {
 }
 
 void GameRoot::HandUIRootsToUISystem() {
-  auto* ui = Get<UISystem>("UISystem");
+  auto* ui = Get<UISystem>();
   if (ui == nullptr) return;
   ui->SetMainUI(MainUITrans.Get());
   ui->SetHudUI(HUDUITrans.Get());
   ui->SetWorldCanvas(WorldCanvas.Get());
   ui->LockScreen = UILock;
-  if (auto* effects = Get<EffectSystem>(EffectSystem::kName)) {
+  if (auto* effects = Get<EffectSystem>()) {
     effects->SetLayers(gameObject(), MainUITrans.Get(), WorldCanvas.Get());
   }
 }
 
 void GameRoot::ChangeGameType(GameType type, bool changeData, std::function<void()> callBackAction, bool isForce) {
   if (!isForce && type == CurGameType) return;
-  RootHooks& hooks = RootServices::Get().hooks;
-  if (hooks.clearTutorialRegistrations) hooks.clearTutorialRegistrations();
+  RootServices& services = RootServices::Get();
+  services.Service<ITutorial>().ClearRegisiter();
   CurGameType = type;
   const int t = static_cast<int>(type);
   if (t < 0 || t > 2) return;
-  if (hooks.changeMode) {
-    hooks.changeMode(t, std::move(callBackAction));
-  } else if (auto* scenes = Get<SceneSystem>("SceneSystem")) {
-    scenes->ChangeScene(type, std::move(callBackAction));
-  }
+  services.Service<IInGameHost>().ChangeMode(type, std::move(callBackAction));
   if (engine::Canvas* world = WorldCanvas.Get()) world->transform()->SetLocalScale({0.01f, 0.01f, 0.01f});
-  if (changeData && type == GameType::Event && hooks.changeDataMode) hooks.changeDataMode(kDataStateEvent);
+  if (changeData && type == GameType::Event) services.Service<IRootPlayerData>().ChangeDataMode(kDataStateEvent);
 }
 
 }  // namespace Quorvane

@@ -1,10 +1,10 @@
 #pragma once
-// The one persistent root object of the game and its service locator. Its template "GameRoot" carries the
-// UI roots; constructing it creates the service objects in their fixed order (RootServices supplies those
-// that higher libraries build). Its start routine boots the game: outside services, network time, the data
-// assets, remote configuration, the save, the atlases, the loading overlay, sign-in and the forced-update
-// check, service initialisation, music and "launch"; two frame ends later the boot is complete and the game
-// switches to play mode Main.
+// The one persistent root object of the game and the owner of its service objects. Its template "GameRoot"
+// carries the UI roots; constructing it creates the service objects in their fixed order (RootServices
+// supplies those that higher libraries build). Its start routine boots the game: outside services, network time, the
+// data assets, remote configuration, the save, the atlases, the loading overlay, sign-in and the forced-update check,
+// service initialisation, music and "launch"; two frame ends later the boot is complete and the game switches to play
+// mode Main.
 //
 // From then on it drives the frame: each frame the player data, the service hub and the weapons advance;
 // once per second of scaled time (at most one tick a frame) the one-second services run; the game speed
@@ -17,6 +17,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "core/GameType.h"
@@ -54,11 +57,15 @@ class GameRoot final : public Singleton<GameRoot> {
   // How long the boot waits for the network time; the clock's own wait for an answer ends within it.
   static constexpr double kNetworkTimeLimit = 8.0;
 
-  // A service object by its class name, or typed (nullptr when that system is not of type T).
+  // A service object by its name in the creation order (a bare RootSystem while its library is missing).
   RootSystem* System(const std::string& name) const;
+  // The service object of class T, or nullptr when none of that class was created (its library did not
+  // register it, or a test put another class under its name).
   template <class T>
-  T* Get(const std::string& name) const {
-    return dynamic_cast<T*>(System(name));
+  T* Get() const {
+    static_assert(std::is_final_v<T>, "a service object is found by its exact class");
+    auto it = byType_.find(std::type_index(typeid(T)));
+    return it != byType_.end() ? static_cast<T*>(it->second) : nullptr;
   }
   const std::vector<std::string>& createdSystems() const { return created_; }
 
@@ -110,8 +117,8 @@ class GameRoot final : public Singleton<GameRoot> {
   // One frame, then until no popup is open, then the callback.
   void WaitNoPopupCallback(std::function<void()> callback);
   // The routines behind the waits, for owners that start them themselves.
-  static engine::Routine waitTimeAndCallback(float seconds, std::function<void()> callback);
-  static engine::Routine waitRealTimeAndCallback(float seconds, std::function<void()> callback);
+  static engine::Routine WaitTimeAndCallbackRoutine(float seconds, std::function<void()> callback);
+  static engine::Routine WaitRealTimeAndCallbackRoutine(float seconds, std::function<void()> callback);
 
   // The boot's steps, in the order they ran; tests and the log read them.
   const std::vector<std::string>& bootSteps() const { return bootSteps_; }
@@ -139,6 +146,7 @@ class GameRoot final : public Singleton<GameRoot> {
 
   std::vector<std::unique_ptr<RootSystem>> systems_;
   std::vector<std::string> created_;
+  std::unordered_map<std::type_index, RootSystem*> byType_;
   std::vector<std::function<void()>> AdsContentsList;
   std::deque<std::function<void()>> PauseActions;
   std::vector<std::string> bootSteps_;
@@ -146,8 +154,7 @@ class GameRoot final : public Singleton<GameRoot> {
   std::vector<RootSystem*> frameSystems_;
   std::vector<RootSystem*> oneSecondSystems_;
   RootSystem* gameSpeedSystem_ = nullptr;
-  float deltaTime = 0;           // scaled seconds towards the next one-second tick
-  uint64_t heartBeatCount_ = 1;  // while the player-data store does not count them
+  float deltaTime = 0;  // scaled seconds towards the next one-second tick
   bool requestAtlas = false;
   int loadingCnt = 0;
   bool loadingFailed_ = false;  // the overlay's instantiation gave nothing: its wait is over

@@ -32,7 +32,7 @@ constexpr double kRemoteConfigLimit = 8.0;
 constexpr double kAtlasLimit = 20.0;
 constexpr double kOverlayLimit = 20.0;
 
-IBootPlayerData& PlayerData() { return RootServices::Get().PlayerData(); }
+IRootPlayerData& PlayerData() { return RootServices::Get().Service<IRootPlayerData>(); }
 
 }  // namespace
 
@@ -44,7 +44,6 @@ engine::Routine GameRoot::BootRoutine() {
     co_return;
   }
   RootServices& services = RootServices::Get();
-  RootHooks& hooks = services.hooks;
   Step("start");
   OriginScreenWidth = static_cast<int>(engine::Canvas::kReferenceResolution.x);
   OriginScreenHeight = static_cast<int>(engine::Canvas::kReferenceResolution.y);
@@ -52,17 +51,19 @@ engine::Routine GameRoot::BootRoutine() {
   if (services.platform != nullptr) services.platform->notifications().CancelAll();
   PauseActions.clear();
   Step("PluginSystem.Init");
-  if (hooks.pluginInit) hooks.pluginInit();
-  if (hooks.purchaseManagerInit) hooks.purchaseManagerInit(gameObject());
+  services.Service<IPluginService>().Init();
+  services.Service<IPurchaseManager>().Init(gameObject());
   Step("TimeSystem.GetGoogleTime");
-  if (hooks.networkTime) co_await RunWithTimeout(hooks.networkTime(), kNetworkTimeLimit, "the network time");
+  if (engine::Routine time = services.Service<INetworkTime>().GetGoogleTime(); time.Valid()) {
+    co_await RunWithTimeout(std::move(time), kNetworkTimeLimit, "the network time");
+  }
   HandUIRootsToUISystem();
   Step("LoadGameData");
   co_await LoadGameData();
 }
 
 engine::Routine GameRoot::LoadGameData() {
-  RootHooks& hooks = RootServices::Get().hooks;
+  RootServices& services = RootServices::Get();
   Step("Materials");
   co_await Materials::Create();
   Step("SoundPlayer");
@@ -88,7 +89,9 @@ engine::Routine GameRoot::LoadGameData() {
     co_return;
   }
   Step("QvRemoteProp.FetchRemote");
-  if (hooks.remoteConfig) co_await RunWithTimeout(hooks.remoteConfig(), kRemoteConfigLimit, "remote configuration");
+  if (engine::Routine fetch = services.Service<IRemoteConfig>().FetchRemote(); fetch.Valid()) {
+    co_await RunWithTimeout(std::move(fetch), kRemoteConfigLimit, "remote configuration");
+  }
   Step("UserDataSystem.Load");
   PlayerData().Load();
 
@@ -103,8 +106,9 @@ engine::Routine GameRoot::LoadGameData() {
   }
   {
     const double deadline = engine::Time::realtimeSinceStartup() + kAtlasLimit;
-    co_await engine::Until(
+    engine::WaitUntil atlases(
         [&] { return Config::Instance()->IsLoadComplete() || engine::Time::realtimeSinceStartup() >= deadline; });
+    co_await atlases;
     if (!Config::Instance()->IsLoadComplete()) {
       engine::Log::Error("GameRoot: the start-up atlases did not all load within {} s; sprites may be missing",
                          kAtlasLimit);
@@ -117,22 +121,23 @@ engine::Routine GameRoot::LoadGameData() {
   InitUILoading();
   {
     const double deadline = engine::Time::realtimeSinceStartup() + kOverlayLimit;
-    co_await engine::Until(
-        [&] { return loadingCnt == 1 || loadingFailed_ || engine::Time::realtimeSinceStartup() >= deadline; });
+    engine::WaitUntil overlay([&] { return loadingCnt == 1 || loadingFailed_ || engine::Time::realtimeSinceStartup() >= deadline; });
+    co_await overlay;
     if (loadingCnt != 1) engine::Log::Error("GameRoot: the loading overlay did not load; the boot goes on without it");
   }
 
   Step("InitPlatformLogin");
-  if (hooks.platformLogin) hooks.platformLogin();
+  services.Service<IPlatformLogin>().InitPlatformLogin();
   Step("InitLastVersionCheck");
   InitLastVersionCheck();
   // The player decides here: the forced-update popup holds the boot until it is closed.
-  co_await engine::Until([&] { return isLastVersionCheck; });
+  engine::WaitUntil checked([&] { return isLastVersionCheck; });
+  co_await checked;
 
   if (engine::GameObject* cheat = CheatWindow.Get()) engine::Object::Destroy(cheat);
   Step("InitSystem");
   InitSystem();
-  const bool noAds = hooks.interNoAds ? hooks.interNoAds() : false;
+  const bool noAds = services.Service<IShopService>().InterNoAds();
   Step("music");
   if (SoundPlayer* sound = SoundPlayer::Instance()) {
     sound->PlayBGM("bgm", true);
@@ -153,9 +158,9 @@ engine::Routine GameRoot::LoadGameData() {
   ChangeGameType(
       mode, false,
       [] {
-        RootHooks& h = RootServices::Get().hooks;
-        if (h.rebuildBadges) h.rebuildBadges();
-        if (h.showAppOpenAd) h.showAppOpenAd();
+        RootServices& s = RootServices::Get();
+        s.Service<IGameNotifications>().Create();
+        s.Service<IPluginService>().ShowAppOpenAdIfAvailable();
         if (SoundPlayer* sound = SoundPlayer::Instance()) sound->RecoveryBGM();
       },
       false);
@@ -176,25 +181,21 @@ void GameRoot::InitUILoading() {
 }
 
 void GameRoot::InitSystem() {
-  IBootPlayerData& data = PlayerData();
-  RootHooks& hooks = RootServices::Get().hooks;
+  IRootPlayerData& data = PlayerData();
+  RootServices& services = RootServices::Get();
   const bool firstLaunch = data.GetRecordCount("Init") == 0 && data.StageIdx() == 1;
   if (firstLaunch) {
     Step("first launch");
     if (data.UUID() == 0) data.SetUUID(QvUtility::GetUUID());
     data.AddRecordCount("Init", 1);
-    if (hooks.nextGameStage) hooks.nextGameStage(true, false);
+    services.Service<IInGameHost>().NextGameStage(true, false);
     SetNativeLanguage();
-    auto install = [] { SendRootEvent("install", {}); };
-    if (hooks.pluginInitMax)
-      hooks.pluginInitMax(install);
-    else
-      install();
+    services.Service<IPluginService>().InitMax([] { SendRootEvent("install", {}); });
     data.SetStageIdx(1);
     // The immediate save of the first launch keeps the stage the player really has: stage 1.
     data.Save(true);
   } else {
-    if (hooks.pluginInitMax) hooks.pluginInitMax(nullptr);
+    services.Service<IPluginService>().InitMax(nullptr);
     if (Config* config = Config::Instance())
       config->UpdateFallbackOrder(static_cast<Config::Language>(data.Language()));
   }
@@ -210,8 +211,7 @@ void GameRoot::InitSystem() {
 }
 
 void GameRoot::SetNativeLanguage() {
-  RootHooks& hooks = RootServices::Get().hooks;
-  const std::string code = hooks.localeCode ? hooks.localeCode() : std::string("en");
+  const std::string code = RootServices::Get().Service<IDeviceLocale>().GetLocaleCode();
   engine::Log::Info("cur Locale is {}", code);
   auto lower = [](std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -232,7 +232,7 @@ void GameRoot::SetNativeLanguage() {
     language = Config::Language::cn;
   }
   PlayerData().SetLanguage(static_cast<int>(language));
-  if (auto* ui = Get<UISystem>("UISystem")) ui->RefreshLocalize();
+  if (auto* ui = Get<UISystem>()) ui->RefreshLocalize();
 }
 
 }  // namespace Quorvane

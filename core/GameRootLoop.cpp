@@ -9,7 +9,6 @@
 #include "core/RootAnalytics.h"
 #include "core/RootServices.h"
 #include "core/SoundPlayer.h"
-#include "core/UnsavedPlayerData.h"
 #include "engine/time/Time.h"
 #include "platform/PlatformServices.h"
 
@@ -20,7 +19,7 @@ constexpr float kOneSecond = 1.0f;
 // Play time from which a pause reports a heart-beat.
 constexpr float kHeartBeatSeconds = 10.0f;
 
-IBootPlayerData& PlayerData() { return RootServices::Get().PlayerData(); }
+IRootPlayerData& PlayerData() { return RootServices::Get().Service<IRootPlayerData>(); }
 }  // namespace
 
 void GameRoot::Update() {
@@ -47,12 +46,7 @@ void GameRoot::Update() {
 
 void GameRoot::OnApplicationPause(bool paused) {
   if (!s_LoadComplete || GetInstance() != this) return;
-  RootHooks& hooks = RootServices::Get().hooks;
-  if (hooks.pluginPause) {
-    hooks.pluginPause(paused);
-  } else if (paused) {
-    PlayerData().Save(true);
-  }
+  RootServices::Get().Service<IPluginService>().OnApplicationPause(paused);
   if (paused) {
     if (logStageTime + logEventTime >= kHeartBeatSeconds) HeartBeat();
   } else {
@@ -61,28 +55,27 @@ void GameRoot::OnApplicationPause(bool paused) {
 }
 
 void GameRoot::HeartBeat() {
-  RootHooks& hooks = RootServices::Get().hooks;
-  const std::string count = hooks.nextHeartBeatCount ? hooks.nextHeartBeatCount() : std::to_string(heartBeatCount_++);
-  if (hooks.clearBattleTouch) hooks.clearBattleTouch();
-  const bool noAds = hooks.interNoAds ? hooks.interNoAds() : false;
+  RootServices& services = RootServices::Get();
+  const std::string count = PlayerData().NextHeartBeatCount();
+  services.Service<IInGameHost>().ClearBattleTouch();
+  const bool noAds = services.Service<IShopService>().InterNoAds();
   SendRootEvent("heart_beat", {QvParameter("stage", PlayerData().StageIdx()), QvParameter("count", count),
                                QvParameter("time", static_cast<int64_t>(std::trunc(logStageTime))),
-                               QvParameter("no_ads", noAds ? 1 : 0),
-                               QvParameter("wave", hooks.currentWave ? hooks.currentWave() : 0)});
+                               QvParameter("no_ads", noAds ? 1 : 0), QvParameter("wave", PlayerData().CurrentWave())});
 }
 
 void GameRoot::Resume() {
   RootServices& services = RootServices::Get();
-  RootHooks& hooks = services.hooks;
-  if (!hooks.inGameRegistered || !hooks.inGameRegistered()) return;
+  IInGameHost& inGame = services.Service<IInGameHost>();
+  if (!inGame.HasCurInGame()) return;
   logStageTime = 0;
   logEventTime = 0;
   PauseActions.clear();
   if (SoundPlayer* sound = SoundPlayer::Instance()) sound->ReBgmSource();
-  if (hooks.clearBattleTouch) hooks.clearBattleTouch();
+  inGame.ClearBattleTouch();
   if (services.platform != nullptr) services.platform->notifications().CancelAll();
-  if (hooks.tutorialActive && hooks.tutorialActive()) return;
-  if (hooks.resumeRewardedAd) hooks.resumeRewardedAd();
+  if (services.Service<ITutorial>().IsActive()) return;
+  services.Service<IPluginService>().ResumeRewardedAd();
 }
 
 }  // namespace Quorvane

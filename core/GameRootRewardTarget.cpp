@@ -8,8 +8,7 @@ namespace Quorvane {
 
 namespace {
 std::optional<engine::Vec3> Landing(const std::string& icon) {
-  const RootHooks& hooks = RootServices::Get().hooks;
-  return hooks.landingPoint ? hooks.landingPoint(icon) : std::nullopt;
+  return RootServices::Get().Service<IRewardTargets>().LandingPoint(icon);
 }
 }  // namespace
 
@@ -36,8 +35,7 @@ engine::Vec3 GameRoot::GetRewardEndPos(int rewardType, int rewardIdx, bool ispop
 }
 
 engine::Vec3 GameRoot::GetInGameHud(int currencyid) const {
-  const RootHooks& hooks = RootServices::Get().hooks;
-  const int tab = hooks.currentLobbyTab ? hooks.currentLobbyTab() : -1;
+  const int tab = RootServices::Get().Service<IRewardTargets>().CurrentLobbyTab();
   // Page of each tab and its icon per currency (Cash 2, Material 3, Candy 4); "" where the page has none.
   struct TabIcons {
     const char* page;

@@ -73,7 +73,7 @@ void GameRoot::InitLastVersionCheck() {
     isLastVersionCheck = true;
     return;
   }
-  auto* ui = Get<UISystem>("UISystem");
+  auto* ui = Get<UISystem>();
   if (ui == nullptr) {
     engine::Log::Error("GameRoot: no screen manager to open the forced-update popup; the boot goes on");
     isLastVersionCheck = true;
@@ -86,7 +86,8 @@ void GameRoot::InitLastVersionCheck() {
   // Without its popup the check cannot ask the player; the boot goes on rather than hang.
   struct Watch final {
     static engine::Routine Run(GameRoot* root, UISystem* ui) {
-      co_await engine::Until([ui] { return !ui->IsLoading<PopupUpdate>(); });
+      engine::WaitUntil loaded([ui] { return !ui->IsLoading<PopupUpdate>(); });
+      co_await loaded;
       if (ui->GetUI<PopupUpdate>() == nullptr) {
         engine::Log::Error("GameRoot: the forced-update popup {} could not be opened; the boot goes on",
                            UISystem::GetUIPath<PopupUpdate>());

@@ -2,7 +2,9 @@
 // What the currency bar and the reward fly effects read and synchronise of the player-data store, which
 // lives in a higher library: the HUD mirrors the counters follow, the real amounts of the active container,
 // the run's collected material and the buffs behind the bar's two reward multipliers. The data library
-// registers its implementation in RootServices at start-up; every pointer is null while no store exists.
+// registers its implementation in RootServices at start-up.
+//
+// Neutral default: every mirror pointer is null, amounts are 0 and multipliers 1.
 
 #include <cstdint>
 

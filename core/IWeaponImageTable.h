@@ -1,6 +1,8 @@
 #pragma once
 // The picture names of the weapon table, which the data library owns: what the core's presentation code
 // (the milestone and weapon-pass reward icons) needs of a weapon without including that library.
+//
+// Neutral default: no weapon has a picture, so it has no icon.
 
 #include <cstdint>
 #include <optional>

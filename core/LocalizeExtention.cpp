@@ -7,7 +7,7 @@
 namespace Quorvane {
 
 Config::Language LocalizeExtention::CurrentLanguage() {
-  return static_cast<Config::Language>(RootServices::Get().PlayerData().Language());
+  return static_cast<Config::Language>(RootServices::Get().Service<IRootPlayerData>().Language());
 }
 
 std::string LocalizeExtention::GetString(const Localize* table, std::string_view key) {

@@ -1,7 +1,6 @@
 #include "core/PopupUpdate.h"
 
 #include "core/RootServices.h"
-#include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -19,13 +18,7 @@ void PopupUpdate::OnCreated() {
   if (updateBtn) updateBtn->onClick.AddListener([this] { GoUpdate(); });
 }
 
-void PopupUpdate::GoUpdate() {
-  RootHooks& hooks = RootServices::Get().hooks;
-  if (hooks.openStorePage)
-    hooks.openStorePage();
-  else
-    engine::Log::Info("PopupUpdate: the store page is not reachable from this build");
-}
+void PopupUpdate::GoUpdate() { RootServices::Get().Service<IStorePage>().OpenStorePage(); }
 
 void PopupUpdate::OnClickHide() {
   Hide();

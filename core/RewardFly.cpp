@@ -19,8 +19,7 @@ namespace Quorvane {
 namespace {
 
 bool HasModeObject() {
-  const RootHooks& hooks = RootServices::Get().hooks;
-  return hooks.inGameRegistered && hooks.inGameRegistered();
+  return RootServices::Get().Service<IInGameHost>().HasCurInGame();
 }
 
 void Start(engine::GameObject& object, RewardFlyRequest& r) {

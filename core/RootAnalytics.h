@@ -1,6 +1,6 @@
 #pragma once
-// The root's analytics events: through the analytics adapter when the services library registered it,
-// else straight to the platform's local sink, so an event is never lost while the adapter is missing.
+// The root's analytics events, through the registered analytics adapter (IAnalytics), whose neutral
+// default writes them straight to the platform's local sink.
 
 #include <string>
 

@@ -23,7 +23,8 @@ const std::string& SceneSystem::ScenePath(GameType type) const {
 
 void SceneSystem::ChangeScene(GameType type, std::function<void()> callback) {
   if (SoundPlayer* sound = SoundPlayer::Instance()) {
-    if (IBootPlayerData* data = RootServices::Get().playerData()) sound->soundon = data->EffectOn();
+    RootServices& services = RootServices::Get();
+    if (services.IsRegistered<IRootPlayerData>()) sound->soundon = services.Service<IRootPlayerData>().EffectOn();
   }
   const std::string& address = ScenePath(type);
   if (address.empty()) {
@@ -41,7 +42,7 @@ void SceneSystem::ChangeScene(GameType type, std::function<void()> callback) {
         if (GameRoot* root = GameRoot::GetInstance()) {
           root->WaitTimeAndCallback(kEffectClearDelay, [] {
             GameRoot* r = GameRoot::GetInstance();
-            auto* effects = r != nullptr ? r->Get<EffectSystem>(EffectSystem::kName) : nullptr;
+            auto* effects = r != nullptr ? r->Get<EffectSystem>() : nullptr;
             if (effects != nullptr) effects->Clear();
           });
         }

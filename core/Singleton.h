@@ -4,12 +4,12 @@
 // The instance is held as a weak handle, so once the object is destroyed (or its engine has gone, in tests)
 // Instance() finds or creates a fresh one instead of handing out a dead pointer.
 
-#include "core/TypeName.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/log/Log.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
+#include "engine/objects/TypeName.h"
 
 namespace Quorvane {
 
@@ -19,7 +19,7 @@ class Singleton : public engine::Component {
   // The instance: the registered one, else the T on an active object named like T, else a new object.
   static T* Instance() {
     if (T* current = instance.Get()) return current;
-    const std::string& name = SimpleTypeName<T>();
+    const std::string& name = engine::SimpleTypeName<T>();
     engine::GameObject* object = engine::GameObject::FindByName(name);
     T* found = object != nullptr ? object->GetComponent<T>() : nullptr;
     if (found == nullptr) {

@@ -8,11 +8,11 @@
 #include <memory>
 
 #include "core/ILoader.h"
-#include "core/TypeName.h"
 #include "engine/assets/Assets.h"
 #include "engine/log/Log.h"
 #include "engine/objects/Engine.h"
 #include "engine/objects/Ref.h"
+#include "engine/objects/TypeName.h"
 #include "engine/routines/Routine.h"
 
 namespace Quorvane {
@@ -29,7 +29,7 @@ class SingletonDataAsset : public engine::DataAsset, public ILoader {
     };
     // Shared with the load callback, which may outlive this routine when its owner goes first.
     auto pending = std::make_shared<Pending>();
-    const std::string& address = SimpleTypeName<T>();
+    const std::string& address = engine::SimpleTypeName<T>();
     engine::Engine::Current().assets().LoadAsync<T>(address, [pending](T* asset) {
       pending->asset = asset;
       pending->done = true;

@@ -1,7 +1,5 @@
 #include "core/UISystem.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
 
 #include "core/ILocalizeRefresh.h"
@@ -12,6 +10,7 @@
 #include "engine/log/Log.h"
 #include "engine/objects/Engine.h"
 #include "engine/objects/Transform.h"
+#include "engine/objects/TypeName.h"
 #include "engine/ui/Canvas.h"
 
 namespace Quorvane {
@@ -21,13 +20,6 @@ namespace {
 engine::GameObject* ObjectOf(const engine::Ref<engine::Transform>& t) {
   engine::Transform* transform = t.Get();
   return transform != nullptr ? transform->gameObject() : nullptr;
-}
-
-std::string FullName(std::type_index type) {
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                   std::free);
-  return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
 }
 
 void SetLayer(engine::Canvas* canvas, std::string_view layer, int order) {
@@ -140,9 +132,9 @@ void UISystem::ShowCached(const ScreenKind& kind, const PendingOpen& request) {
   ApplyLayer(kind, *screen, request);
   if (!screen) return;
   screen->CustomSortingOrder();
-  if (LoadWaitUI && *LoadWaitUI == kind.type && !OnLoadWait.empty()) {
-    auto waiters = std::move(OnLoadWait);
-    OnLoadWait.clear();
+  if (auto waiting = OnLoadWait.find(kind.type); waiting != OnLoadWait.end()) {
+    auto waiters = std::move(waiting->second);
+    OnLoadWait.erase(waiting);
     for (auto& waiter : waiters) {
       if (screen) waiter(screen.Get());
     }
@@ -247,8 +239,7 @@ UIBase* UISystem::GetUIByType(std::type_index type, std::function<void(UIBase*)>
   auto it = cachedUIs.find(type);
   UIBase* screen = it != cachedUIs.end() ? it->second.screen.Get() : nullptr;
   if (screen == nullptr && waiter) {
-    LoadWaitUI = type;
-    OnLoadWait.push_back(std::move(waiter));
+    OnLoadWait[type].push_back(std::move(waiter));
   }
   return screen;
 }
@@ -371,7 +362,7 @@ void UISystem::LoadFloating(const FloatingKind& kind, std::function<void(engine:
         if (!slot.container) {
           engine::GameObject* parent =
               kind.path->world ? (WorldCanvas ? WorldCanvas->gameObject() : nullptr) : ObjectOf(UIRootT);
-          engine::GameObject* container = engine::GameObject::Create(FullName(kind.type));
+          engine::GameObject* container = engine::GameObject::Create(engine::QualifiedTypeName(kind.type));
           container->SetParent(parent, true);
           container->transform()->SetPosition({0, 0, 0});
           container->transform()->SetLocalScale({scale, scale, scale});

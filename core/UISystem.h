@@ -26,11 +26,11 @@
 #include <vector>
 
 #include "core/RootSystem.h"
-#include "core/TypeName.h"
 #include "core/UIAttributes.h"
 #include "core/UIBase.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
+#include "engine/objects/TypeName.h"
 
 namespace engine {
 class Canvas;
@@ -67,8 +67,9 @@ class UISystem final : public RootSystem {
   // Opens screen T: onLoad runs with the shown screen, onClose once when it closes.
   template <class T>
   void OpenUI(std::function<void(T*)> onLoad = {}, std::function<void()> onClose = {}, bool caching = true);
-  // The loaded T, or null when T was never opened or is still loading. With a waiter and a null answer, T
-  // becomes the class the waiters wait for, and they run once, with the screen, when T next opens.
+  // The loaded T, or null when T was never opened or is still loading. With a waiter and a null answer, the
+  // waiter waits for T: it runs once, with the screen, when T next opens, whatever else is asked for or
+  // opened meanwhile.
   template <class T>
   T* GetUI(std::function<void(UIBase*)> waiter = {});
   // T's template address, "" when T has no kUIPath.
@@ -181,8 +182,8 @@ class UISystem final : public RootSystem {
   std::unordered_map<std::type_index, Container> cachedIngameUITrans;
   std::vector<engine::Ref<UIBase>> openPopupList;
   std::vector<ScreenActor> screenActionList;
-  std::optional<std::type_index> LoadWaitUI;
-  std::vector<std::function<void(UIBase*)>> OnLoadWait;
+  // One-shot waiters by the screen class they asked for, in the order they asked.
+  std::unordered_map<std::type_index, std::vector<std::function<void(UIBase*)>>> OnLoadWait;
   std::vector<Refresher> RefreshComponentList;
   // Load completions check it, so a completion after the root has gone does nothing.
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
@@ -192,7 +193,7 @@ class UISystem final : public RootSystem {
 template <class T>
 UISystem::ScreenKind UISystem::KindOf() {
   static_assert(std::is_base_of_v<UIBase, T>, "screens derive from UIBase");
-  ScreenKind kind{std::type_index(typeid(T)), SimpleTypeName<T>(), std::nullopt,
+  ScreenKind kind{std::type_index(typeid(T)), engine::SimpleTypeName<T>(), std::nullopt,
                   [](engine::GameObject* o) -> UIBase* { return o->GetComponent<T>(); }};
   if constexpr (HasUIPath<T>) kind.path = UIPathAttribute(T::kUIPath);
   return kind;
@@ -223,7 +224,7 @@ std::string UISystem::GetUIPath() {
 
 template <class T>
 void UISystem::LoadFloatingUI(std::function<void(T*)> onSuccess, bool caching, float scale) {
-  FloatingKind kind{std::type_index(typeid(T)), SimpleTypeName<T>(), std::nullopt, FloatingDepthOf<T>()};
+  FloatingKind kind{std::type_index(typeid(T)), engine::SimpleTypeName<T>(), std::nullopt, FloatingDepthOf<T>()};
   if constexpr (HasFloatUIPath<T>) kind.path = FloatUIPathAttribute(T::kFloatUIPath);
   LoadFloating(
       kind,

@@ -4,12 +4,11 @@
 #include <optional>
 #include <string>
 
-#include "core/GameRoot.h"
 #include "core/RootServices.h"
 #include "core/TableTypes.h"
 #include "core/Tables.h"
-#include "data/BootPlayerData.h"
 #include "data/HudCurrencyData.h"
+#include "data/RootPlayerData.h"
 #include "data/UserDataSystem.h"
 #include "data/save/FileSaveReader.h"
 #include "data/save/FileSaveWriter.h"
@@ -66,7 +65,13 @@ void RegisterDataTables(TableTypes& types) {
   RegisterLobbyShopTables(types);
 }
 
-void RegisterData() {
+DataRegistration::DataRegistration()
+    : playerData_(std::make_unique<RootPlayerData>()),
+      weaponImages_(std::make_unique<WeaponInfoImages>()),
+      currencyData_(std::make_unique<HudCurrencyData>([]() -> UserDataSystem* {
+        const GameRoot* root = GameRoot::GetInstance();
+        return root != nullptr ? root->Get<UserDataSystem>() : nullptr;
+      })) {
   RegisterDataTables(TableTypes::Instance());
   RootServices& services = RootServices::Get();
   services.SetFactory(UserDataSystem::kName, [] {
@@ -83,29 +88,16 @@ void RegisterData() {
     }
     return store;
   });
-  services.SetPlayerData(std::make_shared<BootPlayerData>());
-  services.SetWeaponImages(std::make_shared<WeaponInfoImages>());
+  services.Register<IRootPlayerData>(playerData_.get());
+  services.Register<IWeaponImageTable>(weaponImages_.get());
+  services.Register<IHudCurrencyData>(currencyData_.get());
+}
 
-  auto store = []() -> UserDataSystem* {
-    const GameRoot* root = GameRoot::GetInstance();
-    return root != nullptr ? root->Get<UserDataSystem>(UserDataSystem::kName) : nullptr;
-  };
-  services.SetCurrencyData(std::make_shared<HudCurrencyData>(store));
-  RootHooks& hooks = services.hooks;
-  hooks.changeDataMode = [store](int state) {
-    if (UserDataSystem* s = store()) s->ChangeDataMode(static_cast<DataState>(state));
-  };
-  hooks.nextHeartBeatCount = [store]() -> std::string {
-    UserDataSystem* s = store();
-    if (s == nullptr) return "1";
-    std::string count = s->HeartBeatCount.ToString();
-    s->HeartBeatCount += 1;
-    return count;
-  };
-  hooks.currentWave = [store]() -> int {
-    UserDataSystem* s = store();
-    return s != nullptr && s->CurMode() != nullptr ? s->CurMode()->StageData().WaveIdxProperty.Value() : 0;
-  };
+DataRegistration::~DataRegistration() {
+  RootServices& services = RootServices::Get();
+  services.Withdraw<IRootPlayerData>(playerData_.get());
+  services.Withdraw<IWeaponImageTable>(weaponImages_.get());
+  services.Withdraw<IHudCurrencyData>(currencyData_.get());
 }
 
 }  // namespace Quorvane

@@ -2,7 +2,7 @@
 
 #include "core/Config.h"
 #include "core/Tables.h"
-#include "data/DataHooks.h"
+#include "data/DataServices.h"
 #include "data/InGamePlayerData.h"
 #include "data/tables/WeaponInfo.h"
 #include "engine/log/Log.h"
@@ -33,8 +33,9 @@ void EquipWeaponData::ComputeCoolTime() {
     divisor = 100.0;
   }
   const double seconds = row->cooltime * 100.0 / divisor / 100.0;
-  const double card = DataHooks::CardBuff(kAttackSpeedBuff, true) * 100.0;
-  const double training = DataHooks::TrainingValue(kAttackSpeedBuff, true) * 100.0;
+  IRunBuffs& buffs = DataServices::Get().Service<IRunBuffs>();
+  const double card = buffs.CardBuff(kAttackSpeedBuff, true) * 100.0;
+  const double training = buffs.TrainingValue(kAttackSpeedBuff, true) * 100.0;
   const double cardFactor = card > 0 ? 100.0 / card : 1.0;
   const double trainingFactor = training > 0 ? 100.0 / training : 1.0;
   CoolTime = cardFactor * (trainingFactor * seconds);

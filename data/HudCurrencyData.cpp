@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "core/Tables.h"
-#include "data/DataHooks.h"
+#include "data/DataServices.h"
+#include "data/IRunBuffs.h"
 #include "data/UserDataSystem.h"
 #include "data/tables/ShopProduct.h"
 
@@ -58,9 +59,9 @@ engine::ReactiveProperty<int32_t>* HudCurrencyData::InGameBoneReward() {
   return s != nullptr ? &s->ActiveMode().StageData().InGameBoneRewardProperty : nullptr;
 }
 
-double HudCurrencyData::CardBuff(int buffId) { return DataHooks::CardBuff(buffId, true); }
+double HudCurrencyData::CardBuff(int buffId) { return DataServices::Get().Service<IRunBuffs>().CardBuff(buffId, true); }
 
-double HudCurrencyData::TrainingValue(int upgradeId) { return DataHooks::TrainingValue(upgradeId, true); }
+double HudCurrencyData::TrainingValue(int upgradeId) { return DataServices::Get().Service<IRunBuffs>().TrainingValue(upgradeId, true); }
 
 double HudCurrencyData::PackageBuff(Config::PackageType package) {
   UserDataSystem* s = Store();

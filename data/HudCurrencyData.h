@@ -1,7 +1,7 @@
 #pragma once
 // The store's side of what the currency bar and the reward fly effects read: the HUD mirrors and real
 // amounts of UserDataSystem, the run's collected material, and the buffs behind the bar's multipliers (the
-// skill cards and training room through DataHooks, the bought packages from the ShopProduct table). The
+// skill cards and training room through IRunBuffs, the bought packages from the ShopProduct table). The
 // store is looked up on every call, so the root's store, created after registration, is the one read.
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "data/InGameData.h"
 
-#include "data/DataHooks.h"
+#include "data/DataServices.h"
 #include "data/IUserDataMode.h"
 #include "data/UserDataSystem.h"
 #include "engine/log/Log.h"
@@ -31,13 +31,11 @@ void InGameData::InGameSaveData() {
   IsStart = true;
   StartWaveIdx = mode.StageData().WaveIdxProperty.Value();
   StartStageIdx = mode.StageData().StartWaveStageIdx;
-  if (const auto& bag = DataHooks::Get().bagSnapshot) {
-    if (std::optional<DataHooks::BagSnapshot> snapshot = bag()) {
-      for (const DataHooks::BagPiece& piece : snapshot->pieces) {
-        InGameWeaponList.push_back({piece.weaponIdx, piece.equipOrder, piece.weaponLevel});
-      }
-      ReRollCount = snapshot->rerollCount;
+  if (auto snapshot = DataServices::Get().Service<IBagSnapshotSource>().Snapshot()) {
+    for (const IBagSnapshotSource::BagPiece& piece : snapshot->pieces) {
+      InGameWeaponList.push_back({piece.weaponIdx, piece.equipOrder, piece.weaponLevel});
     }
+    ReRollCount = snapshot->rerollCount;
   }
   InGameFoodList.clear();
   for (const auto& food : mode.FoodDataGroup().FoodDataList) {

@@ -6,7 +6,7 @@
 #include "core/Config.h"
 #include "core/Define.h"
 #include "core/Tables.h"
-#include "data/DataHooks.h"
+#include "data/DataServices.h"
 #include "data/FoodDataGroup.h"
 #include "data/tables/FoodInfo.h"
 #include "data/tables/PlayerCharInfo.h"
@@ -31,8 +31,12 @@ constexpr int32_t kFoodInstantHeal = 13;
 constexpr int32_t kFoodSmallWeaponAttack = 14;
 constexpr int32_t kFoodEvasion = 15;
 
-double CB(Buff id, bool multi) { return DataHooks::CardBuff(static_cast<int32_t>(id), multi); }
-double TR(Buff id, bool multi) { return DataHooks::TrainingValue(static_cast<int32_t>(id), multi); }
+double CB(Buff id, bool multi) {
+  return DataServices::Get().Service<IRunBuffs>().CardBuff(static_cast<int32_t>(id), multi);
+}
+double TR(Buff id, bool multi) {
+  return DataServices::Get().Service<IRunBuffs>().TrainingValue(static_cast<int32_t>(id), multi);
+}
 
 const FoodInfoData* FoodRow(int32_t foodidx) {
   const Tables* tables = Tables::Instance();

@@ -2,7 +2,7 @@
 // The player's stat block of the current run (memory only): health, attack, critical, radius, luck and
 // the defensive values the battle reads when the player fires, heals and is hit. SetInfo composes it
 // from the character's row, the run's foods, the training room and the equipped skill cards (the last
-// two through DataHooks), and from then on every food bought in the run applies its effect once.
+// two through IRunBuffs), and from then on every food bought in the run applies its effect once.
 
 #include <cstdint>
 

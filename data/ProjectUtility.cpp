@@ -105,7 +105,7 @@ bool RewardNoAdsOwned() { return false; }
 
 UserDataSystem* ProjectUtility::Store() {
   const GameRoot* root = GameRoot::GetInstance();
-  UserDataSystem* store = root != nullptr ? root->Get<UserDataSystem>(UserDataSystem::kName) : nullptr;
+  UserDataSystem* store = root != nullptr ? root->Get<UserDataSystem>() : nullptr;
   static bool reported = false;
   if (store == nullptr && !reported) {
     reported = true;

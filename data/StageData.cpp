@@ -3,7 +3,7 @@
 #include "core/Config.h"
 #include "core/GameRoot.h"
 #include "core/Tables.h"
-#include "data/DataHooks.h"
+#include "data/DataServices.h"
 #include "data/IUserDataMode.h"
 #include "data/UserDataSystem.h"
 #include "data/tables/StageInfo.h"
@@ -47,7 +47,7 @@ void StageData::SetStageIdx(int32_t idx) {
 
 void StageData::InGameDataClear() {
   IUserDataMode* mode = owner_ != nullptr ? &owner_->ActiveMode() : nullptr;
-  const DataHooks& hooks = DataHooks::Get();
+  IGameSpeed& gameSpeed = DataServices::Get().Service<IGameSpeed>();
   InGameUnitList.clear();
   InGameBoneRewardProperty.SetValue(0);
   StartWaveStageIdx = 1;
@@ -57,10 +57,10 @@ void StageData::InGameDataClear() {
   WaveIdxProperty.SetValue(1);
   WaveDeathCountProerty.SetValue(0);
   if (mode != nullptr) mode->InGameData().InGameDataClear();
-  if (hooks.resetGameSpeedValues) hooks.resetGameSpeedValues();
+  gameSpeed.ResetSpeedValues();
   if (mode != nullptr) mode->BagData().EquipWeaponList.Clear();
   IsNightProperty.SetValue(false);
-  if (hooks.stopGameSpeedBoost) hooks.stopGameSpeedBoost();
+  gameSpeed.StopBoost();
   if (mode != nullptr) mode->SetGameSpeedEndTime(engine::DateTime{});
   // The game speed was just set back to 1, and the engine runs at the game speed.
   if (engine::Engine::CurrentOrNull() != nullptr) engine::Time::SetTimeScale(1.0f);

@@ -37,7 +37,7 @@ void PresentationPreview::Awake() {
   for (int currency : {3, 4}) store_->SyncHUDCurrency(currency);
   UserDataSystem* store = store_.get();
   data_ = std::make_shared<HudCurrencyData>([store] { return store; });
-  RootServices::Get().SetCurrencyData(data_);
+  RootServices::Get().Register<IHudCurrencyData>(data_.get());
   ui_ = std::make_unique<UISystem>();
   if (engine::GameObject* main = mainUI.Get()) ui_->SetMainUI(main->transform());
   ui_->LockScreen = lockScreen;
@@ -69,7 +69,7 @@ void PresentationPreview::Start() {
 }
 
 void PresentationPreview::OnDestroy() {
-  if (RootServices::Get().currencyData() == data_.get()) RootServices::Get().SetCurrencyData(nullptr);
+  RootServices::Get().Withdraw<IHudCurrencyData>(data_.get());
 }
 
 }  // namespace Quorvane

@@ -172,8 +172,7 @@ engine::Routine QvRemoteProp::FetchRemote(RemoteConfigTarget& define) {
   auto job = std::make_shared<ReadJob>();
   if (!StartRead(job, settings->source)) co_return;
   const double deadline = engine::Time::realtimeSinceStartup() + settings->timeoutSeconds;
-  // A named awaiter: GCC 12 destroys a capturing lambda written inside a co_await expression twice.
-  auto read = engine::Until([job, deadline] { return Done(*job) || engine::Time::realtimeSinceStartup() >= deadline; });
+  engine::WaitUntil read([job, deadline] { return Done(*job) || engine::Time::realtimeSinceStartup() >= deadline; });
   co_await read;
   if (!Done(*job)) {
     Log::Warning("QvRemoteProp: {} was not read within {} s; Define keeps its authored values",

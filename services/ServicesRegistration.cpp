@@ -1,6 +1,7 @@
 #include "services/ServicesRegistration.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "core/Define.h"
@@ -38,59 +39,87 @@ engine::Routine FetchIntoDefine() {
 }
 
 // The outside services the boot starts before anything else. The service hub takes this over, with
-// its ad units, reminders and sign-in, when it is built; until then the start is the least the boot needs.
-struct ServiceStart {
-  bool adsStarted = false;
-  bool adsReady = false;
-  std::vector<std::function<void()>> onAdsReady;
-
-  void StartAds(platform::PlatformServices& p) {
-    if (adsStarted) return;
-    adsStarted = true;
-    p.ads().Initialize("", [this] {
-      adsReady = true;
-      auto waiting = std::move(onAdsReady);
-      onAdsReady.clear();
-      for (auto& action : waiting) action();
-    });
-  }
-};
-
-ServiceStart& Start() {
-  static ServiceStart start;
-  return start;
-}
-
-}  // namespace
-
-void RegisterServices() {
-  engine::ComponentRegistry::Instance().Register<PresentationPreview>("PresentationPreview");
-  RootHooks& hooks = RootServices::Get().hooks;
-  Start() = ServiceStart{};
-  hooks.pluginInit = [] {
+// its ad units, reminders and sign-in, when it is built; until then the start is the least the boot needs,
+// and a pause does the least of the hub's pause: the immediate save.
+class ServiceStart final : public IPluginService {
+ public:
+  void Init() override {
     platform::PlatformServices* p = RootServices::Get().platform;
     if (p == nullptr) return;
-    Start().StartAds(*p);
+    StartAds(*p);
     p->notifications().RegisterChannel({"Quorvane", "Quorvane", "Reminders of the game"});
     p->notifications().RequestPermission(
         [](bool granted) { engine::Log::Info("Notifications: permission {}", granted ? "granted" : "refused"); });
     p->push().SetHandlers([](const std::string&) { engine::Log::Info("Push: token received"); },
                           [](const platform::PushMessage&) { engine::Log::Info("Push: message received"); });
     p->social().Initialize([] { engine::Log::Info("Social: ready"); }, [](bool) {});
-  };
-  hooks.pluginInitMax = [](std::function<void()> action) {
+  }
+  void InitMax(std::function<void()> onReady) override {
     platform::PlatformServices* p = RootServices::Get().platform;
-    ServiceStart& start = Start();
-    if (!start.adsStarted && p != nullptr) {
-      if (action) start.onAdsReady.push_back(std::move(action));
-      start.StartAds(*p);
+    if (!ads_->started && p != nullptr) {
+      if (onReady) ads_->onReady.push_back(std::move(onReady));
+      StartAds(*p);
       return;
     }
-    if (action) action();  // started already: at once
+    if (onReady) onReady();  // started already: at once
+  }
+  void ShowAppOpenAdIfAvailable() override {}
+  void OnApplicationPause(bool paused) override {
+    if (paused) RootServices::Get().Service<IRootPlayerData>().Save(true);
+  }
+  void ResumeRewardedAd() override {}
+
+ private:
+  struct AdsStart {
+    bool started = false;
+    std::vector<std::function<void()>> onReady;
   };
-  hooks.networkTime = [] { return TimeSystem::GetGoogleTime(); };
-  hooks.curTime = [] { return TimeSystem::GetCurTime(); };
-  hooks.remoteConfig = [] { return FetchIntoDefine(); };
+
+  void StartAds(platform::PlatformServices& p) {
+    if (ads_->started) return;
+    ads_->started = true;
+    // The ad service answers on a later frame; a start that has ended by then has nobody to tell.
+    p.ads().Initialize("", [weak = std::weak_ptr<AdsStart>(ads_)] {
+      std::shared_ptr<AdsStart> ads = weak.lock();
+      if (!ads) return;
+      auto waiting = std::move(ads->onReady);
+      ads->onReady.clear();
+      for (auto& action : waiting) action();
+    });
+  }
+
+  std::shared_ptr<AdsStart> ads_ = std::make_shared<AdsStart>();
+};
+
+class TimeSystemClock final : public INetworkTime {
+ public:
+  engine::Routine GetGoogleTime() override { return TimeSystem::GetGoogleTime(); }
+  engine::DateTime GetCurTime() override { return TimeSystem::GetCurTime(); }
+};
+
+class DefineRemoteConfig final : public IRemoteConfig {
+ public:
+  engine::Routine FetchRemote() override { return FetchIntoDefine(); }
+};
+
+}  // namespace
+
+ServicesRegistration::ServicesRegistration()
+    : plugin_(std::make_unique<ServiceStart>()),
+      time_(std::make_unique<TimeSystemClock>()),
+      remoteConfig_(std::make_unique<DefineRemoteConfig>()) {
+  engine::ComponentRegistry::Instance().Register<PresentationPreview>("PresentationPreview");
+  RootServices& services = RootServices::Get();
+  services.Register<IPluginService>(plugin_.get());
+  services.Register<INetworkTime>(time_.get());
+  services.Register<IRemoteConfig>(remoteConfig_.get());
+}
+
+ServicesRegistration::~ServicesRegistration() {
+  RootServices& services = RootServices::Get();
+  services.Withdraw<IPluginService>(plugin_.get());
+  services.Withdraw<INetworkTime>(time_.get());
+  services.Withdraw<IRemoteConfig>(remoteConfig_.get());
 }
 
 }  // namespace Quorvane

@@ -102,8 +102,7 @@ engine::Routine TimeSystem::GetGoogleTime(std::function<void()> onLoad) {
                                                                        request->done = true;
                                                                      });
     const double deadline = engine::Time::realtimeSinceStartup() + settings.timeoutSeconds;
-    // A named awaiter: GCC 12 destroys a capturing lambda written inside a co_await expression twice.
-    auto answer = engine::Until(
+    engine::WaitUntil answer(
         [request, deadline] { return request->done || engine::Time::realtimeSinceStartup() >= deadline; });
     co_await answer;
     serverUtc = ServerTime(*request, settings);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/SingletonDataAsset.h"
+#include "core/TableTypes.h"
 #include "core/Tables.h"
 #include "data/DataRegistration.h"
 #include "data/TableCheck.h"
@@ -30,7 +31,7 @@ int main(int argc, char** argv) {
   engine::Log::SetLevel(engine::LogLevel::Warning);
   engine::LogCapture loadLog;
   engine::Engine engine(engine::EngineOptions{assets, 0});
-  Quorvane::RegisterData();
+  Quorvane::RegisterDataTables(Quorvane::TableTypes::Instance());
 
   auto* owner = engine::GameObject::Create("TableLoader")->AddComponent<engine::Component>();
   engine::RoutineHandle load = owner->StartRoutine(Quorvane::Tables::Create());

@@ -30,7 +30,7 @@ void Animator::Awake() {
 
 void Animator::OnEnable() {
   if (!registered_) {
-    AnimatorSystem::Get().Register(this);
+    AnimatorSystem::Instance().Register(this);
     registered_ = true;
   }
   pending_.clear();
@@ -40,14 +40,14 @@ void Animator::OnEnable() {
 
 void Animator::OnDisable() {
   if (registered_) {
-    AnimatorSystem::Get().Unregister(this);
+    AnimatorSystem::Instance().Unregister(this);
     registered_ = false;
   }
 }
 
 bool Animator::SetController(const std::string& address) {
   controller = address;
-  const Controller* data = AnimatorSystem::Get().Controller(address);
+  const Controller* data = AnimatorSystem::Instance().Controller(address);
   if (data == nullptr) {
     Log::Error("Animator on '{}': no controller; it will play nothing", gameObject() ? gameObject()->Path() : "?");
   }

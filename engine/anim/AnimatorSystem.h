@@ -20,7 +20,7 @@ class Animator;
 class AnimatorSystem final : public EngineService {
  public:
   AnimatorSystem();
-  static AnimatorSystem& Get() { return Engine::Current().Service<AnimatorSystem>(); }
+  static AnimatorSystem& Instance() { return Engine::Current().Service<AnimatorSystem>(); }
 
   // assets/anim/<address>.json parsed; null with the errors logged.
   const AnimatorController* Controller(const std::string& address);

@@ -161,17 +161,17 @@ void SdlBackend::HandleEvent(const SDL_Event& e) {
       const Vec2 at = WindowToReference(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
       if (e.type == SDL_MOUSEBUTTONDOWN) {
         mouseDown_ = true;
-        EventSystem::current().PointerDown(kMousePointer, at);
+        EventSystem::Instance().PointerDown(kMousePointer, at);
       } else if (mouseDown_) {
         mouseDown_ = false;
-        EventSystem::current().PointerUp(kMousePointer, at);
+        EventSystem::Instance().PointerUp(kMousePointer, at);
       }
       break;
     }
     case SDL_MOUSEMOTION: {
       if (e.motion.which == SDL_TOUCH_MOUSEID) break;
       // Also while no button is held, so the pointer hovers.
-      EventSystem::current().PointerMove(
+      EventSystem::Instance().PointerMove(
           kMousePointer, WindowToReference(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
       break;
     }
@@ -184,7 +184,7 @@ void SdlBackend::HandleEvent(const SDL_Event& e) {
       const Vec2 at = WindowToReference(e.tfinger.x * static_cast<float>(ww), e.tfinger.y * static_cast<float>(wh));
       const int id = TouchId(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
       if (id < 0) break;  // motion or lift of a finger never seen going down
-      EventSystem& events = EventSystem::current();
+      EventSystem& events = EventSystem::Instance();
       if (e.type == SDL_FINGERDOWN) {
         events.PointerDown(id, at);
       } else if (e.type == SDL_FINGERMOTION) {

@@ -14,7 +14,7 @@ namespace engine {
 
 EventSystem::EventSystem() { Engine::Current().SubscribePhase(FramePhase::Input, this); }
 
-EventSystem& EventSystem::current() { return Engine::Current().Service<EventSystem>(); }
+EventSystem& EventSystem::Instance() { return Engine::Current().Service<EventSystem>(); }
 
 void EventSystem::Queue(Kind kind, int pointerId, Vec2 position, int button, int framesLater) {
   if (!std::isfinite(position.x) || !std::isfinite(position.y)) {

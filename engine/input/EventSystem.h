@@ -1,5 +1,5 @@
 #pragma once
-// The per-engine pointer event system (an engine service: EventSystem::current()). Backends feed raw
+// The per-engine pointer event system (an engine service: EventSystem::Instance()). Backends feed raw
 // pointer events (positions in reference pixels, y up); they are queued and handled, in order, at the
 // next frame's input phase. Each pointer is raycast against the UI in draw order, and its events go to
 // the components implementing the handler interfaces of PointerHandlers.h:
@@ -33,7 +33,7 @@ class GameObject;
 class EventSystem final : public EngineService {
  public:
   EventSystem();
-  static EventSystem& current();
+  static EventSystem& Instance();
 
   // ---- fed by backends ----
   void PointerDown(int pointerId, Vec2 screenPosition, int button = 0);

@@ -5,7 +5,7 @@
 namespace engine {
 
 namespace {
-const PointerState* Find(int pointerId) { return EventSystem::current().FindPointer(pointerId); }
+const PointerState* Find(int pointerId) { return EventSystem::Instance().FindPointer(pointerId); }
 }  // namespace
 
 bool Input::PressedThisFrame(int pointerId) {
@@ -28,10 +28,10 @@ Vec2 Input::Position(int pointerId) {
   return p != nullptr ? p->position : Vec2{};
 }
 
-int Input::touchCount() { return static_cast<int>(EventSystem::current().ActivePointers().size()); }
+int Input::touchCount() { return static_cast<int>(EventSystem::Instance().ActivePointers().size()); }
 
 PointerState Input::GetTouch(int index) {
-  auto active = EventSystem::current().ActivePointers();
+  auto active = EventSystem::Instance().ActivePointers();
   if (index < 0 || static_cast<size_t>(index) >= active.size()) return {};
   return *active[static_cast<size_t>(index)];
 }

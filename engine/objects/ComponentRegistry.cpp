@@ -1,10 +1,8 @@
 #include "engine/objects/ComponentRegistry.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
-#include <cstdlib>
-#include <memory>
+
+#include "engine/objects/TypeName.h"
 
 namespace engine {
 
@@ -22,12 +20,7 @@ std::string ComponentRegistry::NameOf(const std::type_info& type) const {
   auto it = names_.find(std::type_index(type));
   if (it != names_.end()) return it->second;
   // Unregistered types (data assets, test types) read as their plain class name in messages.
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                   std::free);
-  std::string name = status == 0 && demangled ? demangled.get() : type.name();
-  const size_t colon = name.rfind("::");
-  return colon == std::string::npos ? name : name.substr(colon + 2);
+  return SimpleTypeName(type);
 }
 
 std::vector<std::string> ComponentRegistry::Names() const {

@@ -77,6 +77,5 @@ WaitAwaiter Wait(double seconds) { return {RoutineWait::Seconds, seconds, {}}; }
 WaitAwaiter WaitRealtime(double seconds) { return {RoutineWait::Realtime, seconds, {}}; }
 WaitAwaiter NextFrame() { return {RoutineWait::NextFrame, 0, {}}; }
 WaitAwaiter EndOfFrame() { return {RoutineWait::EndOfFrame, 0, {}}; }
-WaitAwaiter Until(std::function<bool()> predicate) { return {RoutineWait::Until, 0, std::move(predicate)}; }
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 //   co_await WaitRealtime(seconds)  real time
 //   co_await NextFrame()            the next frame's routine step
 //   co_await EndOfFrame()           after rendering, in the order the waits were registered
-//   co_await Until(predicate)       checked once a frame
+//   co_await condition              a named WaitUntil: checked when awaited, then once a frame
 //   co_await SomeOtherRoutine()     runs the sub-routine to its end
 // Time waits never resume in the frame they began, like a frame-based engine's own waits.
 
@@ -113,6 +113,21 @@ WaitAwaiter Wait(double seconds);
 WaitAwaiter WaitRealtime(double seconds);
 WaitAwaiter NextFrame();
 WaitAwaiter EndOfFrame();
-WaitAwaiter Until(std::function<bool()> predicate);
+
+// A wait until a condition holds. It is declared as a named object and awaited by its name:
+//   engine::WaitUntil answered([request] { return request->done; });
+//   co_await answered;
+// GCC 12 destroys a capturing lambda twice when the lambda is written inside a co_await expression, which
+// releases whatever it captured by value twice. Awaiting a temporary WaitUntil does not compile, so the
+// condition's lambda is always built outside the co_await. A WaitUntil may be awaited again.
+class WaitUntil final {
+ public:
+  explicit WaitUntil(std::function<bool()> predicate) : predicate_(std::move(predicate)) {}
+  WaitAwaiter operator co_await() & { return {RoutineWait::Until, 0, predicate_}; }
+  void operator co_await() && = delete;
+
+ private:
+  std::function<bool()> predicate_;
+};
 
 }  // namespace engine

@@ -20,7 +20,7 @@ Tween Make(Transform* t, std::function<T()> get, std::function<void(const T&)> s
   auto core = std::make_shared<ValueTween<T>>(std::move(get), std::move(set), end, duration);
   core->SetTarget(t);
   core->resolveEnd = std::move(resolveEnd);
-  return Tweens::Get().Add(std::move(core));
+  return Tweens::Instance().Add(std::move(core));
 }
 
 bool Check(Transform* t, const char* what) {
@@ -203,7 +203,7 @@ Tween ShakePosition(Transform* t, float duration, Vec3 strength, int vibrato, fl
   core->SetTarget(t);
   core->ease = Ease::Linear;
   core->shape = PathShape(std::move(points));
-  return Tweens::Get().Add(std::move(core));
+  return Tweens::Instance().Add(std::move(core));
 }
 
 Tween ShakePosition(Transform* t, float duration, float strength, int vibrato, float randomness, bool fadeOut) {
@@ -225,7 +225,7 @@ Tween PunchScale(Transform* t, Vec3 punch, float duration, int vibrato, float el
   core->SetTarget(t);
   core->ease = Ease::Linear;
   core->shape = PathShape(std::move(points));
-  return Tweens::Get().Add(std::move(core));
+  return Tweens::Instance().Add(std::move(core));
 }
 
 }  // namespace engine

@@ -18,7 +18,7 @@ Tween Tweens::Add(std::shared_ptr<TweenCore> core) {
 Sequence Tweens::NewSequence() {
   auto core = std::make_shared<SequenceCore>();
   Sequence handle(core);
-  Get().tweens_.push_back(std::move(core));
+  Instance().tweens_.push_back(std::move(core));
   return handle;
 }
 
@@ -61,15 +61,15 @@ int Tweens::KillWhere(const std::function<bool(const TweenCore&)>& match, bool c
 
 int Tweens::Kill(const Object* target, bool complete) {
   if (target == nullptr) return 0;
-  return Get().KillWhere([target](const TweenCore& t) { return t.target() == target; }, complete);
+  return Instance().KillWhere([target](const TweenCore& t) { return t.target() == target; }, complete);
 }
 
 int Tweens::Kill(std::string_view id, bool complete) {
-  return Get().KillWhere([id](const TweenCore& t) { return !t.id.empty() && t.id == id; }, complete);
+  return Instance().KillWhere([id](const TweenCore& t) { return !t.id.empty() && t.id == id; }, complete);
 }
 
 int Tweens::KillAll(bool complete) {
-  return Get().KillWhere([](const TweenCore&) { return true; }, complete);
+  return Instance().KillWhere([](const TweenCore&) { return true; }, complete);
 }
 
 size_t Tweens::ActiveCount() const {

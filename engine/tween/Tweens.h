@@ -25,7 +25,7 @@ class Tweens final : public EngineService {
   Tweens();
   void OnPhase(FramePhase phase) override;
 
-  static Tweens& Get() { return Engine::Current().Service<Tweens>(); }
+  static Tweens& Instance() { return Engine::Current().Service<Tweens>(); }
 
   // Tweens a float, Vec2, Vec3 or Color property to end over duration seconds. target may be null; when
   // set, its destruction stops the tween and KillAll(target) finds it.
@@ -34,7 +34,7 @@ class Tweens final : public EngineService {
                   float duration) {
     auto core = std::make_shared<ValueTween<T>>(std::move(getter), std::move(setter), end, duration);
     core->SetTarget(target);
-    return Get().Add(std::move(core));
+    return Instance().Add(std::move(core));
   }
   static Sequence NewSequence();
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "battle/CardSystem.h"
@@ -19,6 +20,7 @@
 #include "core/Tables.h"
 #include "data/CardData.h"
 #include "data/DataRegistration.h"
+#include "data/DataServices.h"
 #include "data/EquipCardData.h"
 #include "data/IUserDataMode.h"
 #include "data/UserDataSystem.h"
@@ -59,6 +61,9 @@ class CardWorkshopWorld : public ::testing::Test {
   }
   void TearDown() override {
     GameRoot::ResetProcessState();
+    cardWorkshopRegistration.reset();
+    dataRegistration.reset();
+    DataServices::Get().Reset();
     RootServices::Get().Reset();
   }
 
@@ -73,8 +78,8 @@ class CardWorkshopWorld : public ::testing::Test {
     dir.Write("tables/CardGradeInfo.csv", "grade,ratio,card_exp\n1,70,2;3;4;-1\n2,25,1;1;1;-1\n");
     dir.Write("tables/CardInfo.csv", kCardInfoHeader + cardRows);
     dir.Write("tables/TrainingInfo.csv", kTrainingInfoHeader + trainingRows);
-    RegisterData();
-    RegisterCardWorkshop();
+    dataRegistration.emplace();
+    cardWorkshopRegistration.emplace();
     RunCreate<Tables>(engine);
     ASSERT_NE(Tables::Instance(), nullptr);
     define = Tables::Instance()->GetTable<Define>();
@@ -82,10 +87,10 @@ class CardWorkshopWorld : public ::testing::Test {
 
     root = engine::GameObject::Create("GameRoot")->AddComponent<GameRoot>();
     GameRoot::SetInstance(root);
-    store = root->Get<UserDataSystem>(UserDataSystem::kName);
-    cards = root->Get<CardSystem>(CardSystem::kName);
-    workshop = root->Get<WorkshopSystem>(WorkshopSystem::kName);
-    book = root->Get<WeaponBookSystem>(WeaponBookSystem::kName);
+    store = root->Get<UserDataSystem>();
+    cards = root->Get<CardSystem>();
+    workshop = root->Get<WorkshopSystem>();
+    book = root->Get<WeaponBookSystem>();
     ASSERT_NE(store, nullptr);
     ASSERT_NE(cards, nullptr) << "the root should build CardSystem from its registered factory";
     ASSERT_NE(workshop, nullptr) << "the root should build WorkshopSystem from its registered factory";
@@ -108,6 +113,8 @@ class CardWorkshopWorld : public ::testing::Test {
 
   engine::test::TempDir dir;
   engine::Engine engine;
+  std::optional<DataRegistration> dataRegistration;
+  std::optional<CardWorkshopRegistration> cardWorkshopRegistration;
   Define* define = nullptr;
   GameRoot* root = nullptr;
   UserDataSystem* store = nullptr;

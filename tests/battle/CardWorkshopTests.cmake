@@ -3,4 +3,4 @@ target_sources(dunecrawl_battle_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CardSystemTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WorkshopSystemTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WeaponBookSystemTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/CardWorkshopHooksTest.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/CardWorkshopBuffsTest.cpp)

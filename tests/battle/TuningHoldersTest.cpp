@@ -16,6 +16,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/time/DateTime.h"
 #include "tests/core/CoreTestSupport.h"
+#include "tests/core/RootServiceFakes.h"
 
 namespace Quorvane {
 namespace {
@@ -115,7 +116,9 @@ TEST(UnitSystemTest, RunStartTimesCountWholeSecondsFromTheStoredTicks) {
   services.preferences = &prefs;
   const engine::DateTime now(engine::DateTime::UnixEpochTicks + 1'700'000'000LL * engine::DateTime::TicksPerSecond,
                              engine::DateTimeKind::Local);
-  services.hooks.curTime = [now] { return now; };
+  test::FakeNetworkTime clock;
+  clock.now = now;
+  services.Register<INetworkTime>(&clock);
   const auto ticksBefore = [&](double seconds) {
     return std::to_string(now.Ticks() - static_cast<int64_t>(seconds * engine::DateTime::TicksPerSecond));
   };

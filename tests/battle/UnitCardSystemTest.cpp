@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "battle/UnitCardSystem.h"
 #include "core/GameRoot.h"
 #include "core/RootServices.h"
@@ -18,15 +20,17 @@ class UnitCardSystemTest : public ::testing::Test {
   void SetUp() override {
     RootServices::Get().Reset();
     GameRoot::ResetProcessState();
-    RegisterData();
+    registration.emplace();
     root = engine::GameObject::Create("GameRoot")->AddComponent<GameRoot>();
     GameRoot::SetInstance(root);
   }
   void TearDown() override {
     GameRoot::ResetProcessState();
+    registration.reset();
     RootServices::Get().Reset();
   }
   engine::Engine engine;
+  std::optional<DataRegistration> registration;
   GameRoot* root = nullptr;
   UnitCardSystem cards;
 };
@@ -42,7 +46,7 @@ TEST_F(UnitCardSystemTest, AddingCardsGrowsAnOwnedCardOrAppendsALevelOneCard) {
   EXPECT_EQ(cards.FindUnitCardData(3), card) << "the owned card grows, no second card";
   EXPECT_EQ(card->CardCount(), 7);
   cards.AddCard(4, 1);
-  auto* store = root->Get<UserDataSystem>(UserDataSystem::kName);
+  auto* store = root->Get<UserDataSystem>();
   ASSERT_NE(store, nullptr);
   EXPECT_EQ(store->ActiveMode().UnitCardDatas().Count(), 2);
 }

@@ -159,7 +159,7 @@ TEST_F(ConfigAtlases, MileStoneIconsByRewardTypeAndIndex) {
   };
   EXPECT_EQ(config->GetMileStoneImg(3, 7), nullptr) << "without the weapon table there are no weapon icons";
   auto weapons = std::make_shared<FakeWeaponImages>();
-  RootServices::Get().SetWeaponImages(weapons);
+  RootServices::Get().Register<IWeaponImageTable>(weapons.get());
   for (const Case& c : cases) {
     const engine::Sprite* icon = config->GetMileStoneImg(c.type, c.index);
     if (c.sprite == nullptr) {

@@ -9,22 +9,17 @@
 #include "core/PopupUpdate.h"
 #include "core/RootServices.h"
 #include "core/SoundPlayer.h"
-#include "core/UnsavedPlayerData.h"
 #include "engine/assets/Scene.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/log/Log.h"
 #include "engine/objects/ComponentRegistry.h"
 #include "engine/objects/Engine.h"
 #include "engine/prefs/Preferences.h"
+#include "tests/core/RootServiceFakes.h"
 #include "tests/engine/support/TempAssets.h"
 
 namespace Quorvane {
 namespace {
-
-struct Event {
-  std::string name;
-  QvParameters params;
-};
 
 // Boots the game from its first scene on the shipped assets (or a copy), recording what the boot asked of
 // the services that higher libraries register.
@@ -34,18 +29,16 @@ class GameRootBootTest : public ::testing::Test {
     RootServices::Get().Reset();
     GameRoot::ResetProcessState();
     RegisterCoreComponents(engine::ComponentRegistry::Instance());
-    data = std::make_shared<UnsavedPlayerData>();
+    data = test::FakePlayerData{};
+    analytics = test::RecordingAnalytics{};
+    plugin = test::RecordingPlugin{};
     RootServices& s = RootServices::Get();
-    s.SetPlayerData(data);
+    s.Register<IRootPlayerData>(&data);
     prefs.Open(dir.path() / "prefs.json");
     s.preferences = &prefs;
-    s.hooks.analytics = [this](const std::string& n, const QvParameters& p) { events.push_back({n, p}); };
-    s.hooks.pluginInit = [this] { calls.push_back("pluginInit"); };
-    s.hooks.pluginInitMax = [this](std::function<void()> cb) {
-      calls.push_back(cb ? "pluginInitMax(install)" : "pluginInitMax");
-      if (cb) cb();
-    };
-    s.hooks.localeCode = [this] { return locale; };
+    s.Register<IAnalytics>(&analytics);
+    s.Register<IPluginService>(&plugin);
+    s.Register<IDeviceLocale>(&locale);
   }
   void TearDown() override {
     GameRoot::ResetProcessState();
@@ -61,18 +54,12 @@ class GameRootBootTest : public ::testing::Test {
     }
   }
 
-  std::vector<std::string> EventNames() const {
-    std::vector<std::string> out;
-    for (auto& e : events) out.push_back(e.name);
-    return out;
-  }
-
   engine::test::TempDir dir;
   engine::Preferences prefs;
-  std::shared_ptr<UnsavedPlayerData> data;
-  std::vector<Event> events;
-  std::vector<std::string> calls;
-  std::string locale = "ko";
+  test::FakePlayerData data;
+  test::RecordingAnalytics analytics;
+  test::RecordingPlugin plugin;
+  test::FixedLocale locale;
 };
 
 TEST_F(GameRootBootTest, FirstLaunchBootsInOrderAndArrivesInTheBattleScene) {
@@ -120,42 +107,42 @@ TEST_F(GameRootBootTest, FirstLaunchBootsInOrderAndArrivesInTheBattleScene) {
                                              "launch",
                                              "LoadComplete"};
   EXPECT_EQ(root->bootSteps(), expected);
-  EXPECT_EQ(EventNames(), (std::vector<std::string>{"install", "launch"}));
-  EXPECT_EQ(calls, (std::vector<std::string>{"pluginInit", "pluginInitMax(install)"}));
+  EXPECT_EQ(analytics.Names(), (std::vector<std::string>{"install", "launch"}));
+  EXPECT_EQ(plugin.calls, (std::vector<std::string>{"Init", "InitMax(install)", "ShowAppOpenAdIfAvailable"}));
 
   // The first launch's own effects.
-  EXPECT_NE(data->UUID(), 0);
-  EXPECT_EQ(data->GetRecordCount("Init"), 1);
-  EXPECT_EQ(data->StageIdx(), 1);
-  EXPECT_EQ(data->immediateSaves(), 1) << "stage 1 is saved at once on the first launch";
-  EXPECT_EQ(data->Language(), 1) << "the device locale ko picks Korean";
+  EXPECT_NE(data.UUID(), 0);
+  EXPECT_EQ(data.GetRecordCount("Init"), 1);
+  EXPECT_EQ(data.StageIdx(), 1);
+  EXPECT_EQ(data.immediateSaves, 1) << "stage 1 is saved at once on the first launch";
+  EXPECT_EQ(data.Language(), 1) << "the device locale ko picks Korean";
   EXPECT_TRUE(prefs.HasKey("VexloLastVersion")) << "the first start records the build number";
   ASSERT_NE(SoundPlayer::Instance(), nullptr);
   ASSERT_NE(SoundPlayer::Instance()->BGMSource(), nullptr);
   EXPECT_TRUE(SoundPlayer::Instance()->BGMSource()->isPlaying()) << "the boot starts the music";
-  ASSERT_EQ(events.back().params.size(), 3u);
-  EXPECT_EQ(events.back().params[0].key, "stage");
-  EXPECT_EQ(events.back().params[2].key, "no_ads");
+  ASSERT_EQ(analytics.events.back().params.size(), 3u);
+  EXPECT_EQ(analytics.events.back().params[0].key, "stage");
+  EXPECT_EQ(analytics.events.back().params[2].key, "no_ads");
 }
 
 TEST_F(GameRootBootTest, LaterLaunchSkipsInstallAndTheLocalePick) {
-  data->AddRecordCount("Init", 1);
-  data->SetLanguage(3);
+  data.AddRecordCount("Init", 1);
+  data.SetLanguage(3);
   engine::Engine engine;
   Boot(engine);
   ASSERT_TRUE(GameRoot::LoadComplete());
-  EXPECT_EQ(EventNames(), (std::vector<std::string>{"launch"}));
-  EXPECT_EQ(data->Language(), 3);
-  EXPECT_EQ(data->immediateSaves(), 0);
+  EXPECT_EQ(analytics.Names(), (std::vector<std::string>{"launch"}));
+  EXPECT_EQ(data.Language(), 3);
+  EXPECT_EQ(data.immediateSaves, 0);
 }
 
 TEST_F(GameRootBootTest, AnOldSaveWithoutTheInitCounterTakesTheLaterLaunchBranch) {
-  data->SetStageIdx(4);
+  data.SetStageIdx(4);
   engine::Engine engine;
   Boot(engine);
   ASSERT_TRUE(GameRoot::LoadComplete());
-  EXPECT_EQ(EventNames(), (std::vector<std::string>{"launch"}));
-  EXPECT_EQ(data->StageIdx(), 4);
+  EXPECT_EQ(analytics.Names(), (std::vector<std::string>{"launch"}));
+  EXPECT_EQ(data.StageIdx(), 4);
 }
 
 TEST_F(GameRootBootTest, DeviceLocalesPickTheirLanguageWithoutRegardToCase) {
@@ -167,10 +154,10 @@ TEST_F(GameRootBootTest, DeviceLocalesPickTheirLanguageWithoutRegardToCase) {
                         {"zh-CN", 9}, {"zh-Cn", 9}, {"de", 16},   {"xx-YY", 0}, {"", 0}};
   for (const Case& c : cases) {
     SetUp();
-    locale = c.code;
+    locale.code = c.code;
     engine::Engine engine;
     Boot(engine);
-    EXPECT_EQ(data->Language(), c.language) << "locale " << c.code;
+    EXPECT_EQ(data.Language(), c.language) << "locale " << c.code;
     TearDown();
   }
 }
@@ -265,7 +252,9 @@ TEST_F(GameRootBootTest, ACurrentBuildShowsNoPopup) {
 }
 
 TEST_F(GameRootBootTest, AServiceThatNeverAnswersDoesNotHoldTheBoot) {
-  RootServices::Get().hooks.networkTime = []() -> engine::Routine { co_await engine::Until([] { return false; }); };
+  test::FakeNetworkTime time;
+  time.hang = true;
+  RootServices::Get().Register<INetworkTime>(&time);
   engine::Engine engine;
   Boot(engine, 1200);
   EXPECT_TRUE(GameRoot::LoadComplete()) << "the network-time wait gives up after its time-out";

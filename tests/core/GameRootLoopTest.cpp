@@ -15,7 +15,6 @@
 #include "core/RootServices.h"
 #include "core/SceneSystem.h"
 #include "core/UISystem.h"
-#include "core/UnsavedPlayerData.h"
 #include "core/effects/DamageTextEffect.h"
 #include "core/effects/LuckTextEffect.h"
 #include "core/effects/PlainEffectTypes.h"
@@ -29,6 +28,7 @@
 #include "engine/ui/RectTransform.h"
 #include "platform/LocalNotificationService.h"
 #include "platform/PlatformServices.h"
+#include "tests/core/RootServiceFakes.h"
 #include "tests/engine/support/TempAssets.h"
 
 namespace Quorvane {
@@ -56,11 +56,6 @@ class CountingSystem final : public RootSystem {
   Calls& calls_;
 };
 
-struct Event {
-  std::string name;
-  QvParameters params;
-};
-
 constexpr double kFrame = 0.25;  // exact in binary: play times add up without drift
 
 // A game booted on the shipped assets to the battle scene, with the driven services counting their calls.
@@ -72,13 +67,14 @@ class GameRootLoopTest : public ::testing::Test {
     s.Reset();
     GameRoot::ResetProcessState();
     RegisterCoreComponents(engine::ComponentRegistry::Instance());
-    data = std::make_shared<UnsavedPlayerData>();
-    s.SetPlayerData(data);
+    data = test::FakePlayerData{};
+    analytics = test::RecordingAnalytics{};
+    s.Register<IRootPlayerData>(&data);
     prefs.Open(dir.path() / "prefs.json");
     s.preferences = &prefs;
     platformServices = std::make_unique<platform::PlatformServices>(dir.path() / "data");
     s.platform = platformServices.get();
-    s.hooks.analytics = [this](const std::string& n, const QvParameters& p) { events.push_back({n, p}); };
+    s.Register<IAnalytics>(&analytics);
     for (const char* name : {"UserDataSystem", "PluginSystem", "WeaponSystem", "ShopSystem", "AdsAbilitySystem",
                              "TimerSystem", "GameNotificationSystem", "GameSpeedSystem"}) {
       s.SetFactory(name, [this, name] { return std::make_unique<CountingSystem>(name, calls); });
@@ -101,7 +97,7 @@ class GameRootLoopTest : public ::testing::Test {
     GameRoot* root = GameRoot::GetInstance();
     EXPECT_TRUE(GameRoot::LoadComplete()) << "the game should have booted";
     calls = Calls{};
-    events.clear();
+    analytics.events.clear();
     return root;
   }
 
@@ -109,19 +105,11 @@ class GameRootLoopTest : public ::testing::Test {
     for (int i = 0; i < n; ++i) engine->StepFrame(dt);
   }
 
-  std::vector<const Event*> EventsNamed(const std::string& name) const {
-    std::vector<const Event*> out;
-    for (const auto& e : events) {
-      if (e.name == name) out.push_back(&e);
-    }
-    return out;
-  }
-
   engine::test::TempDir dir;
   engine::Preferences prefs;
   std::unique_ptr<platform::PlatformServices> platformServices;
-  std::shared_ptr<UnsavedPlayerData> data;
-  std::vector<Event> events;
+  test::FakePlayerData data;
+  test::RecordingAnalytics analytics;
   Calls calls;
   std::unique_ptr<engine::Engine> engine;
 };
@@ -175,32 +163,32 @@ TEST_F(GameRootLoopTest, ALongFrameTicksOnTheFollowingFramesOneAtATime) {
 
 TEST_F(GameRootLoopTest, PauseSavesAtOnceUnlessTheServiceHubDoesIt) {
   Boot();
-  const int saves = data->immediateSaves();
+  const int saves = data.immediateSaves;
   engine->SetApplicationPause(true);
-  EXPECT_EQ(data->immediateSaves(), saves + 1) << "a pause must not lose progress";
+  EXPECT_EQ(data.immediateSaves, saves + 1) << "a pause must not lose progress";
 
-  std::vector<bool> hub;
-  RootServices::Get().hooks.pluginPause = [&](bool paused) { hub.push_back(paused); };
+  test::RecordingPlugin hub;
+  RootServices::Get().Register<IPluginService>(&hub);
   engine->SetApplicationPause(true);
   engine->SetApplicationPause(false);
-  EXPECT_EQ(hub, (std::vector<bool>{true, false})) << "the service hub hears pause and resume first";
-  EXPECT_EQ(data->immediateSaves(), saves + 1) << "the hub saves itself";
+  EXPECT_EQ(hub.pauses, (std::vector<bool>{true, false})) << "the service hub hears pause and resume first";
+  EXPECT_EQ(data.immediateSaves, saves + 1) << "the hub saves itself";
 }
 
 TEST_F(GameRootLoopTest, AHeartBeatNeedsTenSecondsOfPlayAndCountsUp) {
   GameRoot* root = Boot();
-  RootServices::Get().hooks.currentWave = [] { return 4; };
+  data.wave = 4;
   engine::Time::SetTimeScale(1);
   Frames(39);  // 9.75 s
   engine->SetApplicationPause(true);
-  EXPECT_TRUE(EventsNamed("heart_beat").empty()) << "9.75 s of play sends no heart-beat";
+  EXPECT_TRUE(analytics.Named("heart_beat").empty()) << "9.75 s of play sends no heart-beat";
   engine->SetApplicationPause(false);
   EXPECT_FLOAT_EQ(root->logStageTime, 9.75f) << "without a battle mode object the resume keeps the play time";
 
   Frames(1);
   engine->SetApplicationPause(true);
   engine->SetApplicationPause(true);
-  const auto beats = EventsNamed("heart_beat");
+  const auto beats = analytics.Named("heart_beat");
   ASSERT_EQ(beats.size(), 2u);
   const QvParameters& p = beats[0]->params;
   ASSERT_EQ(p.size(), 5u);
@@ -219,12 +207,13 @@ TEST_F(GameRootLoopTest, AHeartBeatNeedsTenSecondsOfPlayAndCountsUp) {
 
 TEST_F(GameRootLoopTest, ResumeWithABattleOpenResetsPlayTimeAndClearsReminders) {
   GameRoot* root = Boot();
-  RootHooks& hooks = RootServices::Get().hooks;
-  bool tutorial = false;
-  int adRequests = 0;
-  hooks.inGameRegistered = [] { return true; };
-  hooks.tutorialActive = [&] { return tutorial; };
-  hooks.resumeRewardedAd = [&] { ++adRequests; };
+  test::FakeInGameHost battle;
+  test::FakeTutorial tutorial;
+  test::RecordingPlugin hub;
+  RootServices& services = RootServices::Get();
+  services.Register<IInGameHost>(&battle);
+  services.Register<ITutorial>(&tutorial);
+  services.Register<IPluginService>(&hub);
   auto& reminders = dynamic_cast<platform::LocalNotificationService&>(platformServices->notifications());
   reminders.RegisterChannel({"Quorvane", "Quorvane", "Reminders"});
   reminders.RequestPermission([](bool) {});
@@ -237,31 +226,32 @@ TEST_F(GameRootLoopTest, ResumeWithABattleOpenResetsPlayTimeAndClearsReminders) 
   };
   const Case cases[] = {{false, 1}, {true, 1}};
   for (const Case& c : cases) {
-    tutorial = c.tutorialRunning;
+    tutorial.active = c.tutorialRunning;
+    const int touchClears = battle.touchClears;
     reminders.Schedule({"Quorvane", "title", "text", "", "", 60});
     engine->SetApplicationPause(true);
     ASSERT_FALSE(reminders.scheduled().empty());
     engine->SetApplicationPause(false);
     EXPECT_TRUE(reminders.scheduled().empty()) << "resume cancels the scheduled reminders";
     EXPECT_FLOAT_EQ(root->logStageTime, 0);
-    EXPECT_EQ(adRequests, c.adRequests) << (c.tutorialRunning ? "no ad request while a tutorial runs" : "");
+    EXPECT_EQ(hub.rewardedAdRequests, c.adRequests) << (c.tutorialRunning ? "no ad request while a tutorial runs" : "");
+    EXPECT_EQ(battle.touchClears, touchClears + 1) << "the resume clears the battle camera's touch";
   }
 }
 
 TEST_F(GameRootLoopTest, APlayModeSwitchKeepsTheRootAndItsRoutines) {
   GameRoot* root = Boot();
   ASSERT_NE(root, nullptr);
-  RootHooks& hooks = RootServices::Get().hooks;
-  int tutorialClears = 0;
-  hooks.clearTutorialRegistrations = [&] { ++tutorialClears; };
-  auto* effects = root->Get<EffectSystem>(EffectSystem::kName);
+  test::FakeTutorial tutorial;
+  RootServices::Get().Register<ITutorial>(&tutorial);
+  auto* effects = root->Get<EffectSystem>();
   ASSERT_NE(effects, nullptr) << "the root builds the effect system itself";
   engine::Time::SetTimeScale(1);
   engine::Scene* before = engine->scenes().FindScene("InGameTycoon");
 
   root->ChangeGameType(GameType::Main, false, nullptr, false);
   Frames(4);
-  EXPECT_EQ(tutorialClears, 0) << "switching to the current mode does nothing";
+  EXPECT_EQ(tutorial.clears, 0) << "switching to the current mode does nothing";
   EXPECT_EQ(engine->scenes().FindScene("InGameTycoon"), before);
 
   // One effect handed out and one idle in its pool, both left over from the old scene.
@@ -278,7 +268,7 @@ TEST_F(GameRootLoopTest, APlayModeSwitchKeepsTheRootAndItsRoutines) {
       GameType::Main, false, [&] { loaded = true; }, true);
   for (int i = 0; i < 20 && !loaded; ++i) engine->StepFrame(0.01);
   ASSERT_TRUE(loaded) << "the battle scene loads again";
-  EXPECT_EQ(tutorialClears, 1);
+  EXPECT_EQ(tutorial.clears, 1);
   EXPECT_EQ(GameRoot::GetInstance(), root) << "the root outlives the scene load";
   EXPECT_TRUE(shown && idle) << "effects live under the root and outlive the load";
   Frames(2);  // 0.5 s of scaled time after the load
@@ -308,7 +298,7 @@ TEST_F(GameRootLoopTest, TheStageWaitCountsScaledTimeAndStopsByItsHandle) {
 
 TEST_F(GameRootLoopTest, TheSceneUnloadRunsItsCallbackOnceTheBattleSceneIsGone) {
   GameRoot* root = Boot();
-  auto* scenes = root->Get<SceneSystem>("SceneSystem");
+  auto* scenes = root->Get<SceneSystem>();
   ASSERT_NE(scenes, nullptr);
   ASSERT_NE(scenes->curLoadInstance(), nullptr) << "the boot loaded the battle scene through the scene loader";
   bool unloaded = false;
@@ -340,7 +330,7 @@ TEST_F(GameRootLoopTest, TheBootKeepsItsLoadingCoverAndGivesTheEffectsTheirLayer
   EXPECT_TRUE(root->Loading->FullScreen->activeSelf()) << "the boot shows the full-screen cover";
   EXPECT_FALSE(root->Loading->Spinner->activeSelf());
 
-  auto* effects = root->Get<EffectSystem>(EffectSystem::kName);
+  auto* effects = root->Get<EffectSystem>();
   engine::Ref<Effect> inUi, inWorld, inRoot;
   effects->MultiPlay<LuckTextEffect>({}, [&](LuckTextEffect* e) { inUi = e; });
   effects->MultiPlay<DamageTextEffect>({}, [&](DamageTextEffect* e) { inWorld = e; });
@@ -354,12 +344,11 @@ TEST_F(GameRootLoopTest, TheBootKeepsItsLoadingCoverAndGivesTheEffectsTheirLayer
 
 TEST_F(GameRootLoopTest, PlayTimeCountsForTheCurrentModeAndEventSwitchesTheContainer) {
   GameRoot* root = Boot();
-  std::vector<int> modes;
-  RootServices::Get().hooks.changeDataMode = [&](int state) { modes.push_back(state); };
+
   engine::Time::SetTimeScale(1);
   root->ChangeGameType(GameType::Event, true, nullptr, false);
   Frames(4);
-  EXPECT_EQ(modes, std::vector<int>{2}) << "play mode Event uses the event container";
+  EXPECT_EQ(data.dataModes, std::vector<int>{2}) << "play mode Event uses the event container";
   EXPECT_FLOAT_EQ(root->logEventTime, 1.0f);
   EXPECT_FLOAT_EQ(root->logStageTime, 0.0f);
 }
@@ -367,7 +356,7 @@ TEST_F(GameRootLoopTest, PlayTimeCountsForTheCurrentModeAndEventSwitchesTheConta
 TEST_F(GameRootLoopTest, TheNoPopupWaitRunsOnceTheLastPopupHasClosed) {
   using Message = PopupMessage;
   GameRoot* root = Boot();
-  auto* ui = root->Get<UISystem>("UISystem");
+  auto* ui = root->Get<UISystem>();
   ASSERT_NE(ui, nullptr) << "the root builds the screen manager itself";
   ui->OpenUI<Message>();
   Frames(2);
@@ -390,7 +379,7 @@ TEST_F(GameRootLoopTest, TheForcedUpdatePopupOpensThroughTheScreenManager) {
   Frames(120, 0.016);
   ASSERT_FALSE(GameRoot::LoadComplete());
   GameRoot* root = GameRoot::GetInstance();
-  auto* ui = root->Get<UISystem>("UISystem");
+  auto* ui = root->Get<UISystem>();
   PopupUpdate* popup = ui->GetUI<PopupUpdate>();
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->gameObject()->parent(), root->MainUITrans->gameObject());

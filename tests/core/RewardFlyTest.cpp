@@ -19,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tests/core/FakeCurrencyData.h"
+#include "tests/core/RootServiceFakes.h"
 #include "tests/core/ScreenTestSupport.h"
 
 namespace Quorvane {
@@ -34,7 +35,7 @@ class RewardFlyTest : public ::testing::Test {
   void SetUp() override {
     RegisterCoreComponents(engine::ComponentRegistry::Instance());
     RootServices::Get().Reset();
-    RootServices::Get().SetCurrencyData(data);
+    RootServices::Get().Register<IHudCurrencyData>(data.get());
     engine::Random::Seed(11);
     engine::Time::SetTimeScale(1);
   }
@@ -201,7 +202,8 @@ TEST_F(RewardFlyTest, OnEndRunsAlsoWhenThereIsNothingToFlyIn) {
   RewardFly::Fly(request);
   EXPECT_EQ(ends, 1);
 
-  RootServices::Get().hooks.inGameRegistered = [] { return true; };
+  test::FakeInGameHost host;
+  RootServices::Get().Register<IInGameHost>(&host);
   request.goodsIdx = 9;  // a currency without an icon group
   RewardFly::Fly(request);
   EXPECT_EQ(ends, 2);
@@ -217,7 +219,8 @@ TEST(RewardFlyWithoutTemplates, OnEndRunsWhenTheFlyEffectDoesNotLoad) {
   engine::test::TempDir empty;
   engine::Engine engine{engine::EngineOptions{empty.str(), 0}};
   RootServices::Get().Reset();
-  RootServices::Get().hooks.inGameRegistered = [] { return true; };
+  test::FakeInGameHost host;
+  RootServices::Get().Register<IInGameHost>(&host);
   engine::LogCapture log;
   int ends = 0;
   for (int type : {1, 4}) {

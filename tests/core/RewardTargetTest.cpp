@@ -7,6 +7,7 @@
 #include "core/RootServices.h"
 #include "engine/objects/Engine.h"
 #include "engine/objects/GameObject.h"
+#include "tests/core/RootServiceFakes.h"
 
 namespace Quorvane {
 namespace {
@@ -16,20 +17,13 @@ class RewardTargetTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RootServices::Get().Reset();
-    RootHooks& hooks = RootServices::Get().hooks;
-    hooks.landingPoint = [this](const std::string& icon) -> std::optional<engine::Vec3> {
-      auto it = shown.find(icon);
-      if (it == shown.end()) return std::nullopt;
-      return it->second;
-    };
-    hooks.currentLobbyTab = [this] { return tab; };
+    RootServices::Get().Register<IRewardTargets>(&screens);
     root = engine::GameObject::Create("GameRoot")->AddComponent<GameRoot>();
   }
   void TearDown() override { RootServices::Get().Reset(); }
   engine::Engine engine;
   GameRoot* root = nullptr;
-  std::map<std::string, engine::Vec3> shown;
-  int tab = -1;
+  test::FakeRewardTargets screens;
 };
 
 TEST_F(RewardTargetTest, EachRewardFliesToTheIconThatShowsIt) {
@@ -57,8 +51,8 @@ TEST_F(RewardTargetTest, EachRewardFliesToTheIconThatShowsIt) {
       {2, 1, 2, {{"PageLobbyBattle.CashIcon", c}}, {}, "content rewards land at the origin"},
   };
   for (const Case& k : cases) {
-    shown = k.shown;
-    tab = k.tab;
+    screens.shown = k.shown;
+    screens.tab = k.tab;
     EXPECT_EQ(root->GetRewardEndPos(k.type, k.idx, false), k.expected) << k.why;
   }
 }

@@ -20,3 +20,4 @@ target_sources(dunecrawl_core_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/EffectCata
 target_sources(dunecrawl_core_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/RewardFlyTest.cpp)
 target_sources(dunecrawl_core_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/LoadingTest.cpp)
 target_sources(dunecrawl_core_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/MessagePopupsTest.cpp)
+target_sources(dunecrawl_core_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/RootServicesTest.cpp)

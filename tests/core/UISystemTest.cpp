@@ -325,19 +325,29 @@ TEST_F(UISystemTest, ClearDeActiveUIReleasesOnlyHiddenScreens) {
   EXPECT_TRUE(ui.GetUI<TestPopupA>()->gameObject()->activeSelf());
 }
 
-TEST_F(UISystemTest, WaitersRunOnceWhenTheirClassOpens) {
+TEST_F(UISystemTest, WaitersRunOnceWithTheClassTheyAskedForWhateverIsAskedMeanwhile) {
   std::vector<std::string> ran;
-  EXPECT_EQ(ui.GetUI<TestPage>([&](UIBase*) { ran.push_back("page waiter"); }), nullptr);
-  EXPECT_EQ(ui.GetUI<TestTop>([&](UIBase* s) { ran.push_back(s->gameObject()->name()); }), nullptr);
+  auto record = [&](const char* who) {
+    return [&ran, who](UIBase* s) { ran.push_back(who + s->gameObject()->name()); };
+  };
+  EXPECT_EQ(ui.GetUI<TestPage>(record("page waiter: ")), nullptr);
+  EXPECT_EQ(ui.GetUI<TestTop>(record("top waiter: ")), nullptr);
+  EXPECT_EQ(ui.GetUI<TestPage>(record("second page waiter: ")), nullptr);
+  ui.OpenUI<TestTop>();
+  Frames();
+  EXPECT_EQ(ran, (std::vector<std::string>{"top waiter: TestTop"}))
+      << "opening another class runs only the waiters that asked for it";
   ui.OpenUI<TestPage>();
   Frames();
-  EXPECT_TRUE(ran.empty()) << "the waiters wait for the class asked last";
-  ui.OpenUI<TestTop>();
-  Frames();
-  EXPECT_EQ(ran, (std::vector<std::string>{"page waiter", "TestTop"}));
+  EXPECT_EQ(ran,
+            (std::vector<std::string>{"top waiter: TestTop", "page waiter: TestPage", "second page waiter: TestPage"}))
+      << "the page's waiters stay with the page though the top screen was asked for after the first";
   ui.GetUI<TestTop>()->Hide();
   ui.OpenUI<TestTop>();
-  EXPECT_EQ(ran.size(), 2u) << "waiters run once";
+  Frames();
+  EXPECT_EQ(ran.size(), 3u) << "waiters run once";
+  EXPECT_NE(ui.GetUI<TestTop>(record("late waiter: ")), nullptr);
+  EXPECT_EQ(ran.size(), 3u) << "a screen that is there already is answered at once, without waiting";
 }
 
 TEST_F(UISystemTest, APopupOpenedWithoutCachingIsDestroyedWhenItsHideEnds) {

@@ -14,21 +14,22 @@
 #include "core/RootServices.h"
 #include "core/TableTypes.h"
 #include "core/Tables.h"
-#include "data/BootPlayerData.h"
 #include "data/DataRegistration.h"
+#include "data/RootPlayerData.h"
 #include "data/UserDataSystem.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/log/Log.h"
 #include "engine/objects/ComponentRegistry.h"
 #include "engine/objects/Engine.h"
 #include "engine/prefs/Preferences.h"
+#include "tests/core/RootServiceFakes.h"
 #include "tests/data/DataTestSupport.h"
 #include "tests/engine/support/TempAssets.h"
 
 namespace Quorvane {
 namespace {
 
-class DataRegistration : public ::testing::Test {
+class DataRegistrationTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RootServices::Get().Reset();
@@ -40,8 +41,8 @@ class DataRegistration : public ::testing::Test {
   }
 };
 
-TEST_F(DataRegistration, RegistersTheTablesTheStoreAndTheBootsPlayerData) {
-  RegisterData();
+TEST_F(DataRegistrationTest, RegistersTheTablesTheStoreAndTheRootsPlayerDataUntilItEnds) {
+  auto registration = std::make_unique<DataRegistration>();
   for (const char* table :
        {"StageInfo", "WaveInfo", "EnemyInfo", "WeaponInfo", "WeaponGradeInfo", "PlayerCharInfo", "FoodInfo", "CardInfo",
         "CardGradeInfo", "TrainingInfo", "StartAdsInfo", "SupplyAdsRatio", "BagSlotInfo"}) {
@@ -50,12 +51,15 @@ TEST_F(DataRegistration, RegistersTheTablesTheStoreAndTheBootsPlayerData) {
   std::unique_ptr<RootSystem> system = RootServices::Get().Create("UserDataSystem");
   EXPECT_NE(dynamic_cast<UserDataSystem*>(system.get()), nullptr);
   EXPECT_EQ(system->Name(), "UserDataSystem");
-  EXPECT_NE(dynamic_cast<BootPlayerData*>(RootServices::Get().playerData()), nullptr);
+  ASSERT_TRUE(RootServices::Get().IsRegistered<IRootPlayerData>());
+  EXPECT_NE(dynamic_cast<RootPlayerData*>(&RootServices::Get().Service<IRootPlayerData>()), nullptr);
+  registration.reset();
+  EXPECT_FALSE(RootServices::Get().IsRegistered<IRootPlayerData>()) << "its end withdraws the player data";
 }
 
-TEST_F(DataRegistration, TheBootsPlayerDataWithoutARootSaysSoOnceAndAnswersANewPlayer) {
+TEST_F(DataRegistrationTest, TheRootsPlayerDataWithoutARootSaysSoOnceAndAnswersANewPlayer) {
   engine::Engine engine{engine::EngineOptions{"", 0}};
-  BootPlayerData data;
+  RootPlayerData data;
   engine::LogCapture log;
   data.Load();
   data.AddRecordCount("Init", 1);
@@ -63,14 +67,18 @@ TEST_F(DataRegistration, TheBootsPlayerDataWithoutARootSaysSoOnceAndAnswersANewP
   EXPECT_EQ(data.StageIdx(), 1);
   EXPECT_EQ(data.Language(), 1);
   EXPECT_TRUE(data.BgmOn());
+  EXPECT_EQ(data.NextHeartBeatCount(), "1");
+  EXPECT_EQ(data.CurrentWave(), 0);
+  data.ChangeDataMode(2);
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
 }
 
-TEST_F(DataRegistration, TheStoreKnowsItsSaveFileAndTheWeaponTableItsPictures) {
+TEST_F(DataRegistrationTest, TheStoreKnowsItsSaveFileAndTheWeaponTableItsPictures) {
   engine::test::TempDir dir;
+  std::optional<DataRegistration> registration;
   for (const std::string& dataDir : {std::string(), dir.str()}) {
     RootServices::Get().dataDir = dataDir;
-    RegisterData();
+    registration.emplace();
     std::unique_ptr<RootSystem> system = RootServices::Get().Create("UserDataSystem");
     auto* store = dynamic_cast<UserDataSystem*>(system.get());
     ASSERT_NE(store, nullptr);
@@ -78,8 +86,8 @@ TEST_F(DataRegistration, TheStoreKnowsItsSaveFileAndTheWeaponTableItsPictures) {
     EXPECT_EQ(store->GetSaveFilePath(), expected) << "data directory '" << dataDir << "'";
   }
 
-  const IWeaponImageTable* images = RootServices::Get().weaponImages();
-  ASSERT_NE(images, nullptr);
+  ASSERT_TRUE(RootServices::Get().IsRegistered<IWeaponImageTable>());
+  const IWeaponImageTable* images = &RootServices::Get().Service<IWeaponImageTable>();
   test::TableFolder tables;
   tables.CopyShipped();
   engine::Engine engine{engine::EngineOptions{tables.root(), 0}};
@@ -92,12 +100,12 @@ TEST_F(DataRegistration, TheStoreKnowsItsSaveFileAndTheWeaponTableItsPictures) {
 
 // The shipped game booted from its first scene with this library registered: the boot's first launch
 // lands in the real store.
-TEST_F(DataRegistration, AFirstLaunchFillsTheRealStoreAndSavesStage1AtOnce) {
+TEST_F(DataRegistrationTest, AFirstLaunchFillsTheRealStoreAndSavesStage1AtOnce) {
   engine::test::TempDir dir;
   engine::Preferences prefs;
   prefs.Open(dir.path() / "prefs.json");
   RegisterCoreComponents(engine::ComponentRegistry::Instance());
-  RegisterData();
+  const DataRegistration registration;
   auto writer = std::make_shared<test::RecordingSaveWriter>();
   RootServices& services = RootServices::Get();
   services.SetFactory("UserDataSystem", [writer] {
@@ -106,14 +114,16 @@ TEST_F(DataRegistration, AFirstLaunchFillsTheRealStoreAndSavesStage1AtOnce) {
     return store;
   });
   services.preferences = &prefs;
-  services.hooks.localeCode = [] { return std::string("ko"); };
-  services.hooks.analytics = [](const std::string&, const QvParameters&) {};
+  test::FixedLocale locale;
+  test::RecordingAnalytics analytics;
+  services.Register<IDeviceLocale>(&locale);
+  services.Register<IAnalytics>(&analytics);
 
   engine::Engine engine;
   engine.scenes().LoadSceneAsync("Start", engine::LoadSceneMode::Single);
   for (int i = 0; i < 600 && !GameRoot::LoadComplete(); ++i) engine.StepFrame(0.016);
   ASSERT_TRUE(GameRoot::LoadComplete());
-  auto* store = GameRoot::GetInstance()->Get<UserDataSystem>("UserDataSystem");
+  auto* store = GameRoot::GetInstance()->Get<UserDataSystem>();
   ASSERT_NE(store, nullptr);
   ASSERT_NE(store->CurMode(), nullptr);
   EXPECT_EQ(store->CurMode(), &store->mainData);
@@ -130,6 +140,15 @@ TEST_F(DataRegistration, AFirstLaunchFillsTheRealStoreAndSavesStage1AtOnce) {
       << "a Korean player should read Korean";
   store->Language = Config::Language::en;
   EXPECT_EQ(LocalizeExtention::GetString(texts, "str_toast_notyet"), "Coming soon.");
+  // The frame loop's heart-beats and the play-mode switch go to the same store.
+  IRootPlayerData& data = services.Service<IRootPlayerData>();
+  EXPECT_EQ(data.NextHeartBeatCount(), "1");
+  EXPECT_EQ(data.NextHeartBeatCount(), "2");
+  EXPECT_EQ(store->HeartBeatCount.ToString(), "3");
+  store->CurMode()->StageData().WaveIdxProperty.SetValue(6);
+  EXPECT_EQ(data.CurrentWave(), 6);
+  data.ChangeDataMode(static_cast<int>(DataState::Event));
+  EXPECT_EQ(store->CurMode(), &store->eventData);
 }
 
 }  // namespace

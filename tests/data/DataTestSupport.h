@@ -1,18 +1,21 @@
 #pragma once
 // Helpers shared by the data tests: a throw-away assets folder holding design tables (written from text,
 // or copied from the shipped ones and then broken on purpose), loaded through the Tables asset as the game
-// loads them, and a save writer that records when it was asked to write.
+// loads them, a save writer that records when it was asked to write, and the run's buffs set by the test.
 
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/TableTypes.h"
 #include "core/Tables.h"
 #include "data/DataRegistration.h"
+#include "data/IRunBuffs.h"
 #include "data/ISaveWriter.h"
 #include "engine/objects/Engine.h"
 #include "engine/time/Time.h"
@@ -20,6 +23,26 @@
 #include "tests/engine/support/TempAssets.h"
 
 namespace Quorvane::test {
+
+// The card and training values a test sets by (id, multi); any other answers otherwise, or the neutral
+// 1 (multi) or 0 while otherwise is unset.
+class FakeRunBuffs final : public IRunBuffs {
+ public:
+  using Values = std::map<std::pair<int32_t, bool>, double>;
+  double CardBuff(int32_t buffId, bool multi) override { return Answer(cards, buffId, multi); }
+  double TrainingValue(int32_t upgradeId, bool multi) override { return Answer(training, upgradeId, multi); }
+
+  Values cards;
+  Values training;
+  std::optional<double> otherwise;
+
+ private:
+  double Answer(const Values& values, int32_t id, bool multi) const {
+    auto it = values.find({id, multi});
+    if (it != values.end()) return it->second;
+    return otherwise.value_or(multi ? 1.0 : 0.0);
+  }
+};
 
 // A save writer that only counts, noting the frame of every write.
 class RecordingSaveWriter final : public ISaveWriter {

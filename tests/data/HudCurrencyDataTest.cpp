@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "data/DataHooks.h"
+#include "data/DataServices.h"
+#include "data/IRunBuffs.h"
 #include "data/HudCurrencyData.h"
 #include "data/UserDataSystem.h"
 #include "data/tables/LobbyShopTables.h"
@@ -23,9 +24,9 @@ class HudCurrencyDataTest : public ::testing::Test {
     folder.CopyShipped();
     folder.Load(engine);
     store.Load();
-    DataHooks::Reset();
+    DataServices::Get().Reset();
   }
-  void TearDown() override { DataHooks::Reset(); }
+  void TearDown() override { DataServices::Get().Reset(); }
 
   test::TableFolder folder;
   engine::Engine engine{engine::EngineOptions{folder.root(), 0}};
@@ -59,8 +60,10 @@ TEST_F(HudCurrencyDataTest, APackageBuffCountsOnlyWhileItsProductIsOwned) {
 
 TEST_F(HudCurrencyDataTest, CardAndTrainingBuffsAreAskedAsMultipliers) {
   EXPECT_DOUBLE_EQ(data.CardBuff(17), 1) << "nothing registered";
-  DataHooks::Get().cardBuff = [](int32_t id, bool multi) { return id == 17 && multi ? 1.25 : 0.0; };
-  DataHooks::Get().trainingValue = [](int32_t id, bool multi) { return id == 17 && multi ? 2.0 : 0.0; };
+  test::FakeRunBuffs buffs;
+  buffs.cards[{17, true}] = 1.25;
+  buffs.training[{17, true}] = 2.0;
+  DataServices::Get().Register<IRunBuffs>(&buffs);
   EXPECT_DOUBLE_EQ(data.CardBuff(17), 1.25);
   EXPECT_DOUBLE_EQ(data.TrainingValue(17), 2.0);
 }

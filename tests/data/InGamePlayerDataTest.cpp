@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/DataHooks.h"
+#include "data/DataServices.h"
 #include "data/InGamePlayerData.h"
 #include "data/UserDataMain.h"
 #include "engine/log/Log.h"
@@ -19,7 +19,7 @@ namespace {
 
 using engine::LogCapture;
 using engine::LogLevel;
-using Buffs = std::map<std::pair<int32_t, bool>, double>;  // (id, multi) -> value
+using Buffs = test::FakeRunBuffs::Values;  // (id, multi) -> value
 
 constexpr const char* kCharHeader =
     "char_idx,hp,critical_percent,critical_dmg,luck,name,atk_range_factor,prefab,attack_cooltime_value,"
@@ -47,25 +47,21 @@ class StatBlockTest : public ::testing::Test {
     folder.Write("WeaponInfo", "weapon_idx,level,cooltime\n1,1,150\n");
   }
   void SetUp() override {
-    DataHooks::Reset();
+    DataServices::Get().Reset();
     folder.Load(engine);
   }
-  void TearDown() override { DataHooks::Reset(); }
+  void TearDown() override { DataServices::Get().Reset(); }
 
-  // The hooks answer from the maps, and the neutral value for anything else.
+  // The buffs answer from the maps, and the neutral value for anything else.
   void SetBuffs(Buffs cardValues, Buffs trainingValues) {
-    DataHooks::Get().cardBuff = [cardValues](int32_t id, bool multi) {
-      auto it = cardValues.find({id, multi});
-      return it != cardValues.end() ? it->second : (multi ? 1.0 : 0.0);
-    };
-    DataHooks::Get().trainingValue = [trainingValues](int32_t id, bool multi) {
-      auto it = trainingValues.find({id, multi});
-      return it != trainingValues.end() ? it->second : (multi ? 1.0 : 0.0);
-    };
+    buffs.cards = std::move(cardValues);
+    buffs.training = std::move(trainingValues);
+    DataServices::Get().Register<IRunBuffs>(&buffs);
   }
 
   test::TableFolder folder;
   engine::Engine engine{engine::EngineOptions{folder.root(), 0}};
+  test::FakeRunBuffs buffs;
   UserDataMain mode;
   InGamePlayerData& stats = mode.InGamePlayerData();
   FoodDataGroup& foods = mode.FoodDataGroup();

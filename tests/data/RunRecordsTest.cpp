@@ -6,7 +6,7 @@
 #include <ostream>
 
 #include "data/BagData.h"
-#include "data/DataHooks.h"
+#include "data/DataServices.h"
 #include "data/FoodDataGroup.h"
 #include "data/InGamePlayerData.h"
 #include "data/UserDataMain.h"
@@ -24,11 +24,11 @@ class RunRecordsTest : public ::testing::Test {
  protected:
   RunRecordsTest() { folder.Write("WeaponInfo", "weapon_idx,level,cooltime\n1,1,150\n1,2,100\n2,1,0\n"); }
   void SetUp() override {
-    DataHooks::Reset();
+    DataServices::Get().Reset();
     folder.Load(engine);
     stats.AttackCoolTime = 100;
   }
-  void TearDown() override { DataHooks::Reset(); }
+  void TearDown() override { DataServices::Get().Reset(); }
 
   test::TableFolder folder;
   engine::Engine engine{engine::EngineOptions{folder.root(), 0}};
@@ -51,8 +51,11 @@ class FiringInterval : public RunRecordsTest, public ::testing::WithParamInterfa
 TEST_P(FiringInterval, ComesFromTheRowTheDivisorAndTheSpeedBuffs) {
   const IntervalCase& c = GetParam();
   stats.AttackCoolTime = c.divisor;
-  DataHooks::Get().cardBuff = [&c](int32_t id, bool multi) { return id == 2 && multi ? c.cardSpeed : -99.0; };
-  DataHooks::Get().trainingValue = [&c](int32_t id, bool multi) { return id == 2 && multi ? c.trainingSpeed : -99.0; };
+  test::FakeRunBuffs buffs;  // only the speed buff (id 2, multiplied) may be asked
+  buffs.cards = {{{2, true}, c.cardSpeed}};
+  buffs.training = {{{2, true}, c.trainingSpeed}};
+  buffs.otherwise = -99.0;
+  DataServices::Get().Register<IRunBuffs>(&buffs);
   LogCapture log;
   EquipWeaponData piece(c.weapon, 1, 4, &stats);
   EXPECT_DOUBLE_EQ(piece.CoolTime, c.expected);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/Tables.h"
-#include "data/DataHooks.h"
+#include "data/DataServices.h"
 #include "data/UserDataSystem.h"
 #include "engine/log/Log.h"
 #include "engine/objects/Engine.h"
@@ -19,6 +19,25 @@ namespace {
 using engine::LogCapture;
 using engine::LogLevel;
 
+// The bag screen's board as a test sets it; nothing while unset, as with no bag screen loaded.
+class FakeBagSnapshot final : public IBagSnapshotSource {
+ public:
+  std::optional<BagSnapshot> Snapshot() override { return snapshot; }
+  std::optional<BagSnapshot> snapshot;
+};
+
+// The game speed's resets, noted in the order of everything else a test watches.
+class OrderedGameSpeed final : public IGameSpeed {
+ public:
+  OrderedGameSpeed(std::vector<std::string>& order, IUserDataMode& mode) : order_(order), mode_(mode) {}
+  void ResetSpeedValues() override { order_.push_back(mode_.InGameData().IsStart ? "speed (snapshot kept)" : "speed"); }
+  void StopBoost() override { order_.push_back("boost"); }
+
+ private:
+  std::vector<std::string>& order_;
+  IUserDataMode& mode_;
+};
+
 // A loaded store over a small stage table whose stages are 1, 2 and 4 (3 is missing on purpose).
 class StageDataTest : public ::testing::Test {
  protected:
@@ -29,12 +48,12 @@ class StageDataTest : public ::testing::Test {
         "1,1,s1,W,1,5,-1,0,N,B\n2,1,s2,W,1,5,-1,0,N,B\n4,1,s4,W,1,5,-1,0,N,B\n");
   }
   void SetUp() override {
-    DataHooks::Reset();
+    DataServices::Get().Reset();
     folder.Load(engine);
     ASSERT_NE(Tables::Instance(), nullptr);
     store.Load();
   }
-  void TearDown() override { DataHooks::Reset(); }
+  void TearDown() override { DataServices::Get().Reset(); }
 
   StageData& Stage() { return store.CurMode()->StageData(); }
 
@@ -126,10 +145,8 @@ TEST_F(StageDataTest, InGameDataClearResetsTheRunInOrderAndKeepsTheProgress) {
   watch.push_back(s.IsNightProperty.Subscribe(note("night")));
   watch.push_back(mode.BagData().EquipWeaponList.ObserveReset([&] { order.push_back("board"); }));
   order.clear();
-  DataHooks::Get().resetGameSpeedValues = [&] {
-    order.push_back(mode.InGameData().IsStart ? "speed (snapshot kept)" : "speed");
-  };
-  DataHooks::Get().stopGameSpeedBoost = [&] { order.push_back("boost"); };
+  OrderedGameSpeed gameSpeed(order, mode);
+  DataServices::Get().Register<IGameSpeed>(&gameSpeed);
 
   s.InGameDataClear();
 
@@ -157,7 +174,7 @@ TEST_F(StageDataTest, InGameDataClearResetsTheRunInOrderAndKeepsTheProgress) {
   EXPECT_FLOAT_EQ(engine::Time::deltaTime(), 0.25f) << "the engine runs at game speed 1 again";
 }
 
-TEST_F(StageDataTest, InGameDataClearWithoutTheBattleHooksStillResetsTheRun) {
+TEST_F(StageDataTest, InGameDataClearWithoutTheBattleServicesStillResetsTheRun) {
   Stage().IsNightProperty.SetValue(true);
   Stage().InGameDataClear();
   EXPECT_FALSE(Stage().IsNightProperty.Value());
@@ -236,7 +253,9 @@ TEST_F(StageDataTest, TheSnapshotRecordsTheRunThePiecesAndTheFoods) {
   mode.FoodDataGroup().FoodDataList.Add(std::make_shared<FoodData>(1, 1));
   mode.InGameData().IsNightCheck = true;
   mode.InGameData().InGameWeaponList.push_back({9, 9, 9});
-  DataHooks::Get().bagSnapshot = [] { return std::optional(DataHooks::BagSnapshot{{{1, 4, 2}, {17, 8, 1}}, 6}); };
+  FakeBagSnapshot bag;
+  bag.snapshot = IBagSnapshotSource::BagSnapshot{{{1, 4, 2}, {17, 8, 1}}, 6};
+  DataServices::Get().Register<IBagSnapshotSource>(&bag);
 
   mode.InGameData().InGameSaveData();
 
@@ -259,7 +278,8 @@ TEST_F(StageDataTest, ASnapshotWithoutTheBagScreenRecordsNoPiecesAndKeepsTheRero
   mode.InGameData().ReRollCount = 4;
   mode.InGameData().InGameWeaponList.push_back({9, 9, 9});
   mode.FoodDataGroup().FoodDataList.Add(std::make_shared<FoodData>(13, 1));
-  DataHooks::Get().bagSnapshot = [] { return std::optional<DataHooks::BagSnapshot>(); };
+  FakeBagSnapshot bag;  // no bag screen
+  DataServices::Get().Register<IBagSnapshotSource>(&bag);
   mode.InGameData().InGameSaveData();
   EXPECT_TRUE(mode.InGameData().InGameWeaponList.empty());
   EXPECT_EQ(mode.InGameData().ReRollCount, 4);

@@ -5,5 +5,6 @@ if(NOT TARGET PkgConfig::HTTPLIB)
 endif()
 target_sources(dunecrawl_services_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/QvRemotePropTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/TimeSystemTest.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/TimeSystemTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ServicesRegistrationTest.cpp)
 target_link_libraries(dunecrawl_services_tests PRIVATE PkgConfig::HTTPLIB)

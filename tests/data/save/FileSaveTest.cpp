@@ -7,14 +7,15 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "core/GameRoot.h"
 #include "core/RootServices.h"
-#include "data/DataHooks.h"
 #include "data/DataRegistration.h"
+#include "data/DataServices.h"
 #include "data/UserDataSystem.h"
 #include "data/save/SaveFileStorage.h"
 #include "data/save/UserDataSample.h"
@@ -43,12 +44,13 @@ class FileSaveTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RootServices::Get().Reset();
-    DataHooks::Reset();
-    RegisterData();
+    DataServices::Get().Reset();
+    registration.emplace();
     RootServices::Get().dataDir = dir.str();
   }
   void TearDown() override {
-    DataHooks::Reset();
+    registration.reset();
+    DataServices::Get().Reset();
     RootServices::Get().Reset();
   }
 
@@ -85,6 +87,7 @@ class FileSaveTest : public ::testing::Test {
   }
 
   engine::test::TempDir dir;
+  std::optional<DataRegistration> registration;
   engine::Engine engine{engine::EngineOptions{"", 0}};
 };
 

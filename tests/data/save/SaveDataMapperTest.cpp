@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "data/DataHooks.h"
+#include "data/DataServices.h"
 #include "data/UserDataSystem.h"
 #include "data/save/SaveDataMapper.h"
 #include "data/save/SaveFileStorage.h"
@@ -46,11 +46,11 @@ class SaveDataMapperTest : public ::testing::Test {
         "1,1,s1,W,1,5,-1,0,N,B\n2,1,s2,W,1,5,-1,0,N,B\n3,1,s3,W,1,5,-1,0,N,B\n4,1,s4,W,1,5,-1,0,N,B\n");
   }
   void SetUp() override {
-    DataHooks::Reset();
+    DataServices::Get().Reset();
     folder.Load(engine);
     store.Load();
   }
-  void TearDown() override { DataHooks::Reset(); }
+  void TearDown() override { DataServices::Get().Reset(); }
 
   bool Fill(const UserDataSample& sample) {
     bytes = sample.Build();

@@ -52,7 +52,7 @@ class EventSystemTest : public ::testing::Test {
     events().ClickAt(at);
     Frames(2);
   }
-  EventSystem& events() { return EventSystem::current(); }
+  EventSystem& events() { return EventSystem::Instance(); }
   Engine engine;
   std::vector<std::string> clicks;
 };
@@ -83,7 +83,7 @@ TEST_F(EventSystemTest, AClickOnOverlappingButtonsReachesOnlyTheTopmost) {
     std::vector<std::string> hits;
     test::MakeButton(test::MakeCanvas("CanvasA", c.layerA, c.orderA, c.modeA), "A", {100, 100, 200, 100}, &hits);
     test::MakeButton(test::MakeCanvas("CanvasB", c.layerB, c.orderB, c.modeB), "B", {150, 120, 200, 100}, &hits);
-    EventSystem::current().ClickAt({200, 150});
+    EventSystem::Instance().ClickAt({200, 150});
     local.StepFrame(0.016);
     local.StepFrame(0.016);
     EXPECT_EQ(hits, (std::vector<std::string>{c.expected})) << c.name;

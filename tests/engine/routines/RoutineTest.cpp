@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -147,7 +148,8 @@ TEST_F(RoutineTest, AwaitsSubRoutinesAndUntil) {
     steps.push_back("parent start");
     co_await child();
     steps.push_back("after child");
-    co_await Until([&] { return counter >= 3; });
+    WaitUntil reached([&] { return counter >= 3; });
+    co_await reached;
     steps.push_back("after until");
   };
   host->StartRoutine(parent());
@@ -160,6 +162,44 @@ TEST_F(RoutineTest, AwaitsSubRoutinesAndUntil) {
     engine.StepFrame(0.1);
   }
   EXPECT_EQ(steps.back(), "after until");
+}
+
+// Awaiting a temporary condition is refused when the program is built.
+template <class T>
+concept AwaitableAsTemporary = requires(T&& wait) {
+  std::move(wait).operator co_await();
+};
+static_assert(!AwaitableAsTemporary<WaitUntil>);
+
+TEST_F(RoutineTest, AConditionCapturingByValueReleasesItsCaptureOnceAndMayBeAwaitedAgain) {
+  auto flag = std::make_shared<int>(0);
+  std::vector<std::string> steps;
+  auto waiter = [&steps](std::shared_ptr<int> shared) -> Routine {
+    WaitUntil raised([shared] { return *shared > 0; });
+    co_await raised;
+    steps.push_back("raised");
+    *shared = 0;
+    co_await raised;  // true again only after the next raise
+    steps.push_back("raised again");
+  };
+  RoutineHandle h = host->StartRoutine(waiter(flag));
+  engine.StepFrame(0.1);
+  EXPECT_TRUE(steps.empty());
+  *flag = 1;
+  engine.StepFrame(0.1);
+  EXPECT_EQ(steps, (std::vector<std::string>{"raised"}));
+  engine.StepFrame(0.1);
+  EXPECT_EQ(steps.size(), 1u) << "the second wait checks the condition afresh";
+  *flag = 1;
+  engine.StepFrame(0.1);
+  EXPECT_EQ(steps.back(), "raised again");
+  EXPECT_FALSE(h.IsRunning());
+  *flag = 0;
+  RoutineHandle stopped = host->StartRoutine(waiter(flag));
+  engine.StepFrame(0.1);
+  stopped.Stop();
+  engine.StepFrame(0.1);  // the finished and the stopped routine are freed
+  EXPECT_EQ(flag.use_count(), 1) << "every copy of the capture was released exactly once";
 }
 
 TEST_F(RoutineTest, InactiveOwnerCannotStartRoutines) {

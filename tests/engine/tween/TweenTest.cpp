@@ -173,7 +173,7 @@ TEST_F(TweenFixture, TweenOfADestroyedTargetStopsQuietly) {
   EXPECT_TRUE(log.empty());
   t.Kill(true);  // a dead handle is harmless
   t.Restart();
-  EXPECT_EQ(Tweens::Get().ActiveCount(), 0u);
+  EXPECT_EQ(Tweens::Instance().ActiveCount(), 0u);
 }
 
 TEST_F(TweenFixture, AutoKillOffKeepsAFinishedTweenForRestartFromTheSameStart) {

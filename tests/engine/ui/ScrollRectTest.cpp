@@ -56,23 +56,23 @@ TEST_F(ScrollRectTest, NormalizedPositionMapsToTheContentAndIsClamped) {
 
 TEST_F(ScrollRectTest, DraggingScrollsAlongTheEnabledAxisAndStopsAtTheEdges) {
   scroll->inertia = false;
-  EventSystem::current().DragAt({250, 150}, {200, 350}, 4);
+  EventSystem::Instance().DragAt({250, 150}, {200, 350}, 4);
   Frames(6);
   EXPECT_FLOAT_EQ(ContentTop(), 600) << "content follows the finger up by 200";
   EXPECT_FLOAT_EQ(content->GetWorldRect().xMin(), 100) << "the horizontal axis is off";
   EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1 - 200.0f / 600.0f, 1e-5);
 
-  EventSystem::current().DragAt({250, 150}, {250, 1300}, 4);
+  EventSystem::Instance().DragAt({250, 150}, {250, 1300}, 4);
   Frames(6);
   EXPECT_FLOAT_EQ(content->GetWorldRect().yMin(), 100) << "clamped: no gap under the last row";
-  EventSystem::current().DragAt({250, 390}, {250, -2000}, 4);
+  EventSystem::Instance().DragAt({250, 390}, {250, -2000}, 4);
   Frames(6);
   EXPECT_FLOAT_EQ(ContentTop(), 400) << "clamped: no gap above the first row";
 }
 
 TEST_F(ScrollRectTest, AFlingGlidesOnUnscaledTimeSlowsDownAndStopsAtTheEdge) {
-  Time::SetTimeScale(0);                                     // a paused game still scrolls its popups
-  EventSystem::current().DragAt({250, 120}, {250, 360}, 4);  // 60 px per frame
+  Time::SetTimeScale(0);                                      // a paused game still scrolls its popups
+  EventSystem::Instance().DragAt({250, 120}, {250, 360}, 4);  // 60 px per frame
   Frames(5);
   const float released = ContentTop();
   EXPECT_GT(scroll->velocity.y, 0);
@@ -88,13 +88,13 @@ TEST_F(ScrollRectTest, AFlingGlidesOnUnscaledTimeSlowsDownAndStopsAtTheEdge) {
 }
 
 TEST_F(ScrollRectTest, ATapClicksARowButADragStartedOnItDoesNot) {
-  EventSystem::current().ClickAt({250, 350});
+  EventSystem::Instance().ClickAt({250, 350});
   Frames(2);
   EXPECT_EQ(clicks, (std::vector<std::string>{"Item"}));
 
   clicks.clear();
   scroll->inertia = false;
-  EventSystem::current().DragAt({250, 350}, {250, 380}, 3);
+  EventSystem::Instance().DragAt({250, 350}, {250, 380}, 3);
   Frames(5);
   EXPECT_TRUE(clicks.empty()) << "the scroll view took the gesture";
   EXPECT_FLOAT_EQ(ContentTop(), 430);

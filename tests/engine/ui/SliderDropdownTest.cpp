@@ -58,12 +58,12 @@ TEST_F(SliderTest, TheFillFollowsTheValueAndAShrunkRangeClampsIt) {
 }
 
 TEST_F(SliderTest, PressingAndDraggingSetTheValueFromThePointer) {
-  EventSystem::current().DragAt({150, 120}, {250, 120}, 2);
+  EventSystem::Instance().DragAt({150, 120}, {250, 120}, 2);
   Frames(1);
   EXPECT_FLOAT_EQ(slider->value(), 0.25f) << "the press alone sets the value";
   Frames(3);
   EXPECT_FLOAT_EQ(slider->value(), 0.75f);
-  EventSystem::current().DragAt({250, 120}, {900, 120}, 1);
+  EventSystem::Instance().DragAt({250, 120}, {900, 120}, 1);
   Frames(3);
   EXPECT_FLOAT_EQ(slider->value(), 1.0f) << "dragging past the end holds the maximum";
 }
@@ -81,7 +81,7 @@ class DropdownTest : public ::testing::Test {
     dropdown->onValueChanged.AddListener([this](int v) { values.push_back(v); });
   }
   void Click(Vec2 at) {
-    EventSystem::current().ClickAt(at);
+    EventSystem::Instance().ClickAt(at);
     engine.StepFrame(0.016);
     engine.StepFrame(0.016);
   }

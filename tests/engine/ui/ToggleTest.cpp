@@ -52,7 +52,7 @@ TEST_F(ToggleTest, InAGroupTheOldToggleTurnsOffBeforeTheNewOneTurnsOn) {
   EXPECT_TRUE(b->isOn()) << "the last toggle on stays on without allowSwitchOff";
   EXPECT_TRUE(events.empty());
 
-  EventSystem::current().ClickAt({250, 50});  // on C
+  EventSystem::Instance().ClickAt({250, 50});  // on C
   engine.StepFrame(0.016);
   engine.StepFrame(0.016);
   EXPECT_EQ(events, (std::vector<std::string>{"B:off", "C:on"}));
@@ -88,7 +88,7 @@ TEST_F(ToggleTest, AToggleOnItsOwnNotifiesOnlyOnChangeAndIgnoresClicksWhenNotInt
 
   events.clear();
   canvas->AddComponent<CanvasGroup>()->interactable = false;
-  EventSystem::current().ClickAt({50, 50});
+  EventSystem::Instance().ClickAt({50, 50});
   engine.StepFrame(0.016);
   engine.StepFrame(0.016);
   EXPECT_TRUE(solo->isOn());

@@ -89,7 +89,7 @@ TEST_F(UiTemplateTest, APopupTemplateLoadsBindsItsFieldsAndItsButtonClicks) {
 
   int clicks = 0;
   ok->GetComponent<Button>()->onClick.AddListener([&clicks] { ++clicks; });
-  ASSERT_TRUE(EventSystem::current().ClickOn("Label"));  // the label does not catch the pointer: the button does
+  ASSERT_TRUE(EventSystem::Instance().ClickOn("Label"));  // the label does not catch the pointer: the button does
   engine.StepFrame(0.016);
   engine.StepFrame(0.016);
   EXPECT_EQ(clicks, 1);

@@ -54,11 +54,11 @@ TEST_F(WorldCanvasTest, DrawsAtTheCameraProjectionOfItsWorldPosition) {
 
 TEST_F(WorldCanvasTest, IsClickedWhereItIsDrawn) {
   Rect r = BadgeRect();
-  EventSystem::current().ClickAt(r.center());
+  EventSystem::Instance().ClickAt(r.center());
   for (int i = 0; i < 3; ++i) engine.StepFrame(0.016);
   EXPECT_EQ(clicks, (std::vector<std::string>{"badge"}));
   clicks.clear();
-  EventSystem::current().ClickAt({375, 667});  // the canvas origin on screen, but not the badge
+  EventSystem::Instance().ClickAt({375, 667});  // the canvas origin on screen, but not the badge
   for (int i = 0; i < 3; ++i) engine.StepFrame(0.016);
   EXPECT_TRUE(clicks.empty());
 }

@@ -1,4 +1,4 @@
-#include "data/BootPlayerData.h"
+#include "data/RootPlayerData.h"
 
 #include "core/Config.h"
 #include "core/GameRoot.h"
@@ -7,86 +7,103 @@
 
 namespace Quorvane {
 
-UserDataSystem* BootPlayerData::Store() {
+UserDataSystem* RootPlayerData::Store() {
   const GameRoot* root = GameRoot::GetInstance();
-  UserDataSystem* store = root != nullptr ? root->Get<UserDataSystem>(UserDataSystem::kName) : nullptr;
+  UserDataSystem* store = root != nullptr ? root->Get<UserDataSystem>() : nullptr;
   if (store == nullptr && !reported_) {
     reported_ = true;
-    engine::Log::Error("BootPlayerData: the game root has no {}; the boot sees a new player and nothing is kept",
+    engine::Log::Error("RootPlayerData: the game root has no {}; the boot sees a new player and nothing is kept",
                        UserDataSystem::kName);
   }
   return store;
 }
 
-void BootPlayerData::Load() {
+void RootPlayerData::Load() {
   if (UserDataSystem* s = Store()) s->Load();
 }
 
-int BootPlayerData::GetRecordCount(const std::string& key) {
+int RootPlayerData::GetRecordCount(const std::string& key) {
   UserDataSystem* s = Store();
   return s != nullptr ? s->GetRecordCount(std::string_view(key)) : 0;
 }
 
-void BootPlayerData::AddRecordCount(const std::string& key, int amount) {
+void RootPlayerData::AddRecordCount(const std::string& key, int amount) {
   if (UserDataSystem* s = Store()) s->AddRecordCount(std::string_view(key), amount);
 }
 
-int BootPlayerData::StageIdx() {
+int RootPlayerData::StageIdx() {
   UserDataSystem* s = Store();
   return s != nullptr ? s->ActiveMode().StageData().StageIdx : 1;
 }
 
-void BootPlayerData::SetStageIdx(int stage) {
+void RootPlayerData::SetStageIdx(int stage) {
   if (UserDataSystem* s = Store()) s->ActiveMode().StageData().SetStageIdx(stage);
 }
 
-int64_t BootPlayerData::UUID() {
+int64_t RootPlayerData::UUID() {
   UserDataSystem* s = Store();
   return s != nullptr ? s->UUID : 0;
 }
 
-void BootPlayerData::SetUUID(int64_t id) {
+void RootPlayerData::SetUUID(int64_t id) {
   if (UserDataSystem* s = Store()) s->UUID = id;
 }
 
-int BootPlayerData::Language() {
+int RootPlayerData::Language() {
   UserDataSystem* s = Store();
   return static_cast<int>(s != nullptr ? s->Language : Config::Language::ko);
 }
 
-void BootPlayerData::SetLanguage(int language) {
+void RootPlayerData::SetLanguage(int language) {
   UserDataSystem* s = Store();
   if (s == nullptr) return;
   if (language < 0 || language >= Config::kLanguageCount) {
-    engine::Log::Warning("BootPlayerData: language {} is not one of the game's; {} is kept", language,
+    engine::Log::Warning("RootPlayerData: language {} is not one of the game's; {} is kept", language,
                          Config::NameOf(s->Language));
     return;
   }
   s->Language = static_cast<Config::Language>(language);
 }
 
-bool BootPlayerData::SlowGraphic() {
+bool RootPlayerData::SlowGraphic() {
   UserDataSystem* s = Store();
   return s != nullptr && s->SlowGraphic;
 }
 
-bool BootPlayerData::BgmOn() {
+bool RootPlayerData::BgmOn() {
   UserDataSystem* s = Store();
   return s == nullptr || s->Bgm;
 }
 
-bool BootPlayerData::EffectOn() {
+bool RootPlayerData::EffectOn() {
   UserDataSystem* s = Store();
   return s == nullptr || s->Effect;
 }
 
-int BootPlayerData::LastMode() {
+int RootPlayerData::LastMode() {
   UserDataSystem* s = Store();
   return static_cast<int>(s != nullptr ? s->LastMode : GameType::Main);
 }
 
-void BootPlayerData::Save(bool immediate) {
+void RootPlayerData::Save(bool immediate) {
   if (UserDataSystem* s = Store()) s->Save(immediate);
+}
+
+std::string RootPlayerData::NextHeartBeatCount() {
+  UserDataSystem* s = Store();
+  if (s == nullptr) return "1";
+  std::string count = s->HeartBeatCount.ToString();
+  s->HeartBeatCount += 1;
+  return count;
+}
+
+int RootPlayerData::CurrentWave() {
+  UserDataSystem* s = Store();
+  return s != nullptr && s->CurMode() != nullptr ? s->CurMode()->StageData().WaveIdxProperty.Value() : 0;
+}
+
+void RootPlayerData::ChangeDataMode(int dataState) {
+  if (UserDataSystem* s = Store()) s->ChangeDataMode(static_cast<DataState>(dataState));
 }
 
 }  // namespace Quorvane

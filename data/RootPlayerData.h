@@ -1,17 +1,17 @@
 #pragma once
-// What the game root's boot reads and writes of the player data, answered by the real store: the
-// UserDataSystem that the root created. Without a root (or a root without the store) every call is
-// reported once and answers a new player's value, so a boot never reads freed memory.
+// What the game root reads and writes of the player data, answered by the real store: the UserDataSystem
+// that the root created. Without a root (or a root without the store) every call is reported once and
+// answers a new player's value, so a boot never reads freed memory.
 
 #include <string>
 
-#include "core/RootServices.h"
+#include "core/IRootPlayerData.h"
 
 namespace Quorvane {
 
 class UserDataSystem;
 
-class BootPlayerData final : public IBootPlayerData {
+class RootPlayerData final : public IRootPlayerData {
  public:
   void Load() override;
   int GetRecordCount(const std::string& key) override;
@@ -27,6 +27,9 @@ class BootPlayerData final : public IBootPlayerData {
   bool EffectOn() override;
   int LastMode() override;
   void Save(bool immediate) override;
+  std::string NextHeartBeatCount() override;
+  int CurrentWave() override;
+  void ChangeDataMode(int dataState) override;
 
  private:
   // The root's store, or null (reported once).
