@@ -20,6 +20,8 @@ int32_t SaturatingAdd(int32_t a, int32_t b) {
 
 UserDataSystem::UserDataSystem() : RootSystem(kName) {}
 
+UserDataSystem::~UserDataSystem() { WaitForSaves(); }
+
 // ---- save ----
 
 void UserDataSystem::Load() {
@@ -56,6 +58,10 @@ void UserDataSystem::Save(bool Immediately) {
   } else {
     RequestDeferredSave();
   }
+}
+
+void UserDataSystem::WaitForSaves() {
+  if (writer_) writer_->WaitForWrites();
 }
 
 void UserDataSystem::Update() {

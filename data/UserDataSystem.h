@@ -6,7 +6,8 @@
 //
 // Writes never save by themselves: a caller asks for a deferred save (written once more than 30 s of
 // scaled frame time have been counted, requests in between merged into one write) or an immediate one.
-// The file itself is read and written by the injected ISaveReader and ISaveWriter. A save that exists but
+// The file itself is read and written by the injected ISaveReader and ISaveWriter; the writer does the
+// disk work off the frame's thread, and the store's destruction waits for it. A save that exists but
 // cannot be read closes the save gate so that nothing overwrites it during the session. The gate and the
 // deferred save's timer are private: only Load closes the gate (it never opens again), and only Save,
 // SetRecordValue and Update move the timer.
@@ -40,6 +41,8 @@ class UserDataSystem final : public RootSystem {
   static constexpr const char* kName = "UserDataSystem";
 
   UserDataSystem();
+  // Waits for the last save to reach the disk.
+  ~UserDataSystem() override;
 
   // ---- save ----
   // The save reader and writer; without them the store keeps a new player's defaults and writes nothing.
@@ -49,7 +52,10 @@ class UserDataSystem final : public RootSystem {
   // HUD mirrors to the loaded values. CurMode is set afterwards whatever the reader did.
   void Load();
   // Immediately: write now, leaving a pending deferred save pending. Otherwise: request a deferred save.
+  // The writer may put the bytes on disk after the call returns, on a thread of its own.
   void Save(bool Immediately);
+  // Blocks until every save written so far is on disk or has failed.
+  void WaitForSaves();
   // The deferred save's per-frame step; the root calls it every frame once the boot is complete.
   void Update() override;
   // The folder the save file lies in (the data directory); set with the reader and writer.

@@ -8,7 +8,7 @@ namespace Quorvane {
 
 ISaveReader::Result FileSaveReader::Read(UserDataSystem& store) {
   // The load runs once at start-up, before anything has touched the containers, so a cloud copy is filled
-  // into containers that are still new ones.
+  // into containers that are still new ones; a candidate the mapping refuses leaves them new.
   lastLoad_ = storage_->LoadAtStartup(
       [&store](const Data::UserData& root, SaveFileStorage::Source) { return SaveDataMapper::Fill(store, root); });
   if (lastLoad_.gateClosed) return Result::Unreadable;

@@ -1,9 +1,10 @@
 #pragma once
 // The store's save reader over the save file: runs the start-up load of SaveFileStorage (cloud copy,
-// "Master.dat", the fallback copy) with the store's mapping as the judge of each verified buffer. When a
-// cloud or fallback copy was adopted it saves at once through the store, so "Master.dat" holds the adopted
-// state before anything else happens. A save that exists but could not be taken is reported Unreadable,
-// which keeps the store's save gate closed for the session.
+// "Master.dat", the fallback copy) with the store's mapping as the judge of each verified buffer; the
+// mapping takes a buffer whole or not at all, so a refused candidate leaves nothing in the store. When a
+// cloud or fallback copy was adopted it saves at once through the store, so the next write to disk puts
+// the adopted state in "Master.dat" before any other. A save that exists but could not be taken is
+// reported Unreadable, which keeps the store's save gate closed for the session.
 
 #include <memory>
 

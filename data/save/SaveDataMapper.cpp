@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include "core/QvUtility.h"
 #include "data/UserDataSystem.h"
@@ -50,11 +51,14 @@ Offset<flatbuffers::Vector<Offset<T>>> TablesOrAbsent(FlatBufferBuilder& fbb, co
   return items.empty() ? Offset<flatbuffers::Vector<Offset<T>>>() : fbb.CreateVector(items);
 }
 
+// Keeps the first of repeated ids, in the saved order; a set makes it linear in long weapon lists.
 void AppendUnique(std::vector<int32_t>& list, const flatbuffers::Vector<int32_t>* ids) {
   list.clear();
   if (ids == nullptr) return;
+  std::unordered_set<int32_t> seen;
+  seen.reserve(ids->size());
   for (int32_t id : *ids) {
-    if (std::find(list.begin(), list.end(), id) == list.end()) list.push_back(id);
+    if (seen.insert(id).second) list.push_back(id);
   }
 }
 
@@ -62,6 +66,101 @@ bool Fail(std::string_view why) {
   engine::Log::Error("SaveDataMapper: the save cannot be taken: {}", why);
   return false;
 }
+
+// Refills to with the items of from; a list that already holds the same items is left alone, so its
+// watchers hear nothing.
+template <typename T>
+void Refill(engine::ReactiveCollection<T>& to, const engine::ReactiveCollection<T>& from) {
+  if (std::equal(to.begin(), to.end(), from.begin(), from.end())) return;
+  to.Clear();
+  for (const T& item : from) to.Add(item);
+}
+
+void CopyContainer(const UserDataMain& from, UserDataMain& to) {
+  to.Money().SetValue(from.Money().Value());
+  to.Material().SetValue(from.Material().Value());
+  to.Candy().SetValue(from.Candy().Value());
+  to.SetLastLoginTime(from.LastLoginTime());
+  to.SetWorkShopWeaponRewardOrder(from.WorkShopWeaponRewardOrder());
+  to.JourneyData().NormalGetJourneyList = from.JourneyData().NormalGetJourneyList;
+  to.JourneyData().PremiumGetJourneyList = from.JourneyData().PremiumGetJourneyList;
+  to.PiggyBankAdReward().RewardValueProperty.SetValue(from.PiggyBankAdReward().RewardValueProperty.Value());
+  to.PiggyBankAdReward().LevelProperty.SetValue(from.PiggyBankAdReward().LevelProperty.Value());
+
+  Quorvane::UpgradeCardInfo& cards = to.UpgradeCardInfo();
+  cards.EquipCardCount = from.UpgradeCardInfo().EquipCardCount;
+  Refill(cards.EquipCards, from.UpgradeCardInfo().EquipCards);
+  Refill(cards.CardList, from.UpgradeCardInfo().CardList);
+  Refill(to.WeaponBookDatas(), from.WeaponBookDatas());
+  Refill(to.UnitCardDatas(), from.UnitCardDatas());
+  Refill(to.PlayerStartWeaponData().StartWeaponDatas, from.PlayerStartWeaponData().StartWeaponDatas);
+  to.PlayerStartWeaponData().EquipWeaponIdx = from.PlayerStartWeaponData().EquipWeaponIdx;
+
+  to.WorkShopBuffList() = from.WorkShopBuffList();
+  to.WorkShopUnlockData() = from.WorkShopUnlockData();
+  to.WeaponDatas() = from.WeaponDatas();
+  to.MileStoneGetWeaponDatas() = from.MileStoneGetWeaponDatas();
+
+  // Field by field: the snapshot's owner stays the container's own store.
+  const Quorvane::InGameData& runFrom = from.InGameData();
+  Quorvane::InGameData& run = to.InGameData();
+  run.StartStageIdx = runFrom.StartStageIdx;
+  run.StartWaveIdx = runFrom.StartWaveIdx;
+  run.IsStart = runFrom.IsStart;
+  run.InGameWeaponList = runFrom.InGameWeaponList;
+  run.InGameFoodList = runFrom.InGameFoodList;
+  run.IsNightCheck = runFrom.IsNightCheck;
+  run.ReRollCount = runFrom.ReRollCount;
+  run.CurInGameSpeedCount = runFrom.CurInGameSpeedCount;
+  run.RevivalCount = runFrom.RevivalCount;
+  run.InGameAdBagCountList = runFrom.InGameAdBagCountList;
+  run.StartBuffIdx = runFrom.StartBuffIdx;
+
+  const StageData& stageFrom = from.StageData();
+  StageData& stage = to.StageData();
+  stage.StageIdx = stageFrom.StageIdx;
+  stage.AdsShowCount = stageFrom.AdsShowCount;
+  stage.HighScoreWave = stageFrom.HighScoreWave;
+  stage.BossClearRewardGem = stageFrom.BossClearRewardGem;
+  stage.InGameBoneRewardProperty.SetValue(stageFrom.InGameBoneRewardProperty.Value());
+}
+
+// Copies everything a read may set: the main container, the global state, the HUD mirrors and the
+// container choice. Records held in lists are shared, not cloned: a read only ever replaces them.
+void CopySavedState(const UserDataSystem& from, UserDataSystem& to) {
+  CopyContainer(from.mainData, to.mainData);
+  // A read sets the newest stage of the active container, which is the event one under LastMode Event.
+  to.eventData.StageData().StageIdx = from.eventData.StageData().StageIdx;
+
+  to.RecordCount = from.RecordCount;
+  Refill(to.BuyInappIds, from.BuyInappIds);
+  to.Tutorial = from.Tutorial;
+  to.UUID = from.UUID;
+  to.ShopData.AdGemCount.SetValue(from.ShopData.AdGemCount.Value());
+  to.ShopData.FreeGemResetTime = from.ShopData.FreeGemResetTime;
+  to.ShopData.FreeGemCnt = from.ShopData.FreeGemCnt;
+  to.Cash.SetValue(from.Cash.Value());
+  to.Language = from.Language;
+  to.Bgm = from.Bgm;
+  to.Effect = from.Effect;
+  to.SlowGraphic = from.SlowGraphic;
+  to.Vib = from.Vib;
+  to.AutoFelling = from.AutoFelling;
+  to.SubscribeOrder = from.SubscribeOrder;
+
+  to.HUDMoney.SetValue(from.HUDMoney.Value());
+  to.HUDMineral.SetValue(from.HUDMineral.Value());
+  to.HUDCash.SetValue(from.HUDCash.Value());
+  to.HUDPiggyBankCash.SetValue(from.HUDPiggyBankCash.Value());
+  to.HUDCandy.SetValue(from.HUDCandy.Value());
+
+  to.LastMode = from.LastMode;
+  if (from.DataState == Quorvane::DataState::Main || from.DataState == Quorvane::DataState::Event) {
+    to.ChangeDataMode(from.DataState);
+  }
+}
+
+bool ReadInto(UserDataSystem& store, const Data::UserData& root);
 
 }  // namespace
 
@@ -194,6 +293,18 @@ std::vector<uint8_t> SaveDataMapper::Build(const UserDataSystem& store) {
 }
 
 bool SaveDataMapper::Fill(UserDataSystem& store, const Data::UserData& root) {
+  // Read into a scratch store that starts as a copy of this one, so a save refused part-way changes
+  // nothing here, and the store's own records and cells take the values only after a whole read.
+  UserDataSystem scratch;
+  CopySavedState(store, scratch);
+  if (!ReadInto(scratch, root)) return false;
+  CopySavedState(scratch, store);
+  return true;
+}
+
+namespace {
+
+bool ReadInto(UserDataSystem& store, const Data::UserData& root) {
   UserDataMain& main = store.mainData;
 
   store.RecordCount.clear();
@@ -376,5 +487,7 @@ bool SaveDataMapper::Fill(UserDataSystem& store, const Data::UserData& root) {
   stage.InGameBoneRewardProperty.SetValue(root.ingamebonereward());
   return true;
 }
+
+}  // namespace
 
 }  // namespace Quorvane

@@ -4,9 +4,11 @@
 // values); Fill refills the store's existing records, lists and cells in place from a verified root, so
 // whatever watches them keeps watching the loaded values.
 //
-// Fill stops at the first content it cannot take (a missing ingamedata or optiondata, a bad language,
-// money or mineral, a counter key that is missing or repeated), logs why and answers false; the steps
-// before it stay done. It writes only the main container (the mode switch and SetStageIdx aside).
+// Fill reads into a scratch store first and takes its values only when the whole buffer could be read: at
+// the first content it cannot take (a missing ingamedata or optiondata, a bad language, money or mineral,
+// a counter key that is missing or repeated) it logs why and answers false with the store unchanged. What
+// a save leaves out (an absent optional table, a stage the table does not have) keeps the store's value.
+// It writes only the main container (the mode switch and SetStageIdx aside).
 
 #include <cstdint>
 #include <vector>

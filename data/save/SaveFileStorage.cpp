@@ -102,12 +102,19 @@ bool SaveFileStorage::Adopt(const std::vector<uint8_t>& bytes, Source source, co
   return reader(*Data::GetUserData(bytes.data()), source);
 }
 
+bool SaveFileStorage::GateOpen() const {
+  std::lock_guard lock(mutex_);
+  return gateOpen_;
+}
+
 SaveFileStorage::LoadResult SaveFileStorage::LoadAtStartup(const Reader& reader) {
+  std::lock_guard lock(mutex_);
   if (Exists(GetBackUpSaveFilePath(kCloudSuffix))) {
     if (std::optional<LoadResult> cloud = LoadCloudCopy(reader)) return std::move(*cloud);
   }
   if (Exists(GetSaveFilePath())) return LoadMainFile(reader);
   mainFile_ = MainFile::Missing;
+  if (Exists(GetBackUpSaveFilePath(kBackupFormat))) return LoadBackupWithoutMainFile(reader);
   engine::Log::Info("SaveFileStorage: no save in {}; a new player", directory_.string());
   return LoadResult{};
 }
@@ -176,11 +183,7 @@ SaveFileStorage::LoadResult SaveFileStorage::LoadBackupFile(const Reader& reader
     return result;
   }
   std::string why;
-  std::optional<std::vector<uint8_t>> bytes = ReadCandidate(path, why);
-  if (bytes && !Adopt(*bytes, Source::Fallback, reader)) {
-    bytes.reset();
-    why = "the player data could not be taken from it";
-  }
+  std::optional<std::vector<uint8_t>> bytes = ReadBackupFile(reader, why);
   if (!bytes) {
     engine::Log::Error(
         "SaveFileStorage: the fallback copy {} is not a readable save either ({}); the game goes on "
@@ -203,6 +206,48 @@ SaveFileStorage::LoadResult SaveFileStorage::LoadBackupFile(const Reader& reader
   gateOpen_ = true;
   result.gateClosed = false;
   result.mustRewriteAtOnce = true;
+  return result;
+}
+
+std::optional<std::vector<uint8_t>> SaveFileStorage::ReadBackupFile(const Reader& reader, std::string& why) const {
+  std::optional<std::vector<uint8_t>> bytes = ReadCandidate(GetBackUpSaveFilePath(kBackupFormat), why);
+  if (bytes && !Adopt(*bytes, Source::Fallback, reader)) {
+    bytes.reset();
+    why = "the player data could not be taken from it";
+  }
+  return bytes;
+}
+
+SaveFileStorage::LoadResult SaveFileStorage::LoadBackupWithoutMainFile(const Reader& reader) {
+  // "Master.dat" went missing (deleted by hand, or lost with a crash of the file system) while the save
+  // before it is still here: that is the player's state, not a new player's.
+  const std::filesystem::path path = GetBackUpSaveFilePath(kBackupFormat);
+  const std::string main = GetSaveFilePath().string();
+  std::string why;
+  LoadResult result;
+  if (std::optional<std::vector<uint8_t>> bytes = ReadBackupFile(reader, why)) {
+    engine::Log::Warning("SaveFileStorage: {} is missing; read the fallback copy {}, and {} is written from it", main,
+                         path.string(), main);
+    result.buffer = std::move(bytes);
+    result.source = Source::Fallback;
+    result.mustRewriteAtOnce = true;
+    return result;
+  }
+  // The second save from now replaces the fallback copy, so the unreadable one is kept aside first.
+  std::string keptAs;
+  if (KeepAside(path, keptAs)) {
+    engine::Log::Error(
+        "SaveFileStorage: {} is missing and the fallback copy {} cannot be read ({}); a new player, "
+        "the fallback copy is kept as {}",
+        main, path.string(), why, keptAs);
+    return result;
+  }
+  gateOpen_ = false;
+  result.gateClosed = true;
+  engine::Log::Error(
+      "SaveFileStorage: {} is missing and the fallback copy {} cannot be read ({}) nor copied aside ({}); "
+      "saving is off",
+      main, path.string(), why, keptAs);
   return result;
 }
 
@@ -263,6 +308,7 @@ void SaveFileStorage::KeepAsFallback() {
 }
 
 bool SaveFileStorage::Write(std::span<const uint8_t> buffer) {
+  std::lock_guard lock(mutex_);
   const std::filesystem::path path = GetSaveFilePath();
   if (!gateOpen_) {
     if (!gateWarned_) {

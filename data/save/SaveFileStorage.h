@@ -13,12 +13,16 @@
 //   written at all.
 // - Each save keeps the save it replaces, when that one was readable, as the fallback copy, so the
 //   fallback holds the previous good save.
+// - A fallback copy is never replaced while it is the only copy of a save: with "Master.dat" missing it is
+//   read, and an unreadable one is kept aside before any later save could replace it.
 //
-// Main thread only; one instance per data directory.
+// One instance per data directory. The load runs on the main thread and the writes on the save writer's
+// thread; the calls are serialised, and a Write waits for a load in progress (and the other way round).
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -37,7 +41,7 @@ class SaveFileStorage final {
     None,      // nothing adopted: a new player, or (gate closed) a save that could not be read
     Cloud,     // the downloaded cloud copy
     Main,      // "Master.dat"
-    Fallback,  // the fallback copy, after "Master.dat" could not be read
+    Fallback,  // the fallback copy, after "Master.dat" could not be read or was missing
   };
 
   struct LoadResult {
@@ -48,7 +52,8 @@ class SaveFileStorage final {
   };
 
   // Fills the store from a verified buffer; false when its content cannot be taken (a table the store
-  // needs is missing, a value is malformed). The store may be left partly filled by a false answer.
+  // needs is missing, a value is malformed). A false answer must leave the store as it was, since the next
+  // candidate (or a new player's start) builds on it.
   using Reader = std::function<bool(const Data::UserData& root, Source source)>;
 
   static constexpr const char* kDataFileName = "Master.dat";
@@ -64,8 +69,8 @@ class SaveFileStorage final {
   // GetSaveFilePath(), "." and the suffix.
   std::filesystem::path GetBackUpSaveFilePath(const std::string& suffix) const;
 
-  // The start-up load: the cloud copy when there is one, else "Master.dat", and the fallback copy only
-  // when "Master.dat" exists but could not be read (which closes the gate until the fallback is taken).
+  // The start-up load: the cloud copy when there is one, else "Master.dat", and the fallback copy when
+  // "Master.dat" is missing or could not be read (which closes the gate until the fallback is taken).
   // Without a reader every verified buffer is taken. Call once, before the first Write.
   LoadResult LoadAtStartup(const Reader& reader = {});
 
@@ -74,7 +79,7 @@ class SaveFileStorage final {
   // call tries again); false without writing while the gate is closed.
   bool Write(std::span<const uint8_t> buffer);
 
-  bool GateOpen() const { return gateOpen_; }
+  bool GateOpen() const;
 
   // Whether the bytes hold a readable UserData buffer; why says what is wrong when they do not.
   static bool Verify(std::span<const uint8_t> bytes, std::string* why = nullptr);
@@ -89,11 +94,14 @@ class SaveFileStorage final {
   std::optional<LoadResult> LoadCloudCopy(const Reader& reader);
   LoadResult LoadMainFile(const Reader& reader);
   LoadResult LoadBackupFile(const Reader& reader);
+  LoadResult LoadBackupWithoutMainFile(const Reader& reader);
+  std::optional<std::vector<uint8_t>> ReadBackupFile(const Reader& reader, std::string& why) const;
   bool KeepAside(const std::filesystem::path& path, std::string& keptAs) const;
   void KeepAsFallback();
   MainFile ClassifyMainFile() const;
 
-  std::filesystem::path directory_;
+  const std::filesystem::path directory_;
+  mutable std::mutex mutex_;  // guards everything below
   bool gateOpen_ = true;
   bool gateWarned_ = false;
   bool cloudCopyPending_ = false;  // adopted; deleted once its state is safely in "Master.dat"

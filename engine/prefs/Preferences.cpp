@@ -30,6 +30,8 @@ bool Preferences::Open(const std::filesystem::path& path) {
   path_ = path;
   JsonFile::Loaded loaded = JsonFile::Load(path, kOwner);
   values_ = std::move(loaded.object);
+  keepFile_ = !loaded.ok;
+  keepWarned_ = false;
   return loaded.ok;
 }
 
@@ -64,6 +66,16 @@ void Preferences::DeleteAll() { values_ = nlohmann::json::object(); }
 bool Preferences::Save() {
   if (path_.empty()) {
     Log::Error("Preferences: Save before Open; nothing written");
+    return false;
+  }
+  if (keepFile_) {
+    if (!keepWarned_) {
+      Log::Warning(
+          "Preferences: {} could not be read at the start and is not written over; the values stay in "
+          "memory until the game ends",
+          path_.string());
+      keepWarned_ = true;
+    }
     return false;
   }
   std::error_code ec;

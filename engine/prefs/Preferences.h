@@ -1,7 +1,8 @@
 #pragma once
 // Integers and texts by key, kept in a JSON file. Changes live in memory until Save, which writes the
-// whole file atomically. A damaged file is set aside (see JsonFile) and the values start empty; a value of
-// the wrong type reads as the caller's default, with a warning.
+// whole file atomically. A file that cannot be used is kept as it is and never written over this session
+// (see JsonFile): the values start empty and live in memory only; a value of the wrong type reads as the
+// caller's default, with a warning.
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -27,10 +28,13 @@ class Preferences final {
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
+  // False, without writing, when the file could not be used at Open.
   bool Save();
 
  private:
   std::filesystem::path path_;
+  bool keepFile_ = false;  // the file on disk could not be used: never write over it
+  bool keepWarned_ = false;
   nlohmann::json values_ = nlohmann::json::object();
 };
 

@@ -86,6 +86,7 @@ std::string SecureStore::CurrentUser() {
 bool SecureStore::Open(const std::filesystem::path& folder, std::string_view user) {
   values_ = nlohmann::json::object();
   file_.clear();
+  keepFile_ = false;
   if (user.empty()) {
     Log::Error("SecureStore: no user given for {}; the store stays closed", folder.string());
     return false;
@@ -96,8 +97,10 @@ bool SecureStore::Open(const std::filesystem::path& folder, std::string_view use
   std::error_code ec;
   bool ok = true;
   if (std::filesystem::exists(file_, ec)) ok = EnsureMode(file_, kFileMode);
-  JsonFile::Loaded loaded = JsonFile::Load(file_, kOwner);
+  // A damaged copy holds the same secrets, so it gets the file's own mode.
+  JsonFile::Loaded loaded = JsonFile::Load(file_, kOwner, kFileMode);
   values_ = std::move(loaded.object);
+  keepFile_ = !loaded.ok;
   return ok && loaded.ok;
 }
 
@@ -124,6 +127,13 @@ bool SecureStore::DeleteKey(std::string_view key) {
 bool SecureStore::Write(std::string_view key) {
   if (file_.empty()) {
     Log::Error("SecureStore: \"{}\" changed before the store was opened; kept in memory only", key);
+    return false;
+  }
+  if (keepFile_) {
+    Log::Warning(
+        "SecureStore: {} could not be read at the start and is not written over; \"{}\" is kept in memory "
+        "only",
+        file_.string(), key);
     return false;
   }
   if (!JsonFile::Save(file_, values_, kOwner, kFileMode)) {

@@ -1,8 +1,9 @@
 #pragma once
 // Secret texts (sign-in tokens) by key. Each user's values are one JSON file, "<user>.json", in a folder
 // that only the owner may enter (mode 0700); the file itself is readable only by the owner (mode 0600).
-// Open checks both modes and tightens them when they are looser. Every change is written at once. Log
-// messages name keys and files, never values.
+// Open checks both modes and tightens them when they are looser. Every change is written at once, except
+// over a file that could not be read at Open, which is kept as it is (see JsonFile) while changes stay in
+// memory. Log messages name keys and files, never values.
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -33,6 +34,7 @@ class SecureStore final {
 
   std::filesystem::path file_;
   nlohmann::json values_ = nlohmann::json::object();
+  bool keepFile_ = false;  // the file on disk could not be read: never write over it
 };
 
 }  // namespace engine

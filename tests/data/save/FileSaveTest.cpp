@@ -10,6 +10,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/GameRoot.h"
@@ -17,6 +18,7 @@
 #include "data/DataRegistration.h"
 #include "data/DataServices.h"
 #include "data/UserDataSystem.h"
+#include "data/save/SaveDataMapper.h"
 #include "data/save/SaveFileStorage.h"
 #include "data/save/UserDataSample.h"
 #include "data/schema/UserData_generated.h"
@@ -114,6 +116,7 @@ TEST_F(FileSaveTest, ACloudCopyBesideTheSaveIsAdoptedWrittenAtOnceAndThenDeleted
   auto store = Start();
   EXPECT_EQ(store->Cash.Value(), 2);
   EXPECT_TRUE(store->IsSaveGateOpen());
+  store->WaitForSaves();
   EXPECT_EQ(Saved("Master.dat"), SampleWithCash(2));
   EXPECT_FALSE(std::filesystem::exists(File("Master.dat.backup")));
   EXPECT_EQ(Get("Master.dat.savebackup"), SaveWithCash(1));
@@ -126,6 +129,7 @@ TEST_F(FileSaveTest, EachSaveKeepsThePreviousOneAsTheFallback) {
   EXPECT_FALSE(std::filesystem::exists(File("Master.dat.savebackup")));
   store->Cash.SetValue(8);
   store->Save(true);
+  store->WaitForSaves();
   EXPECT_EQ(Get("Master.dat.savebackup"), SaveWithCash(1));
   EXPECT_EQ(Data::GetUserData(Get("Master.dat").data())->cash(), 8);
 }
@@ -163,6 +167,7 @@ TEST_P(DamagedSave, WithoutAFallbackIsNeverOverwrittenThisSession) {
   engine.StepFrame(31.0);
   store->Update();
   store->Update();
+  store->WaitForSaves();
   EXPECT_EQ(Get("Master.dat"), damaged);
   EXPECT_EQ(DamagedCopies(), 1);
 
@@ -179,17 +184,116 @@ TEST_P(DamagedSave, WithAFallbackTakesItsStateAndRewritesTheSaveFromItAtOnce) {
   EXPECT_TRUE(store->IsSaveGateOpen());
   EXPECT_EQ(store->Cash.Value(), 7);
   EXPECT_EQ(store->HUDCash.Value(), 7);
+  store->WaitForSaves();
   EXPECT_EQ(Saved("Master.dat"), SampleWithCash(7));
   EXPECT_TRUE(std::filesystem::exists(File("Master.dat.savebackup")));
   EXPECT_EQ(DamagedCopies(), 1);
   store->Cash.SetValue(9);
   store->Save(true);
+  store->WaitForSaves();
   EXPECT_EQ(Data::GetUserData(Get("Master.dat").data())->cash(), 9);
 }
 
 INSTANTIATE_TEST_SUITE_P(FileSave, DamagedSave,
                          ::testing::Values(DamageCase{"unverifiable", &Garbage},
                                            DamageCase{"without options", &WithoutOptions}));
+
+// What a new player's store writes once it has taken this save whole (or nothing, for a new player).
+UserDataSample NewPlayerReading(const std::optional<Bytes>& save) {
+  UserDataSystem reference;
+  if (save) {
+    EXPECT_TRUE(SaveDataMapper::Fill(reference, *Data::GetUserData(save->data())));
+  }
+  const Bytes written = SaveDataMapper::Build(reference);
+  return UserDataSample::Read(*Data::GetUserData(written.data()));
+}
+
+// A candidate the store's reader refuses part-way through (no options: the last table it reads) leaves
+// nothing of itself in the store, so nothing of it reaches "Master.dat" either.
+TEST_F(FileSaveTest, ACopyRefusedPartWayLeavesNothingOfItselfInTheStoreOrTheSave) {
+  UserDataSample refused = UserDataSample::Full(5);
+  refused.cash = 500;
+  refused.money = "123456";
+  refused.recordcount = {{"OnlyInTheRefusedCopy", 3}};
+  refused.optiondata.reset();
+  // Hand-made: no journey, cards, shop, gem bank or start weapons, so the refused copy's would show.
+  UserDataSample handMade = SampleWithCash(7);
+  handMade.journeydata.reset();
+  handMade.cardinfo.reset();
+  handMade.shopdata.reset();
+  handMade.piggiybankadreward.reset();
+  handMade.playerweapondata.reset();
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, Bytes>> files;
+    UserDataSample expected;
+  };
+  const Case cases[] = {
+      {"a cloud copy and no save", {{"Master.dat.backup", refused.Build()}}, NewPlayerReading(std::nullopt)},
+      {"a cloud copy beside the save",
+       {{"Master.dat", SaveWithCash(1)}, {"Master.dat.backup", refused.Build()}},
+       SampleWithCash(1)},
+      {"a save beside a hand-made fallback",
+       {{"Master.dat", refused.Build()}, {"Master.dat.savebackup", handMade.Build()}},
+       NewPlayerReading(handMade.Build())},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(dir.path());
+    std::filesystem::create_directories(dir.path());
+    for (const auto& [name, bytes] : c.files) Put(name, bytes);
+
+    auto store = Start();
+    EXPECT_TRUE(store->IsSaveGateOpen());
+    EXPECT_NE(store->Cash.Value(), 500);
+    EXPECT_EQ(store->GetRecordCount("OnlyInTheRefusedCopy"), 0);
+    EXPECT_NE(store->HUDMoney.Value(), engine::BigInteger(123456));
+    store->Save(true);
+    store->WaitForSaves();
+    EXPECT_EQ(Saved("Master.dat"), c.expected);
+  }
+}
+
+TEST_F(FileSaveTest, WithoutMasterDatTheFallbackCopyIsTheSaveAndIsKept) {
+  Put("Master.dat.savebackup", SaveWithCash(6));
+  auto store = Start();
+  EXPECT_TRUE(store->IsSaveGateOpen());
+  EXPECT_EQ(store->Cash.Value(), 6) << "the fallback copy is the player's save, not a new player's";
+  store->WaitForSaves();
+  EXPECT_EQ(Saved("Master.dat"), SampleWithCash(6));
+  store->Cash.SetValue(11);
+  store->Save(true);
+  store->WaitForSaves();
+  EXPECT_EQ(Data::GetUserData(Get("Master.dat").data())->cash(), 11);
+  EXPECT_EQ(Saved("Master.dat.savebackup"), SampleWithCash(6)) << "the fallback holds the save before the last";
+}
+
+// Saves leave the frame's thread: a burst of them lands as the newest state, a failed one is logged with
+// its reason and the next one lands, and the store's going away waits for the last.
+TEST_F(FileSaveTest, SavesLandInOrderOffTheFrameAndTheLastOneLandsBeforeTheStoreGoes) {
+  engine::LogCapture log;
+  {
+    auto store = Start();
+    for (int cash = 1; cash <= 20; ++cash) {
+      store->Cash.SetValue(cash);
+      store->Save(true);
+    }
+    store->WaitForSaves();
+    EXPECT_EQ(Data::GetUserData(Get("Master.dat").data())->cash(), 20) << "the newest save must land last";
+
+    std::filesystem::create_directory(File("Master.dat.tmp"));
+    store->Cash.SetValue(21);
+    store->Save(true);
+    store->WaitForSaves();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Failed Save File  = "));
+    EXPECT_EQ(Data::GetUserData(Get("Master.dat").data())->cash(), 20) << "a failed save leaves the old one whole";
+    std::filesystem::remove(File("Master.dat.tmp"));
+
+    store->Cash.SetValue(22);
+    store->Save(true);
+  }
+  EXPECT_EQ(Data::GetUserData(Get("Master.dat").data())->cash(), 22) << "the store's end must wait for its last save";
+}
 
 TEST_F(FileSaveTest, WithoutADataDirectoryTheStoreSaysSoAndKeepsANewPlayer) {
   RootServices::Get().dataDir.clear();
@@ -198,6 +302,7 @@ TEST_F(FileSaveTest, WithoutADataDirectoryTheStoreSaysSoAndKeepsANewPlayer) {
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no data directory"));
   EXPECT_TRUE(store->IsSaveGateOpen());
   store->Save(true);
+  store->WaitForSaves();
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 

@@ -129,6 +129,33 @@ TEST_F(SaveDataMapperTest, ReadingReplacesListsInsteadOfAddingToThem) {
   EXPECT_EQ(store.RecordCount.size(), save.recordcount.size());
 }
 
+TEST_F(SaveDataMapperTest, AReadTakenWholeReachesTheCellsAndListsTheScreensAlreadyHold) {
+  IUserDataMode::WeaponBook* book = &store.mainData.WeaponBookDatas();
+  int32_t cashSeen = -1;
+  size_t bookAdds = 0;
+  auto cash = store.Cash.Subscribe([&](const int32_t& v) { cashSeen = v; });
+  auto adds = book->ObserveAdd([&](size_t, const auto&) { ++bookAdds; });
+  const UserDataSample save = FullSave();
+  ASSERT_TRUE(Fill(save));
+  EXPECT_EQ(cashSeen, save.cash);
+  EXPECT_EQ(&store.mainData.WeaponBookDatas(), book);
+  EXPECT_EQ(bookAdds, save.weaponguiddatas.size());
+}
+
+TEST_F(SaveDataMapperTest, ALongWeaponListKeepsTheFirstOfEachIdInItsOrder) {
+  // 400,000 ids: every id of 0 to 99,999 four times over, the later rounds in other orders.
+  UserDataSample save = FullSave();
+  save.weapondatas.clear();
+  constexpr int32_t kIds = 100000;
+  for (int32_t round = 0; round < 4; ++round) {
+    for (int32_t i = 0; i < kIds; ++i) save.weapondatas.push_back(round % 2 == 0 ? i : kIds - 1 - i);
+  }
+  ASSERT_TRUE(Fill(save));
+  const std::vector<int32_t>& owned = store.mainData.WeaponDatas();
+  ASSERT_EQ(owned.size(), static_cast<size_t>(kIds));
+  for (int32_t i = 0; i < kIds; ++i) ASSERT_EQ(owned[static_cast<size_t>(i)], i) << "at " << i;
+}
+
 // One change to a complete save, what the reader makes of it, and what the writer then stores.
 struct QuirkCase {
   const char* name;
@@ -232,6 +259,29 @@ TEST_P(ReaderFaults, RefuseTheSaveWithAReason) {
   LogCapture log;
   EXPECT_FALSE(Fill(save));
   EXPECT_TRUE(log.Contains(LogLevel::Error, GetParam().logged)) << GetParam().name;
+}
+
+// A read is taken whole or not at all: a store that already holds a state keeps all of it, and the cells
+// the screens watch hear nothing of the refused save.
+TEST_P(ReaderFaults, LeaveTheStoreAsItWas) {
+  ASSERT_TRUE(Fill(FullSave()));
+  const UserDataSample before = Written();
+  const engine::BigInteger hudMoney = store.HUDMoney.Value();
+  int heard = 0;
+  auto cash = store.Cash.Subscribe([&](const int32_t&) { ++heard; });
+  auto money = store.mainData.Money().Subscribe([&](const engine::BigInteger&) { ++heard; });
+  auto cards = store.mainData.UpgradeCardInfo().CardList.ObserveReset([&] { ++heard; });
+  heard = 0;
+
+  UserDataSample save = UserDataSample::Full(6);
+  save.cash = 4321;
+  save.recordcount = {{"OnlyInTheRefusedSave", 1}};
+  save.mineral = "77";
+  GetParam().change(save);
+  EXPECT_FALSE(Fill(save));
+  EXPECT_EQ(Written(), before) << "nothing of a refused save may reach the next save";
+  EXPECT_EQ(store.HUDMoney.Value(), hudMoney);
+  EXPECT_EQ(heard, 0) << "the watched cells must not see values of a refused save";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -230,6 +230,57 @@ TEST_F(SaveFileStorageTest, AFileTheReaderCannotTakeClosesTheGateLikeADamagedOne
   EXPECT_EQ(Get(Fallback()), SaveWithCash(2));
 }
 
+// "Master.dat" gone while the fallback copy is still there: the fallback is the player's save, read and
+// written as "Master.dat" at once; one that cannot be taken is kept aside before any save could replace
+// it, and the start is a new player's.
+TEST_F(SaveFileStorageTest, WithoutMasterDatTheFallbackCopyIsReadOrKeptAside) {
+  struct Case {
+    const char* name;
+    Bytes fallback;
+    bool readerTakesIt;
+    Source source;
+  };
+  const Case cases[] = {
+      {"a readable fallback", SaveWithCash(42), true, Source::Fallback},
+      {"a fallback that fails the verifier", BitFlipped(SaveWithCash(42)), true, Source::None},
+      {"a fallback the reader refuses", SaveWithCash(42), false, Source::None},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::test::TempDir folder;
+    const std::filesystem::path main = folder.path() / "Master.dat";
+    const std::filesystem::path fallback = folder.path() / "Master.dat.savebackup";
+    Put(fallback, c.fallback);
+
+    SaveFileStorage storage(folder.path());
+    const auto result = storage.LoadAtStartup([&](const Data::UserData&, Source) { return c.readerTakesIt; });
+    EXPECT_EQ(result.source, c.source);
+    EXPECT_EQ(result.mustRewriteAtOnce, c.source == Source::Fallback);
+    EXPECT_FALSE(result.gateClosed);
+    EXPECT_TRUE(storage.GateOpen());
+
+    if (c.source == Source::Fallback) {
+      ASSERT_TRUE(result.buffer);
+      EXPECT_EQ(CashOf(*result.buffer), 42);
+      ASSERT_TRUE(storage.Write(*result.buffer));
+      EXPECT_EQ(Get(main), SaveWithCash(42));
+      EXPECT_EQ(Get(fallback), SaveWithCash(42)) << "the fallback copy stays on disk";
+      continue;
+    }
+    EXPECT_FALSE(result.buffer);
+    // Two saves: the second replaces the fallback copy with the first.
+    ASSERT_TRUE(storage.Write(SaveWithCash(1)));
+    ASSERT_TRUE(storage.Write(SaveWithCash(2)));
+    EXPECT_EQ(Get(fallback), SaveWithCash(1));
+    std::vector<std::filesystem::path> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+      if (entry.path().filename().string().starts_with("Master.dat.savebackup.damaged-")) kept.push_back(entry.path());
+    }
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(Get(kept[0]), c.fallback) << "the unreadable fallback copy must survive the saves after it";
+  }
+}
+
 TEST_F(SaveFileStorageTest, ACloudCopyIsAdoptedOverTheLocalSaveAndDeletedOnceSaved) {
   Put(Main(), SaveWithCash(1));
   Put(Cloud(), SaveWithCash(50));

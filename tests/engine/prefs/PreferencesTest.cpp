@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -63,7 +65,7 @@ TEST_F(PreferencesFile, ATemporaryLeftByACrashMidWriteLeavesTheOldValues) {
   SaveEarlierRun();
   TempFolder::WriteText(AtomicFile::TempPathFor(file), "{\"save_stage_clear_time\": 9");
   ExpectEarlierRunReadable();
-  EXPECT_FALSE(std::filesystem::exists(JsonFile::DamagedPathFor(file))) << "the real file was not damaged";
+  EXPECT_TRUE(JsonFile::DamagedCopiesOf(file).empty()) << "the real file was not damaged";
 
   Preferences prefs(file);
   prefs.SetInt("save_stage_clear_time", 9);
@@ -97,12 +99,39 @@ TEST_F(PreferencesFile, ValuesOfTheWrongTypeReadAsTheDefault) {
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "\"huge\""));
 }
 
-TEST_F(PreferencesFile, ADamagedFileThatCannotBeMovedAsideIsReported) {
+TEST_F(PreferencesFile, ADamagedFileThatCannotBeCopiedIsReportedAndStillKeptAsItIs) {
   TempFolder::WriteText(file, "{broken");
-  std::filesystem::create_directories(JsonFile::DamagedPathFor(file) / "occupied");
+  ::chmod(folder.Path().c_str(), 0555);
+  if (::access(folder.Path().c_str(), W_OK) == 0) {
+    ::chmod(folder.Path().c_str(), 0755);
+    GTEST_SKIP() << "a superuser writes into a read-only folder anyway";
+  }
   Preferences prefs(file);
+  ::chmod(folder.Path().c_str(), 0755);
   EXPECT_FALSE(prefs.HasKey("broken"));
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot be moved aside"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "no copy could be made"));
+  prefs.SetInt("a", 1);
+  EXPECT_FALSE(prefs.Save());
+  EXPECT_EQ(TempFolder::ReadText(file), "{broken");
+}
+
+// A file damaged again after it was mended is a second damaged version: it gets a copy of its own, and a
+// restart with the same damage makes no further copy.
+TEST_F(PreferencesFile, EachDamagedVersionIsCopiedOnceUnderItsOwnName) {
+  TempFolder::WriteText(file, "{first");
+  Preferences(file).Save();
+  Preferences(file).Save();
+  ASSERT_EQ(JsonFile::DamagedCopiesOf(file).size(), 1u) << "the same damage is kept once";
+  const std::filesystem::path firstCopy = JsonFile::DamagedCopiesOf(file)[0];
+
+  TempFolder::WriteText(file, "{second");
+  Preferences(file).Save();
+  const auto copies = JsonFile::DamagedCopiesOf(file);
+  ASSERT_EQ(copies.size(), 2u) << "a second damaged copy must not overwrite the first";
+  EXPECT_EQ(TempFolder::ReadText(firstCopy), "{first");
+  const std::filesystem::path secondCopy = copies[0] == firstCopy ? copies[1] : copies[0];
+  EXPECT_EQ(TempFolder::ReadText(secondCopy), "{second");
+  EXPECT_EQ(TempFolder::ReadText(file), "{second");
 }
 
 TEST_F(PreferencesFile, TextThatIsNotUtf8IsSavedWithoutThrowing) {
@@ -130,21 +159,26 @@ TEST(Preferences, SaveCreatesTheDataFolder) {
 
 class PreferencesDamagedFile : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(PreferencesDamagedFile, IsSetAsideAndTheStoreStartsEmpty) {
+TEST_P(PreferencesDamagedFile, IsKeptAsItIsNeverWrittenOverAndCopiedAside) {
   TempFolder folder;
   const auto file = folder / "prefs.json";
-  const auto aside = JsonFile::DamagedPathFor(file);
   TempFolder::WriteText(file, GetParam());
   LogCapture log;
 
   Preferences prefs;
   EXPECT_FALSE(prefs.Open(file));
   EXPECT_FALSE(prefs.HasKey("a"));
-  EXPECT_TRUE(log.Contains(LogLevel::Warning, "moved it to " + aside.string())) << "damage should be reported";
+  const auto copies = JsonFile::DamagedCopiesOf(file);
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "a copy is " + copies[0].string())) << "damage should be reported";
+  EXPECT_EQ(TempFolder::ReadText(copies[0]), GetParam()) << "the damaged bytes should be kept for recovery";
+
   prefs.SetInt("a", 2);
-  ASSERT_TRUE(prefs.Save());
-  EXPECT_EQ(TempFolder::ReadText(aside), GetParam()) << "the damaged bytes should be kept for recovery";
-  EXPECT_EQ(Preferences(file).GetInt("a"), 2);
+  EXPECT_EQ(prefs.GetInt("a"), 2) << "the running game keeps its value";
+  EXPECT_FALSE(prefs.Save()) << "the exit save must not replace a file that could not be read";
+  EXPECT_FALSE(prefs.Save());
+  EXPECT_EQ(log.Count(LogLevel::Warning), 2u) << "one warning for the damage, one for the refused saves";
+  EXPECT_EQ(TempFolder::ReadText(file), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Contents, PreferencesDamagedFile,

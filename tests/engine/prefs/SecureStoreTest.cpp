@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/log/Log.h"
 #include "engine/prefs/AtomicFile.h"
+#include "engine/prefs/JsonFile.h"
 #include "engine/prefs/SecureStore.h"
 #include "tests/engine/prefs/TempFolder.h"
 
@@ -87,6 +90,36 @@ TEST_F(SecureStoreFolder, FailuresAndDamageNameKeysButNeverValues) {
   EXPECT_FALSE(damaged.Open(folder, "player"));
   EXPECT_FALSE(damaged.HasKey("AppleTokenKey"));
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "is not valid JSON"));
+  ExpectTokenNeverLogged();
+}
+
+// A damaged file is kept as it is: changes stay in memory, and each damaged version is copied once, under
+// its own name and as private as the file itself.
+TEST_F(SecureStoreFolder, ADamagedFileIsNeverWrittenOverAndEachDamagedVersionKeepsItsOwnCopy) {
+  const std::filesystem::path file = folder / "player.json";
+  const std::string versions[] = {std::string("{\"AppleTokenKey\": \"") + kToken, "[\"second damage\"]"};
+  SecureStore first;
+  ASSERT_TRUE(first.Open(folder, "player"));
+  for (const std::string& damage : versions) {
+    SCOPED_TRACE(damage);
+    TempFolder::WriteText(file, damage);
+
+    SecureStore damaged;
+    EXPECT_FALSE(damaged.Open(folder, "player"));
+    EXPECT_FALSE(damaged.SetString("GoogleTokenKey", kToken));
+    EXPECT_EQ(damaged.GetString("GoogleTokenKey"), kToken) << "the running game keeps the value";
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "\"GoogleTokenKey\" is kept in memory only"));
+    EXPECT_EQ(TempFolder::ReadText(file), damage) << "the damaged file must not be written over";
+  }
+  const auto copies = JsonFile::DamagedCopiesOf(file);
+  ASSERT_EQ(copies.size(), 2u) << "the second damaged copy must not replace the first";
+  std::vector<std::string> kept;
+  for (const auto& copy : copies) {
+    kept.push_back(TempFolder::ReadText(copy));
+    EXPECT_EQ(ModeOf(copy), 0600u) << copy;
+  }
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(kept, (std::vector<std::string>{versions[1], versions[0]}));
   ExpectTokenNeverLogged();
 }
 
