@@ -160,7 +160,7 @@ void BM_StoreSaveOnMainThread(benchmark::State& state) {
 void BM_FillLongWeaponList(benchmark::State& state) {
   Quorvane::UserDataSample sample = Quorvane::UserDataSample::Full(1);
   sample.weapondatas.clear();
-  for (int64_t i = 0; i < state.range(0); ++i) sample.weapondatas.push_back(static_cast<int32_t>(i % 100000));
+  for (int64_t i = 0; i < state.range(0); ++i) sample.weapondatas.push_back(static_cast<int32_t>(i));
   const std::vector<uint8_t> buffer = sample.Build();
   engine::Log::SetLevel(engine::LogLevel::Error);
   for (auto _ : state) {
