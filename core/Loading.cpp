@@ -17,7 +17,7 @@ constexpr float kLockAlpha = 0.001f;
 
 UISystem* Screens() {
   GameRoot* root = GameRoot::GetInstance();
-  return root != nullptr ? root->Get<UISystem>("UISystem") : nullptr;
+  return root != nullptr ? root->Get<UISystem>() : nullptr;
 }
 }  // namespace
 

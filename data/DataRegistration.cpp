@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/GameRoot.h"
 #include "core/RootServices.h"
 #include "core/TableTypes.h"
 #include "core/Tables.h"

@@ -33,7 +33,7 @@ class LocalizeLookup : public ::testing::Test {
   void SetPlayerLanguage(Language language) {
     if (!player) {
       player = std::make_shared<UnsavedPlayerData>();
-      RootServices::Get().SetPlayerData(player);
+      RootServices::Get().Register<IRootPlayerData>(player.get());
     }
     player->SetLanguage(static_cast<int>(language));
   }

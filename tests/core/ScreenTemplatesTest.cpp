@@ -144,7 +144,7 @@ TEST_F(ScreenTemplatesTest, EveryScreenOpensThroughTheScreenManager) {
   OpenEveryPlainScreen(ui, opened, std::make_index_sequence<ScreenCatalog::Screens.size()>());
   int built = 0;
   auto open = [&]<class T>() {
-    EXPECT_EQ(std::string(T::kUIPath.path), ScreenCatalog::FindScreen(SimpleTypeName<T>())->path.path);
+    EXPECT_EQ(std::string(T::kUIPath.path), ScreenCatalog::FindScreen(engine::SimpleTypeName<T>())->path.path);
     ui.OpenUI<T>([&](T*) { ++built; });
   };
   open.template operator()<PopupUpdate>();
