@@ -121,7 +121,8 @@ engine::Routine GameRoot::LoadGameData() {
   InitUILoading();
   {
     const double deadline = engine::Time::realtimeSinceStartup() + kOverlayLimit;
-    engine::WaitUntil overlay([&] { return loadingCnt == 1 || loadingFailed_ || engine::Time::realtimeSinceStartup() >= deadline; });
+    engine::WaitUntil overlay(
+        [&] { return loadingCnt == 1 || loadingFailed_ || engine::Time::realtimeSinceStartup() >= deadline; });
     co_await overlay;
     if (loadingCnt != 1) engine::Log::Error("GameRoot: the loading overlay did not load; the boot goes on without it");
   }
@@ -200,6 +201,7 @@ void GameRoot::InitSystem() {
       config->UpdateFallbackOrder(static_cast<Config::Language>(data.Language()));
   }
   Step("ProjectUtility.Init");
+  RootServices::Get().Service<IProjectUtility>().Init();
   static const char* const kInitOrder[] = {
       "ShopSystem",     "GameNotificationSystem", "AdsAbilitySystem", "CardSystem",
       "UnitSystem",     "WorkshopSystem",         "InGameUnitSystem", "GameSpeedSystem",

@@ -1,7 +1,10 @@
 #pragma once
 // The tutorials (TutorialSystem) that the root's play-mode switch and resume consult.
 //
-// Neutral default: no tutorial runs and there are no registrations to clear.
+// Neutral default: no tutorial runs, there are no registrations to clear and a started tutorial has
+// nothing to play (the store has recorded it already).
+
+#include <string>
 
 namespace Quorvane {
 
@@ -12,6 +15,8 @@ class ITutorial {
   virtual void ClearRegisiter() = 0;
   // Whether any tutorial is running.
   virtual bool IsActive() = 0;
+  // Plays a tutorial the player data has just recorded as started.
+  virtual void StartTutorial(const std::string& key) = 0;
 };
 
 }  // namespace Quorvane

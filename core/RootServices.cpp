@@ -52,6 +52,7 @@ class NeutralPlatformLogin final : public IPlatformLogin {
 class NeutralShopService final : public IShopService {
  public:
   bool InterNoAds() override { return false; }
+  bool RewardNoAds() override { return false; }
 };
 
 class PlatformSinkAnalytics final : public IAnalytics {
@@ -98,6 +99,7 @@ class NeutralTutorial final : public ITutorial {
  public:
   void ClearRegisiter() override {}
   bool IsActive() override { return false; }
+  void StartTutorial(const std::string&) override {}
 };
 
 class NeutralDeviceLocale final : public IDeviceLocale {
@@ -119,6 +121,11 @@ class NeutralRewardTargets final : public IRewardTargets {
 class NeutralWeaponImageTable final : public IWeaponImageTable {
  public:
   std::optional<std::string> WeaponImage(int32_t, int32_t) const override { return std::nullopt; }
+};
+
+class NeutralProjectUtility final : public IProjectUtility {
+ public:
+  void Init() override {}
 };
 
 // No store: no mirrors to follow, nothing to synchronise, neutral multipliers.
@@ -175,6 +182,7 @@ void RootServices::Reset() {
   SetNeutral<IRewardTargets>(std::make_unique<NeutralRewardTargets>());
   SetNeutral<IWeaponImageTable>(std::make_unique<NeutralWeaponImageTable>());
   SetNeutral<IHudCurrencyData>(std::make_unique<NeutralHudCurrencyData>());
+  SetNeutral<IProjectUtility>(std::make_unique<NeutralProjectUtility>());
   platform = nullptr;
   preferences = nullptr;
   appVersion = DUNECRAWL_VERSION;

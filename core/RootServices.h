@@ -24,6 +24,7 @@
 #include "core/INetworkTime.h"
 #include "core/IPlatformLogin.h"
 #include "core/IPluginService.h"
+#include "core/IProjectUtility.h"
 #include "core/IPurchaseManager.h"
 #include "core/IRemoteConfig.h"
 #include "core/IRewardTargets.h"
@@ -47,7 +48,8 @@ namespace Quorvane {
 class RootServices final
     : public ServiceRegistry<IRootPlayerData, IPluginService, IPurchaseManager, INetworkTime, IRemoteConfig,
                              IPlatformLogin, IShopService, IAnalytics, IInGameHost, IGameNotifications, ITutorial,
-                             IDeviceLocale, IStorePage, IRewardTargets, IWeaponImageTable, IHudCurrencyData> {
+                             IDeviceLocale, IStorePage, IRewardTargets, IWeaponImageTable, IHudCurrencyData,
+                             IProjectUtility> {
  public:
   using Factory = std::function<std::unique_ptr<RootSystem>()>;
 
@@ -55,9 +57,7 @@ class RootServices final
 
   // The store's currency view while the data library has registered one; null before (the currency bar
   // and the fly effects then show nothing to follow).
-  IHudCurrencyData* currencyData() {
-    return IsRegistered<IHudCurrencyData>() ? &Service<IHudCurrencyData>() : nullptr;
-  }
+  IHudCurrencyData* currencyData() { return IsRegistered<IHudCurrencyData>() ? &Service<IHudCurrencyData>() : nullptr; }
 
   void SetFactory(const std::string& name, Factory factory) { factories_[name] = std::move(factory); }
   std::unique_ptr<RootSystem> Create(const std::string& name) const;

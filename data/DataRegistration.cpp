@@ -9,6 +9,7 @@
 #include "core/TableTypes.h"
 #include "core/Tables.h"
 #include "data/HudCurrencyData.h"
+#include "data/ProjectUtility.h"
 #include "data/RootPlayerData.h"
 #include "data/UserDataSystem.h"
 #include "data/save/FileSaveReader.h"
@@ -47,6 +48,11 @@ class WeaponInfoImages final : public IWeaponImageTable {
   }
 };
 
+class SharedFunctions final : public IProjectUtility {
+ public:
+  void Init() override { ProjectUtility::Init(); }
+};
+
 }  // namespace
 
 void RegisterDataTables(TableTypes& types) {
@@ -69,6 +75,7 @@ void RegisterDataTables(TableTypes& types) {
 DataRegistration::DataRegistration()
     : playerData_(std::make_unique<RootPlayerData>()),
       weaponImages_(std::make_unique<WeaponInfoImages>()),
+      sharedFunctions_(std::make_unique<SharedFunctions>()),
       currencyData_(std::make_unique<HudCurrencyData>([]() -> UserDataSystem* {
         const GameRoot* root = GameRoot::GetInstance();
         return root != nullptr ? root->Get<UserDataSystem>() : nullptr;
@@ -92,6 +99,7 @@ DataRegistration::DataRegistration()
   services.Register<IRootPlayerData>(playerData_.get());
   services.Register<IWeaponImageTable>(weaponImages_.get());
   services.Register<IHudCurrencyData>(currencyData_.get());
+  services.Register<IProjectUtility>(sharedFunctions_.get());
 }
 
 DataRegistration::~DataRegistration() {
@@ -99,6 +107,7 @@ DataRegistration::~DataRegistration() {
   services.Withdraw<IRootPlayerData>(playerData_.get());
   services.Withdraw<IWeaponImageTable>(weaponImages_.get());
   services.Withdraw<IHudCurrencyData>(currencyData_.get());
+  services.Withdraw<IProjectUtility>(sharedFunctions_.get());
 }
 
 }  // namespace Quorvane

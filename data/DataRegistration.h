@@ -2,7 +2,7 @@
 // Hands the rest of the game what this library builds: the design-table classes of the battle and the
 // run (so the Tables asset can load them), the root's UserDataSystem, the root's view of the player data
 // (IRootPlayerData), the weapon table's picture names (IWeaponImageTable) and what the currency bar
-// reads of the store (IHudCurrencyData). The app keeps one
+// reads of the store (IHudCurrencyData) and the shared functions' start (IProjectUtility). The app keeps one
 // DataRegistration for its whole run, made before the first frame; its end withdraws what it registered.
 
 #include <memory>
@@ -10,6 +10,7 @@
 namespace Quorvane {
 
 class IHudCurrencyData;
+class IProjectUtility;
 class IWeaponImageTable;
 class RootPlayerData;
 class TableTypes;
@@ -24,6 +25,7 @@ class DataRegistration final {
  private:
   std::unique_ptr<RootPlayerData> playerData_;
   std::unique_ptr<IWeaponImageTable> weaponImages_;
+  std::unique_ptr<IProjectUtility> sharedFunctions_;
   std::unique_ptr<IHudCurrencyData> currencyData_;
 };
 

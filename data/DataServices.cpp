@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/log/Log.h"
+
 namespace Quorvane {
 
 namespace {
@@ -23,6 +25,19 @@ class NeutralGameSpeed final : public IGameSpeed {
   void StopBoost() override {}
 };
 
+class NeutralLobbyScreens final : public ILobbyScreens {
+ public:
+  void TabOpenCheck(int32_t) override {}
+  void RefreshStageBrowser(int32_t) override {}
+};
+
+class NeutralTrainingRoom final : public ITrainingRoom {
+ public:
+  void LevelUpValue(int32_t) override {
+    engine::Log::Warning("UserDataSystem::SetReward: no training room is registered; the speed upgrade is not raised");
+  }
+};
+
 }  // namespace
 
 DataServices& DataServices::Get() {
@@ -34,6 +49,8 @@ DataServices::DataServices() {
   SetNeutral<IRunBuffs>(std::make_unique<NeutralRunBuffs>());
   SetNeutral<IBagSnapshotSource>(std::make_unique<NeutralBagSnapshotSource>());
   SetNeutral<IGameSpeed>(std::make_unique<NeutralGameSpeed>());
+  SetNeutral<ILobbyScreens>(std::make_unique<NeutralLobbyScreens>());
+  SetNeutral<ITrainingRoom>(std::make_unique<NeutralTrainingRoom>());
 }
 
 void DataServices::Reset() { WithdrawAll(); }

@@ -61,7 +61,9 @@ engine::ReactiveProperty<int32_t>* HudCurrencyData::InGameBoneReward() {
 
 double HudCurrencyData::CardBuff(int buffId) { return DataServices::Get().Service<IRunBuffs>().CardBuff(buffId, true); }
 
-double HudCurrencyData::TrainingValue(int upgradeId) { return DataServices::Get().Service<IRunBuffs>().TrainingValue(upgradeId, true); }
+double HudCurrencyData::TrainingValue(int upgradeId) {
+  return DataServices::Get().Service<IRunBuffs>().TrainingValue(upgradeId, true);
+}
 
 double HudCurrencyData::PackageBuff(Config::PackageType package) {
   UserDataSystem* s = Store();

@@ -9,7 +9,9 @@
 #include "core/GameRoot.h"
 #include "core/Localize.h"
 #include "core/LocalizeExtention.h"
+#include "core/RewardFly.h"
 #include "core/RootAnalytics.h"
+#include "core/RootServices.h"
 #include "core/Tables.h"
 #include "data/IUserDataMode.h"
 #include "data/UserDataSystem.h"
@@ -19,6 +21,7 @@
 #include "data/tables/WeaponInfo.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
+#include "engine/render/Camera.h"
 #include "platform/NativeDevice.h"
 
 namespace Quorvane {
@@ -96,8 +99,7 @@ int32_t StageIdxOrZero() {
   return mode != nullptr ? mode->StageData().StageIdx : 0;
 }
 
-// Whether the player owns the rewarded-ad removal; the shop answers it once it exists.
-bool RewardNoAdsOwned() { return false; }
+bool RewardNoAdsOwned() { return RootServices::Get().Service<IShopService>().RewardNoAds(); }
 
 }  // namespace
 
@@ -298,6 +300,56 @@ const engine::Sprite* ProjectUtility::GetRewardIconImg(Config::RewardType type, 
   Config* config = Config::Instance();
   if (row == nullptr || config == nullptr) return nullptr;
   return config->GetCommonImg(row->image);
+}
+
+// ---- reward flights ----
+
+void ProjectUtility::PlayGoodsEffect(engine::Vec3 startPos, int32_t rewardType, int32_t rewardIdx, int32_t rewardGrade,
+                                     const engine::BigInteger& value, bool isCenterStart, std::function<void()> OnEnd,
+                                     float delay, std::string viewText, bool ispopup, bool reward, bool underOrder,
+                                     engine::Vec3 endPos, bool iscurrencytext) {
+  UserDataSystem* store = Store();
+  const bool battleView = RootServices::Get().Service<IInGameHost>().HasCurInGame();
+  if (battleView && endPos.x * endPos.x + endPos.y * endPos.y + endPos.z * endPos.z < 1e-10f) {
+    const GameRoot* root = GameRoot::GetInstance();
+    if (root != nullptr) endPos = root->GetRewardEndPos(rewardType, rewardIdx, ispopup);
+  }
+  if (reward && store != nullptr) store->SetReward(rewardType, rewardIdx, value, false);
+  if (!battleView) {
+    // Nothing to fly in (the battle scene is loading): the grant stands and the caller goes on.
+    if (OnEnd) OnEnd();
+    return;
+  }
+  // The battle camera's view covers the reference resolution; its middle in screen pixels.
+  const engine::Vec3 start =
+      isCenterStart ? engine::Vec3{engine::Camera::kReferenceWidth / 2, engine::Camera::kReferenceHeight / 2, 0}
+                    : startPos;
+  GoodsGetEffect(start, start, endPos, rewardType, rewardIdx, rewardGrade, value, std::move(OnEnd), delay,
+                 std::move(viewText), reward, underOrder, "Show", iscurrencytext);
+}
+
+void ProjectUtility::GoodsGetEffect(engine::Vec3 worldStartPos, engine::Vec3 worldMiddlePos, engine::Vec3 worldEndPos,
+                                    int32_t goodsType, int32_t goodsIdx, int32_t goodsGrade,
+                                    const engine::BigInteger& goodsCnt, std::function<void()> OnEnd, float delay,
+                                    std::string viewText, bool isreward, bool underOrder, std::string ani,
+                                    bool iscurrencytext) {
+  RewardFlyRequest request;
+  request.worldStartPos = worldStartPos;
+  request.worldMiddlePos = worldMiddlePos;
+  request.worldEndPos = worldEndPos;
+  request.goodsType = goodsType;
+  request.goodsIdx = goodsIdx;
+  request.goodsGrade = goodsGrade;
+  request.goodsCnt = goodsCnt;
+  request.OnEnd = std::move(OnEnd);
+  request.delay = delay;
+  request.viewText = std::move(viewText);
+  request.isreward = isreward;
+  request.underOrder = underOrder;
+  request.ani = std::move(ani);
+  request.iscurrencytext = iscurrencytext;
+  request.icon = GetRewardIconImg(static_cast<Config::RewardType>(goodsType), goodsIdx);
+  RewardFly::Fly(std::move(request));
 }
 
 // ---- analytics, device ----

@@ -13,6 +13,7 @@
 // the weapon rolls answer nothing with a warning, so no caller ever indexes an empty list.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -22,6 +23,7 @@
 #include "core/Config.h"
 #include "data/RandomGrade.h"
 #include "engine/bigint/BigInteger.h"
+#include "engine/math/Vector.h"
 
 namespace engine {
 struct Sprite;
@@ -114,6 +116,23 @@ class ProjectUtility final {
   static engine::BigInteger CalcOfflineReward(int32_t difftime, int32_t basevalue, int32_t stageidx);
   // A food's picture from the common atlas; null for other types and missing rows.
   static const engine::Sprite* GetRewardIconImg(Config::RewardType type, int32_t idx);
+
+  // ---- reward flights ----
+  // Grants a reward (unless reward is false) and flies its icon to its counter, which catches up when the
+  // icon lands. endPos zero asks the root for the landing point of the screen that is open; isCenterStart
+  // starts from the middle of the battle view. OnEnd always runs once: at the end of the flight, or at once
+  // when there is no battle view to fly in (the reward is granted all the same).
+  static void PlayGoodsEffect(engine::Vec3 startPos, int32_t rewardType, int32_t rewardIdx, int32_t rewardGrade,
+                              const engine::BigInteger& value, bool isCenterStart = true,
+                              std::function<void()> OnEnd = nullptr, float delay = 0, std::string viewText = {},
+                              bool ispopup = false, bool reward = true, bool underOrder = false,
+                              engine::Vec3 endPos = {}, bool iscurrencytext = true);
+  // One fly effect; PlayGoodsEffect's second half.
+  static void GoodsGetEffect(engine::Vec3 worldStartPos, engine::Vec3 worldMiddlePos, engine::Vec3 worldEndPos,
+                             int32_t goodsType, int32_t goodsIdx, int32_t goodsGrade,
+                             const engine::BigInteger& goodsCnt, std::function<void()> OnEnd = nullptr, float delay = 0,
+                             std::string viewText = {}, bool isreward = true, bool underOrder = false,
+                             std::string ani = "Show", bool iscurrencytext = true);
 
   // ---- analytics, device, percents ----
   // "m_ads_reward" for a rewarded ad that paid out, unless the rewarded-ad removal is owned.

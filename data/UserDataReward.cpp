@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/RootServices.h"
+#include "data/DataServices.h"
 #include "data/UserDataSystem.h"
 #include "engine/log/Log.h"
 
@@ -41,17 +43,13 @@ int32_t ToInt32Balance(const engine::BigInteger& value, const char* currency, co
 }  // namespace
 
 bool UserDataSystem::IsClearTuto(const std::string& key) const {
-  if (rewardServices_.tutorials != nullptr) return rewardServices_.tutorials->IsClearTuto(key);
   return std::find(Tutorial.begin(), Tutorial.end(), key) != Tutorial.end();
 }
 
 void UserDataSystem::StartTutorial(const std::string& key) {
-  if (rewardServices_.tutorials != nullptr) {
-    rewardServices_.tutorials->StartTutorial(key);
-    return;
-  }
-  if (std::find(Tutorial.begin(), Tutorial.end(), key) == Tutorial.end()) Tutorial.push_back(key);
+  if (!IsClearTuto(key)) Tutorial.push_back(key);
   RequestDeferredSave();
+  RootServices::Get().Service<ITutorial>().StartTutorial(key);
 }
 
 void UserDataSystem::SetReward(Config::RewardType rewardType, int32_t rewardIdx, const engine::BigInteger& rewardCnt,
@@ -95,26 +93,22 @@ void UserDataSystem::SetReward(Config::RewardType rewardType, int32_t rewardIdx,
 }
 
 void UserDataSystem::GrantContents(int32_t contentsIdx) {
-  ILobbyScreens* lobby = rewardServices_.lobby;
+  ILobbyScreens& lobby = DataServices::Get().Service<ILobbyScreens>();
   switch (static_cast<Config::ContentsIdx>(contentsIdx)) {
     case Config::ContentsIdx::Training:
       AddRecordCount(Config::RecordCountKeys::TrainingOpen, 1);
       if (!IsClearTuto(kTrainingTutorial)) {
-        if (rewardServices_.trainingRoom != nullptr) {
-          rewardServices_.trainingRoom->LevelUpValue(static_cast<int32_t>(Config::WorkShopIdx::InGameSpeedUp));
-        } else {
-          engine::Log::Warning(
-              "UserDataSystem::SetReward: no training room registered; the speed upgrade is not raised");
-        }
+        DataServices::Get().Service<ITrainingRoom>().LevelUpValue(
+            static_cast<int32_t>(Config::WorkShopIdx::InGameSpeedUp));
         ActiveMode().InGameData().CurInGameSpeedCount = 1;
         StartTutorial(kTrainingTutorial);
       }
-      if (lobby != nullptr) lobby->TabOpenCheck(kTrainingRoomTab);
+      lobby.TabOpenCheck(kTrainingRoomTab);
       break;
     case Config::ContentsIdx::SkillCard:
       AddRecordCount(Config::RecordCountKeys::SkillCardOpen, 1);
       if (!IsClearTuto(kCardTutorial)) StartTutorial(kCardTutorial);
-      if (lobby != nullptr) lobby->TabOpenCheck(kCardTab);
+      lobby.TabOpenCheck(kCardTab);
       break;
     case Config::ContentsIdx::HardMode:
       AddRecordCount(Config::RecordCountKeys::HardMode, 1);
@@ -123,7 +117,7 @@ void UserDataSystem::GrantContents(int32_t contentsIdx) {
       AddRecordCount(Config::RecordCountKeys::StartWeapon, 1);
       if (!IsClearTuto(kStartWeaponTutorial)) {
         StartTutorial(kStartWeaponTutorial);
-        if (lobby != nullptr) lobby->RefreshStageBrowser(ActiveMode().StageData().StageIdx);
+        lobby.RefreshStageBrowser(ActiveMode().StageData().StageIdx);
       }
       break;
     default:

@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "data/save/SaveFileStorage.h"
 #include "data/ProjectUtility.h"
+#include "data/save/SaveFileStorage.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
 

@@ -26,7 +26,6 @@
 #include "data/DataState.h"
 #include "data/ISaveReader.h"
 #include "data/ISaveWriter.h"
-#include "data/RewardServices.h"
 #include "data/ShopData.h"
 #include "data/UserDataEvent.h"
 #include "data/UserDataMain.h"
@@ -83,16 +82,15 @@ class UserDataSystem final : public RootSystem {
   // Every grant and every payment: a currency amount (negative to spend), a content unlock or a weapon.
   // A spend larger than the balance leaves it at 0 with a warning (callers check first); gems and candy
   // are held in the 32-bit range. Weapons, contents and currencies ask for a deferred save; hudRefresh
-  // copies the currency into its HUD mirror at once (otherwise a fly effect does when it lands).
+  // copies the currency into its HUD mirror at once (otherwise a fly effect does when it lands). Content
+  // unlocks refresh the lobby's screens (ILobbyScreens) and may raise the training room (ITrainingRoom).
   void SetReward(Config::RewardType rewardType, int32_t rewardIdx, const engine::BigInteger& rewardCnt,
                  bool hudRefresh);
   void SetReward(int32_t rewardType, int32_t rewardIdx, const engine::BigInteger& rewardCnt, bool hudRefresh) {
     SetReward(static_cast<Config::RewardType>(rewardType), rewardIdx, rewardCnt, hudRefresh);
   }
-  // The services a content reward reaches; registered at start (see RewardServices.h for what happens
-  // while one is missing).
-  void SetRewardServices(const RewardServices& services) { rewardServices_ = services; }
-  // Whether a tutorial key was started, and starting one, through the registered tutorials or the store.
+  // Whether a tutorial key was started (it is in Tutorial), and starting one: the key is recorded, a
+  // deferred save asked for and the tutorials (ITutorial) play it.
   bool IsClearTuto(const std::string& key) const;
   void StartTutorial(const std::string& key);
 
@@ -152,7 +150,6 @@ class UserDataSystem final : public RootSystem {
   bool isSafeData = true;           // the save gate
 
   IUserDataMode* curMode_ = nullptr;
-  RewardServices rewardServices_;
   std::shared_ptr<ISaveReader> reader_;
   std::shared_ptr<ISaveWriter> writer_;
   std::filesystem::path saveDirectory_;

@@ -126,8 +126,10 @@ class FakeTutorial final : public ITutorial {
  public:
   void ClearRegisiter() override { ++clears; }
   bool IsActive() override { return active; }
+  void StartTutorial(const std::string& key) override { started.push_back(key); }
   bool active = false;
   int clears = 0;
+  std::vector<std::string> started;
 };
 
 // The icons of the screens a test says are shown, and the lobby tab it says is current.

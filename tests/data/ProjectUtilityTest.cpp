@@ -1,16 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "core/RootServices.h"
 #include "data/ProjectUtility.h"
 #include "data/UserDataSystem.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
+#include "platform/PlatformServices.h"
+#include "tests/core/RootServiceFakes.h"
 #include "tests/data/DataTestSupport.h"
+#include "tests/engine/support/TempAssets.h"
 
 namespace Quorvane {
 namespace {
@@ -249,6 +255,57 @@ TEST(AdRewardNames, LowerCasedMemberNames) {
 TEST(Percents, DoubleAndSinglePrecision) {
   EXPECT_DOUBLE_EQ(ProjectUtility::CalcPercentGetValue(200.0, 12.5f), 25.0);
   EXPECT_FLOAT_EQ(ProjectUtility::PercentCalc(80.0f, 25.0f), 20.0f);
+}
+
+// ---- analytics payloads through the platform's local sink ----
+
+TEST(UtilityAnalytics, AdAndGemEventsReachTheLocalSinkWithTheirKeysAndTypes) {
+  engine::test::TempDir dir;
+  engine::Engine engine{engine::EngineOptions{"", 0}};
+  RootServices::Get().Reset();
+  {
+    platform::PlatformServices services(dir.path());
+    RootServices::Get().platform = &services;
+    ProjectUtility::ConsumeAdlog(ProjectUtility::AdRewardType::StageClearReward, ProjectUtility::AdSkipType::Ads);
+    ProjectUtility::ConsumeCashLog(30, ProjectUtility::LogCostCashType::WeaponReRoll);
+  }
+  RootServices::Get().Reset();
+  std::ifstream file(dir.path() / "analytics.jsonl");
+  std::vector<nlohmann::ordered_json> events;
+  for (std::string line; std::getline(file, line);) events.push_back(nlohmann::ordered_json::parse(line));
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].dump(),
+            R"({"event":"m_ads_reward","params":[{"key":"stage","int":0},{"key":"idx","text":"stageclearreward"}]})")
+      << "outside a booted game the stage reads 0";
+  EXPECT_EQ(
+      events[1].dump(),
+      R"({"event":"m_use_gem","params":[{"key":"stage","int":0},{"key":"usegem","int":30},{"key":"usetype","int":5}]})");
+}
+
+TEST(UtilityAnalytics, OwnedRewardedAdRemovalSendsNoAdEvent) {
+  class NoAdsShop final : public IShopService {
+   public:
+    bool InterNoAds() override { return false; }
+    bool RewardNoAds() override { return true; }
+  } shop;
+  test::RecordingAnalytics analytics;
+  RootServices::Get().Reset();
+  RootServices::Get().Register<IShopService>(&shop);
+  RootServices::Get().Register<IAnalytics>(&analytics);
+  ProjectUtility::ConsumeAdlog(ProjectUtility::AdRewardType::Revival, ProjectUtility::AdSkipType::Ads);
+  ProjectUtility::ConsumeCashLog(5, ProjectUtility::LogCostCashType::CardOpen);
+  EXPECT_EQ(analytics.Names(), std::vector<std::string>{"m_use_gem"});
+  RootServices::Get().Reset();
+}
+
+// ---- reward flights ----
+
+TEST(RewardFlight, WithoutABattleViewTheCallerGoesOnAtOnce) {
+  engine::Engine engine{engine::EngineOptions{"", 0}};
+  RootServices::Get().Reset();
+  int ends = 0;
+  ProjectUtility::PlayGoodsEffect({}, 1, 2, 0, engine::BigInteger(10), true, [&] { ++ends; });
+  EXPECT_EQ(ends, 1) << "OnEnd runs even though there is nothing to fly in";
 }
 
 }  // namespace

@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "core/RootServices.h"
+#include "data/DataServices.h"
 #include "data/UserDataSystem.h"
 #include "engine/log/Log.h"
 #include "engine/objects/Engine.h"
+#include "tests/core/RootServiceFakes.h"
 #include "tests/data/DataTestSupport.h"
 
 namespace Quorvane {
@@ -17,15 +20,6 @@ namespace {
 using RT = Config::RewardType;
 using C = Config::CurrencyID;
 using engine::BigInteger;
-
-class FakeTutorials final : public ITutorialService {
- public:
-  bool IsClearTuto(const std::string& key) const override {
-    return std::find(started.begin(), started.end(), key) != started.end();
-  }
-  void StartTutorial(const std::string& key) override { started.push_back(key); }
-  std::vector<std::string> started;
-};
 
 class FakeLobby final : public ILobbyScreens {
  public:
@@ -44,6 +38,9 @@ class FakeTrainingRoom final : public ITrainingRoom {
 class RewardTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    RootServices::Get().Register<ITutorial>(&tutorials);
+    DataServices::Get().Register<ILobbyScreens>(&lobby);
+    DataServices::Get().Register<ITrainingRoom>(&training);
     store.SetSaveWriter(writer);
     store.Load();
     mode().Money().SetValue(BigInteger(30));
@@ -53,6 +50,10 @@ class RewardTest : public ::testing::Test {
     store.SyncHUDCurrency(-1);
     store.SyncHUDCurrency(3);
     store.SyncHUDCurrency(4);
+  }
+  void TearDown() override {
+    RootServices::Get().Reset();
+    DataServices::Get().Reset();
   }
   IUserDataMode& mode() { return store.ActiveMode(); }
   // Whether a deferred save was asked for: it is written once the wait has passed.
@@ -65,6 +66,9 @@ class RewardTest : public ::testing::Test {
     return writer->writes() > before;
   }
 
+  test::FakeTutorial tutorials;
+  FakeLobby lobby;
+  FakeTrainingRoom training;
   engine::Engine engine{engine::EngineOptions{"", 0}};
   std::shared_ptr<test::RecordingSaveWriter> writer = std::make_shared<test::RecordingSaveWriter>();
   UserDataSystem store;
@@ -158,10 +162,6 @@ TEST_F(RewardTest, AnUnknownCurrencyStillAsksForASave) {
 }
 
 TEST_F(RewardTest, TheTrainingRoomUnlockRaisesTheSpeedOnceAndOpensItsTab) {
-  FakeTutorials tutorials;
-  FakeLobby lobby;
-  FakeTrainingRoom training;
-  store.SetRewardServices({&tutorials, &lobby, &training});
   const int32_t contents = static_cast<int32_t>(Config::ContentsIdx::Training);
   store.SetReward(RT::Contents, contents, BigInteger(0), false);
   store.SetReward(RT::Contents, contents, BigInteger(0), false);
@@ -173,21 +173,19 @@ TEST_F(RewardTest, TheTrainingRoomUnlockRaisesTheSpeedOnceAndOpensItsTab) {
 }
 
 TEST_F(RewardTest, ContentUnlocksWithoutTheLobbyStillCountAndStartTheirTutorial) {
-  // In the battle scene nothing of the lobby is loaded and no tutorial service is registered yet: the
-  // store records the tutorial itself.
+  // In the battle scene nothing of the lobby is loaded: the unlock still counts and its tutorial starts.
+  DataServices::Get().Reset();
   store.SetReward(RT::Contents, static_cast<int32_t>(Config::ContentsIdx::SkillCard), BigInteger(0), false);
   store.SetReward(RT::Contents, static_cast<int32_t>(Config::ContentsIdx::HardMode), BigInteger(0), false);
   EXPECT_EQ(store.GetRecordCount(Config::RecordCountKeys::SkillCardOpen), 1);
   EXPECT_EQ(store.GetRecordCount(Config::RecordCountKeys::HardMode), 1);
   EXPECT_TRUE(store.IsClearTuto("2"));
   EXPECT_FALSE(store.IsClearTuto("3"));
+  EXPECT_EQ(tutorials.started, std::vector<std::string>{"2"});
   EXPECT_TRUE(SaveRequested());
 }
 
 TEST_F(RewardTest, TheStartWeaponUnlockRefreshesTheStageBrowserOnlyTheFirstTime) {
-  FakeTutorials tutorials;
-  FakeLobby lobby;
-  store.SetRewardServices({&tutorials, &lobby, nullptr});
   mode().StageData().StageIdx = 4;
   const int32_t contents = static_cast<int32_t>(Config::ContentsIdx::StartWeapon);
   store.SetReward(RT::Contents, contents, BigInteger(0), false);
