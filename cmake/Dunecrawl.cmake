@@ -5,7 +5,7 @@ if(DUNECRAWL_SANITIZE)
 endif()
 
 function(dunecrawl_target_options target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Wnon-virtual-dtor)
   if(DUNECRAWL_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -136,10 +136,10 @@ std::optional<int32_t> ToInt32(const nlohmann::json& value, std::string& why) {
 }
 
 void Apply(const std::string& text, const std::filesystem::path& source, RemoteConfigTarget& define) {
-  std::string why;
-  const std::optional<nlohmann::json> parsed = engine::JsonReader::Parse(text, why);
+  std::string parseError;
+  const std::optional<nlohmann::json> parsed = engine::JsonReader::Parse(text, parseError);
   if (!parsed) {
-    Log::Error("QvRemoteProp: {}: {}; Define keeps its authored values", source.string(), why);
+    Log::Error("QvRemoteProp: {}: {}; Define keeps its authored values", source.string(), parseError);
     return;
   }
   const nlohmann::json& json = *parsed;

@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         CsvCase{"quoted_empty_cell", "a,b\n\"\",x", {"a", "b"}, {{"", "x"}}, {2}},
         CsvCase{"blank_lines_skipped", "\na,b\n\n1,2\n\n", {"a", "b"}, {{"1", "2"}}, {4}},
         CsvCase{"stray_quote_kept", "a\nab\"c\n", {"a"}, {{"ab\"c"}}, {2}}, CsvCase{"empty_file", "", {}, {}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 struct CsvFaultCase {
   const char* name;
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "a,b\n1,2,\xC0\n",
                      {{"1", "2", "\uFFFD"}},
                      {"assets/tables/T.csv:2 column 3: 1 byte that is not UTF-8 text replaced with U+FFFD"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(CsvRead, AFileThatIsNoUtf8TableIsReportedAsWhatItIs) {
   engine::test::TempDir dir;

@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCellCase{"long_row", "50,1,10,1,0,,9",
                     "assets/tables/WeaponInfo.csv:14 column 7: a cell past the last column, 7 cells where the header "
                     "has 6; row skipped"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(TableColumnsCheck, BlankCellsKeepTheDeclaredDefault) {
   StageTable stages;

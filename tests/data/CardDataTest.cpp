@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LevelCase{"AskedFromALevelPastTheList", 1, 1, 30, 9, 1, 30, "it stays at the top"},
                       LevelCase{"AskedFromLevelZero", 1, 1, 30, 0, 1, 30, "levels start at 1"},
                       LevelCase{"AGradeWithoutARow", 9, 1, 30, 1, 1, 30, "has no CardGradeInfo row"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(CardDataWithoutTables, LevelUpCheckChangesNothingAndSaysWhy) {
   engine::Engine engine{engine::EngineOptions{"", 0}};

@@ -37,12 +37,12 @@ class StatBlockTest : public ::testing::Test {
   StatBlockTest() {
     folder.Write("PlayerCharInfo", std::string(kCharHeader) + "1,100,5,150,3,hero,120,p,125,150,110\n" +
                                        "2,0,0,0,0,zero,0,p,0,0,0\n3,100,0,0,0,plain,0,p,0,0,0\n");
-    std::string foods = kFoodHeader;
+    std::string foodTable = kFoodHeader;
     for (auto [idx, value] : std::vector<std::pair<int, int>>{
              {1, 10}, {2, 5}, {3, 20}, {4, 10}, {5, 7}, {6, 2}, {11, 30}, {12, 4}, {13, 20}, {14, 1}, {15, 12}}) {
-      foods += FoodRow(idx, value);
+      foodTable += FoodRow(idx, value);
     }
-    folder.Write("FoodInfo", foods);
+    folder.Write("FoodInfo", foodTable);
     folder.Write("Define", "index,value\nplayer_attack_radious,450\n");
     folder.Write("WeaponInfo", "weapon_idx,level,cooltime\n1,1,150\n");
   }

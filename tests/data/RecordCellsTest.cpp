@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Records, RecordCells,
                                                       EquipWeaponData r(1, v, 5);
                                                       f(r.LevelProperty, [&] { return r.Level(); });
                                                     }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(EquipWeaponData, APlacedPieceMayFireFromTheCurrentGameTime) {
   engine::Engine engine{engine::EngineOptions{"", 0}};

@@ -89,8 +89,8 @@ INSTANTIATE_TEST_SUITE_P(StageData, SetStageIdx,
                                            StageCase{2, 0, 2, true},   // below the first
                                            StageCase{2, -3, 2, true},  // negative
                                            StageCase{2, 3, 2, true}),  // in range but without a row
-                         [](const auto& info) {
-                           const int idx = info.param.idx;
+                         [](const auto& caseInfo) {
+                           const int idx = caseInfo.param.idx;
                            return (idx < 0 ? "Minus" + std::to_string(-idx) : "To" + std::to_string(idx));
                          });
 
@@ -224,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(StageData, UpgradeUnit,
                                            UpgradeCase{"PastTheList", 4, 7, {1, 1, 1, 1}, true},
                                            UpgradeCase{"NegativeKind", -1, 7, {1, 1, 1, 1}, true},
                                            UpgradeCase{"UnitNotInTheRun", 0, 8, {1, 1, 1, 1}, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(StageDataTest, ANewUnitHasTheFourUpgradeKindsInOrder) {
   PlayerUnitData unit(3);

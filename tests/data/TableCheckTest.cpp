@@ -75,76 +75,79 @@ INSTANTIATE_TEST_SUITE_P(
     TableCheck, BrokenCopy,
     ::testing::Values(
         BrokenCase{"StageNamesAMissingEnemy", "StageInfo",
-                   [](std::string& t) { Replace(t, "\n1,1;2;1;2;3,", "\n1,1;99;1;2;3,"); },
+                   [](std::string& csv) { Replace(csv, "\n1,1;2;1;2;3,", "\n1,1;99;1;2;3,"); },
                    "StageInfo row 1 column unit_index: enemy 99 has no EnemyInfo row"},
         BrokenCase{"StageBossIsNotAnEnemy", "StageInfo",
-                   [](std::string& t) { Replace(t, ",10,202,102,", ",10,299,102,"); },
+                   [](std::string& csv) { Replace(csv, ",10,202,102,", ",10,299,102,"); },
                    "StageInfo row 5 column boss_idx: enemy 299 has no EnemyInfo row"},
         BrokenCase{"StageLongerThanTheWaveTable", "StageInfo",
-                   [](std::string& t) { Replace(t, ",18,205,105,", ",2000000000,205,105,"); },
+                   [](std::string& csv) { Replace(csv, ",18,205,105,", ",2000000000,205,105,"); },
                    "StageInfo row 10 column wave_count: wave 21 has no WaveInfo row"},
-        BrokenCase{"StagesOutOfOrder", "StageInfo", [](std::string& t) { Replace(t, "\n2,", "\n12,"); },
+        BrokenCase{"StagesOutOfOrder", "StageInfo", [](std::string& csv) { Replace(csv, "\n2,", "\n12,"); },
                    "StageInfo row 12 column stage: row 2 holds stage 12"},
         BrokenCase{"WaveDrawsPastTheStagesEnemyList", "WaveInfo",
-                   [](std::string& t) { Replace(t, "\n1,10;0;0;0;0,4", "\n1,10;0;0;0;0;3,4"); },
+                   [](std::string& csv) { Replace(csv, "\n1,10;0;0;0;0,4", "\n1,10;0;0;0;0;3,4"); },
                    "StageInfo row 1 column unit_index: wave 1 draws position 6"},
         BrokenCase{"WaveOfOneEnemy", "WaveInfo",
-                   [](std::string& t) { Replace(t, "\n1,10;0;0;0;0,4", "\n1,10;0;0;0;0,1"); },
+                   [](std::string& csv) { Replace(csv, "\n1,10;0;0;0;0,4", "\n1,10;0;0;0;0,1"); },
                    "WaveInfo row 1 column unit_count: 1 enemies"},
         BrokenCase{"EnemyHealthOverflows", "EnemyInfo",
-                   [](std::string& t) { Replace(t, "\n205,4,1600,", "\n205,4,900000,"); },
+                   [](std::string& csv) { Replace(csv, "\n205,4,1600,", "\n205,4,900000,"); },
                    "EnemyInfo row 205 column hp_value: at stage 10 wave 18 the health product"},
         BrokenCase{"EnemyThatNeverMoves", "EnemyInfo",
-                   [](std::string& t) { Replace(t, "str_enemy_name_2,95,", "str_enemy_name_2,0,"); },
+                   [](std::string& csv) { Replace(csv, "str_enemy_name_2,95,", "str_enemy_name_2,0,"); },
                    "EnemyInfo row 2 column move_speed: 0"},
         BrokenCase{"WeaponLosesALevel", "WeaponInfo",
-                   [](std::string& t) {
-                     const size_t at = t.find("\n5,3,");
+                   [](std::string& csv) {
+                     const size_t at = csv.find("\n5,3,");
                      ASSERT_NE(at, std::string::npos);
-                     t.erase(at, t.find('\n', at + 1) - at);
+                     csv.erase(at, csv.find('\n', at + 1) - at);
                    },
                    "WeaponInfo row 5 column level: weapon 5 has no level 3 row"},
         BrokenCase{"WeaponEffectsAndValuesDiffer", "WeaponInfo",
-                   [](std::string& t) { Replace(t, ",301;1,80;12,", ",301;1,80,"); },
+                   [](std::string& csv) { Replace(csv, ",301;1,80;12,", ",301;1,80,"); },
                    "WeaponInfo row (14, 1) column value: 1 values for 2 effects"},
         BrokenCase{"HealAimedAtAnEnemyRepeatsEveryFrame", "WeaponInfo",
-                   [](std::string& t) { Replace(t, "\n4,1,1,2,1,11,200,", "\n4,1,1,2,1,1,200,"); },
+                   [](std::string& csv) { Replace(csv, "\n4,1,1,2,1,11,200,", "\n4,1,1,2,1,1,200,"); },
                    "WeaponInfo row (4, 1) column type: no effect ends the weapon's pass"},
         BrokenCase{"WeaponOfAnUnknownGrade", "WeaponInfo",
-                   [](std::string& t) { Replace(t, "\n18,1,0,2,3,", "\n18,1,0,2,4,"); },
+                   [](std::string& csv) { Replace(csv, "\n18,1,0,2,3,", "\n18,1,0,2,4,"); },
                    "WeaponInfo row (18, 1) column grade: 4 is not a grade 1 to 3"},
         BrokenCase{"GradesReadByPosition", "WeaponGradeInfo",
-                   [](std::string& t) { Replace(t, "\n2,100,", "\n5,100,"); },
+                   [](std::string& csv) { Replace(csv, "\n2,100,", "\n5,100,"); },
                    "WeaponGradeInfo row 5 column grade: row 2 holds grade 5"},
-        BrokenCase{"CardThresholdsWithoutTheirEnd", "CardGradeInfo",
-                   [](std::string& t) { Replace(t, "\n1,70,2;3;4;5;6;8;10;12;15;-1", "\n1,70,2;3;4;5;6;8;10;12;15"); },
-                   "CardGradeInfo row 1 column card_exp: the list has no closing entry"},
+        BrokenCase{
+            "CardThresholdsWithoutTheirEnd", "CardGradeInfo",
+            [](std::string& csv) { Replace(csv, "\n1,70,2;3;4;5;6;8;10;12;15;-1", "\n1,70,2;3;4;5;6;8;10;12;15"); },
+            "CardGradeInfo row 1 column card_exp: the list has no closing entry"},
         BrokenCase{"CardOfAMissingGrade", "CardInfo",
-                   [](std::string& t) { Replace(t, "\n8,str_card_name_8,3,", "\n8,str_card_name_8,7,"); },
+                   [](std::string& csv) { Replace(csv, "\n8,str_card_name_8,3,", "\n8,str_card_name_8,7,"); },
                    "CardInfo row 8 column grade: grade 7 has no CardGradeInfo row"},
         BrokenCase{"AskedBuffWithoutATrainingRow", "TrainingInfo",
-                   [](std::string& t) {
-                     const size_t at = t.find("\n13,");
+                   [](std::string& csv) {
+                     const size_t at = csv.find("\n13,");
                      ASSERT_NE(at, std::string::npos);
-                     t.erase(at, t.find('\n', at + 1) - at);
+                     csv.erase(at, csv.find('\n', at + 1) - at);
                    },
                    "TrainingInfo row 13: upgrade 13 is asked for but has no row"},
         BrokenCase{"BoardSizeTheCardReaches", "BagSlotInfo",
-                   [](std::string& t) {
-                     t.erase(t.find("\n12,"), std::string::npos);
-                     t += "\n";
+                   [](std::string& csv) {
+                     csv.erase(csv.find("\n12,"), std::string::npos);
+                     csv += "\n";
                    },
                    "BagSlotInfo row 12: a board of 12 tiles can occur"},
         BrokenCase{"TileOffTheBoard", "BagSlotInfo",
-                   [](std::string& t) { Replace(t, "\n9,1;2;3;4;5;6,7;8;9", "\n9,1;2;3;4;5;6,7;8;10"); },
+                   [](std::string& csv) { Replace(csv, "\n9,1;2;3;4;5;6,7;8;9", "\n9,1;2;3;4;5;6,7;8;10"); },
                    "BagSlotInfo row 9 column adopenslot: tile 10 is not one of the board's tiles 1 to 9"},
         BrokenCase{"StartBuffAboveAWholeDecrease", "StartAdsInfo",
-                   [](std::string& t) { Replace(t, "\n2,20,", "\n2,150,"); }, "StartAdsInfo row 2 column value: 150"},
-        BrokenCase{"FoodOfAnUnknownKind", "FoodInfo", [](std::string& t) { Replace(t, "\n15,", "\n16,"); },
+                   [](std::string& csv) { Replace(csv, "\n2,20,", "\n2,150,"); },
+                   "StartAdsInfo row 2 column value: 150"},
+        BrokenCase{"FoodOfAnUnknownKind", "FoodInfo", [](std::string& csv) { Replace(csv, "\n15,", "\n16,"); },
                    "FoodInfo row 16 column idx: 16 is not a food"},
-        BrokenCase{"NoPlayerCharacter", "PlayerCharInfo", [](std::string& t) { Replace(t, "\n1,100,", "\n2,100,"); },
+        BrokenCase{"NoPlayerCharacter", "PlayerCharInfo",
+                   [](std::string& csv) { Replace(csv, "\n1,100,", "\n2,100,"); },
                    "PlayerCharInfo row 1: the player's character 1 has no row"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // The boards the extra-tile card reaches at its top level (10) come from the whole part of the card's
 // own buff, computed as the battle computes it. These two cards sit on either side of a whole number

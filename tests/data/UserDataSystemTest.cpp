@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "StagePackageShow_dunecrawl_1000_starter",
                     1},
         CounterCase{"OtherKeysIgnoreTheArgument", {}, Key::HardMode, "9", 1, false, "HardMode", 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(UserDataSystem, NumberArgumentsMakeTheSameKeysAsText) {
   UserDataSystem store;
@@ -213,7 +213,9 @@ TEST_P(DeferredSaveAtTimeScale, WritesOnTheFirstFrameAfterMoreThan30ScaledSecond
 // frame writes; at scale 3 each frame counts 0.75 s and the 42nd frame writes.
 INSTANTIATE_TEST_SUITE_P(UserDataSystem, DeferredSaveAtTimeScale,
                          ::testing::Values(ScaleCase{0.0f, 0}, ScaleCase{1.0f, 122}, ScaleCase{3.0f, 42}),
-                         [](const auto& info) { return "Scale" + std::to_string(static_cast<int>(info.param.scale)); });
+                         [](const auto& caseInfo) {
+                           return "Scale" + std::to_string(static_cast<int>(caseInfo.param.scale));
+                         });
 
 TEST_F(SaveTiming, RequestsWhileOneIsPendingAreWrittenOnceCountedFromTheFirst) {
   const int64_t start = engine::Time::frameCount();
@@ -300,8 +302,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SyncCase{0, false, false, false, false}, SyncCase{1, true, false, false, false},
                       SyncCase{2, false, true, false, false}, SyncCase{3, false, false, true, false},
                       SyncCase{4, false, false, false, true}, SyncCase{5, false, false, false, false}),
-    [](const auto& info) {
-      const int id = info.param.id;
+    [](const auto& caseInfo) {
+      const int id = caseInfo.param.id;
       return id < 0 ? "Minus" + std::to_string(-id) : "Id" + std::to_string(id);
     });
 
@@ -342,7 +344,7 @@ INSTANTIATE_TEST_SUITE_P(
         ModeCase{"EventThenMainIsMainAgain", {DataState::Event, DataState::Main}, DataState::Main, false},
         ModeCase{"NoneKeepsTheContainerAndRecordsNone", {DataState::Event, DataState::None}, DataState::None, true},
         ModeCase{"TravelKeepsTheContainer", {DataState::Travel}, DataState::Travel, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(UserDataSystem, MoneyOfTheEventContainerLeavesTheMainOneAlone) {
   UserDataSystem store;
@@ -413,7 +415,7 @@ INSTANTIATE_TEST_SUITE_P(
                                },
                                GameType::Event, true, true},
                       LoadCase{"LastModeEventSelectsTheEventContainer", nullptr, GameType::Event, true, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(UserDataSystem, LoadSetsTheMirrorsToTheLoadedValuesAndKeepsTheSameObjects) {
   UserDataSystem store;

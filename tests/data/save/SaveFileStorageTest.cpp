@@ -211,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(Files, SaveFileDamagedMainTest,
                                          DamagedFile{"ZeroLength", ZeroLength},
                                          DamagedFile{"ForeignFlatBuffer", ForeignFlatBuffer},
                                          DamagedFile{"Text", JsonText}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(SaveFileStorageTest, AFileTheReaderCannotTakeClosesTheGateLikeADamagedOne) {
   Put(Main(), SaveWithCash(1));

@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Animator, AnimatorEventRates,
                          ::testing::Values(EventRateCase{"Normal", 1, 0.1, 25}, EventRateCase{"Speed2", 2, 0.1, 25},
                                            EventRateCase{"Speed2LargeSteps", 2, 1.0 / 3, 9},
                                            EventRateCase{"FastAndRagged", 3.7f, 0.3, 7}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 struct AttackCase {
   const char* name;
@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  2,
                                  {"exit Idle@2", "enter Attack@2", "Windup@2", "Strike(1.5,sword)@2", "Done@3",
                                   "exit Attack@3", "enter Idle@3"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(AnimatorFixture, PlayRestartsAStateThatIsAlreadyPlaying) {
   Frames(3);
@@ -418,7 +418,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadController{"UnknownDefaultState",
                       R"({ "layers": [ { "defaultState": "Sleep", "states": [ { "name": "Idle", "length": 1 } ] } ] })",
                       "default state 'Sleep'"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(AnimatorBadController, AMissingFileIsLoggedToo) {
   test::TempDir dir;

@@ -59,7 +59,7 @@ TEST_P(ParticleOneShots, StopPlayingOnceTheirDurationHasPassed) {
 INSTANTIATE_TEST_SUITE_P(Particles, ParticleOneShots,
                          ::testing::Values(OneShotCase{"Normal", 1, 1, 8}, OneShotCase{"DoubleSimulation", 2, 1, 4},
                                            OneShotCase{"HalfTimeScale", 1, 0.5f, 16}, OneShotCase{"Paused", 1, 0, -1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(ParticleFixture, LoopingSystemsBurstEveryCycleAndParticlesLiveTheirLifetime) {
   ParticleSystem* ps = Make(0.5f, true);

@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Assets, GameSoundsTest,
                                            GameSound{"merge", 0.05, 1}, GameSound{"fail", 0.1, 1.5},
                                            GameSound{"clear", 0.1, 1.5}, GameSound{"bgm_lobby", 2, 10},
                                            GameSound{"bgm_battle", 2, 10}),
-                         [](const auto& info) { return std::string(info.param.address); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.address); });
 
 }  // namespace
 }  // namespace engine

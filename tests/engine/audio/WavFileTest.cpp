@@ -70,8 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadWav{"no channels", Riff(Format(1, 0, 8000, 16) + Chunk("data", "xx")), "unusable format"},
                       BadWav{"data first", Riff(Chunk("data", "xx") + Format(1, 1, 8000, 16)), "before its format"},
                       BadWav{"no data", Riff(Format(1, 1, 8000, 16)), "no data chunk"}),
-    [](const auto& info) {
-      std::string name = info.param.what;
+    [](const auto& caseInfo) {
+      std::string name = caseInfo.param.what;
       for (char& c : name)
         if (c == ' ') c = '_';
       return name;

@@ -36,7 +36,9 @@ TEST_P(BulletTest, AFastShotAtTripleSpeedStillHitsASmallTarget) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Drives, BulletTest, ::testing::Values(Drive::Velocity, Drive::Transform),
-                         [](const auto& info) { return info.param == Drive::Velocity ? "Velocity" : "Transform"; });
+                         [](const auto& caseInfo) {
+                           return caseInfo.param == Drive::Velocity ? "Velocity" : "Transform";
+                         });
 
 class BulletPlacementTest : public test::PhysicsTest {};
 

@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ColliderSizeTest,
                          ::testing::Values(SizeCase{"Box", true, 1, {0.62f, 0.3f}, {0, 0.36f}},
                                            SizeCase{"Circle", false, 1, {0, 0.62f}, {0, 0.66f}},
                                            SizeCase{"ScaledBox", true, 2, {1.25f, 0.6f}, {0, 0.68f}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(QueryTest, BadQueryValuesAreReportedAndFindNothing) {
   Circle("Slime", {0, 0}, 0.5f);

@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LeaveCase{"DestroyCollider", Leave::DestroyCollider, {"Enemy exit Shot", "Shot exit Enemy"}},
                       LeaveCase{"DeactivateObject", Leave::DeactivateObject, {"Enemy exit Shot"}},
                       LeaveCase{"DestroyObject", Leave::DestroyObject, {"Enemy exit Shot"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // A pooled projectile hides itself from its own hit callback, the way the game's shots do.
 class HideOnHit : public Component {
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
         PairCase{"TwoBodyTriggers", {.trigger = true, .rigidbody = true}, {.trigger = true, .rigidbody = true}, true},
         PairCase{"NoTrigger", {.trigger = false, .rigidbody = true}, {.trigger = false}, false},
         PairCase{"TwoStaticTriggers", {.trigger = true}, {.trigger = true}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(TriggerTest, ARigidbodyOnAParentCarriesItsChildCollidersAndHearsTheirContacts) {
   GameObject* ship = GameObject::Create("Ship");
@@ -216,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{"ThreePerFrameAtTripleSpeed", 1.0 / 60, 3, 20, 60},
                       StepCase{"HalfSpeed", 1.0 / 60, 0.5f, 60, 30}, StepCase{"PausedRunsNone", 1.0 / 60, 0, 60, 0},
                       StepCase{"ALongStallIsCapped", 1.0 / 3, 3, 2, 2 * Physics2D::kMaxStepsPerFrame}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(TriggerTest, NothingIsReportedWhileTimeIsStoppedAndTheContactComesOnResume) {
   GameObject* shot = Circle("Shot", {0, 0}, 0.2f, {.trigger = true, .rigidbody = true});

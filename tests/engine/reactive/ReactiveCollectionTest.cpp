@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                  true,
                  {"reset", "count 0"},
                  {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(ReactiveCollection, OutOfRangeIndexIsLoggedAndChangesNothing) {
   LogCapture log;

@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"remove 1 a", "count 1"},
                  {{2, "b"}}},
         EditCase{"Clear", [](Stock& s) { s.Clear(); }, {"reset", "count 0"}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(ReactiveDictionary, LooksUpValuesByKey) {
   Stock stock;

@@ -32,7 +32,7 @@ TEST_P(EveryEase, NameRoundTrips) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ease, EveryEase, ::testing::ValuesIn(AllEases()),
-                         [](const auto& info) { return std::string(EaseName(info.param)); });
+                         [](const auto& caseInfo) { return std::string(EaseName(caseInfo.param)); });
 
 // Each family's In, Out and InOut in that order, so a swapped mapping shows as a broken mirror.
 TEST(EaseFamilies, InIsOutMirroredAndInOutPassesTheMiddle) {

@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                                        {"mid@1", "end@2", "mid@3", "end@4", "mid@5", "end@6", "complete@6"}},
                       // On the way back the end callback is not crossed again, the middle one is.
                       SequenceLoopCase{"Yoyo", LoopType::Yoyo, 2, 0.5f, {"mid@1", "end@2", "mid@3", "complete@4"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(SequenceFixture, YoyoEndsOnTheStartValues) {
   Tweens::NewSequence().Append(XTo(1, 0.2f)).Append(YTo(1, 0.2f)).SetLoops(2, LoopType::Yoyo);

@@ -49,69 +49,70 @@ TEST_P(TransformShortcuts, LandOnTheirTarget) {
 INSTANTIATE_TEST_SUITE_P(
     Tween, TransformShortcuts,
     ::testing::Values(ShortcutCase{"MoveTo",
-                                   [](Transform* t) {
-                                     return MoveTo(t, {4, 5, 6}, 0.5f);
+                                   [](Transform* tr) {
+                                     return MoveTo(tr, {4, 5, 6}, 0.5f);
                                    },
-                                   [](Transform* t) {
-                                     ExpectVec(t->position(), {4, 5, 6}, "world position");
+                                   [](Transform* tr) {
+                                     ExpectVec(tr->position(), {4, 5, 6}, "world position");
                                    }},
-                      ShortcutCase{"MoveXTo", [](Transform* t) { return MoveXTo(t, 7, 0.5f); },
-                                   [](Transform* t) {
-                                     EXPECT_NEAR(t->position().x, 7, 1e-3);
-                                     EXPECT_NEAR(t->position().y, 1 * 0.5f + 2 * std::cos(30 * 3.14159265f / 180), 1e-3)
-                                         << "world y is kept";
-                                   }},
-                      ShortcutCase{"MoveYTo", [](Transform* t) { return MoveYTo(t, -3, 0.5f); },
-                                   [](Transform* t) { EXPECT_NEAR(t->position().y, -3, 1e-3); }},
+                      ShortcutCase{
+                          "MoveXTo", [](Transform* tr) { return MoveXTo(tr, 7, 0.5f); },
+                          [](Transform* tr) {
+                            EXPECT_NEAR(tr->position().x, 7, 1e-3);
+                            EXPECT_NEAR(tr->position().y, 1 * 0.5f + 2 * std::cos(30 * 3.14159265f / 180), 1e-3)
+                                << "world y is kept";
+                          }},
+                      ShortcutCase{"MoveYTo", [](Transform* tr) { return MoveYTo(tr, -3, 0.5f); },
+                                   [](Transform* tr) { EXPECT_NEAR(tr->position().y, -3, 1e-3); }},
                       ShortcutCase{"LocalMoveTo",
-                                   [](Transform* t) {
-                                     return LocalMoveTo(t, {-1, -2, 0}, 0.5f);
+                                   [](Transform* tr) {
+                                     return LocalMoveTo(tr, {-1, -2, 0}, 0.5f);
                                    },
-                                   [](Transform* t) {
-                                     ExpectVec(t->localPosition(), {-1, -2, 0}, "local position");
+                                   [](Transform* tr) {
+                                     ExpectVec(tr->localPosition(), {-1, -2, 0}, "local position");
                                    }},
-                      ShortcutCase{"LocalMoveXTo", [](Transform* t) { return LocalMoveXTo(t, 8, 0.5f); },
-                                   [](Transform* t) {
-                                     ExpectVec(t->localPosition(), {8, 2, 3}, "only local x moves");
+                      ShortcutCase{"LocalMoveXTo", [](Transform* tr) { return LocalMoveXTo(tr, 8, 0.5f); },
+                                   [](Transform* tr) {
+                                     ExpectVec(tr->localPosition(), {8, 2, 3}, "only local x moves");
                                    }},
-                      ShortcutCase{"LocalMoveYTo", [](Transform* t) { return LocalMoveYTo(t, 8, 0.5f); },
-                                   [](Transform* t) {
-                                     ExpectVec(t->localPosition(), {1, 8, 3}, "only local y moves");
+                      ShortcutCase{"LocalMoveYTo", [](Transform* tr) { return LocalMoveYTo(tr, 8, 0.5f); },
+                                   [](Transform* tr) {
+                                     ExpectVec(tr->localPosition(), {1, 8, 3}, "only local y moves");
                                    }},
-                      ShortcutCase{"ScaleToUniform", [](Transform* t) { return ScaleTo(t, 2.0f, 0.5f); },
-                                   [](Transform* t) {
-                                     ExpectVec(t->localScale(), {2, 2, 2}, "scale");
+                      ShortcutCase{"ScaleToUniform", [](Transform* tr) { return ScaleTo(tr, 2.0f, 0.5f); },
+                                   [](Transform* tr) {
+                                     ExpectVec(tr->localScale(), {2, 2, 2}, "scale");
                                    }},
                       ShortcutCase{"ScaleToPerAxis",
-                                   [](Transform* t) {
-                                     return ScaleTo(t, Vec3{0.9f, 0.8f, 1}, 0.5f);
+                                   [](Transform* tr) {
+                                     return ScaleTo(tr, Vec3{0.9f, 0.8f, 1}, 0.5f);
                                    },
-                                   [](Transform* t) {
-                                     ExpectVec(t->localScale(), {0.9f, 0.8f, 1}, "scale");
+                                   [](Transform* tr) {
+                                     ExpectVec(tr->localScale(), {0.9f, 0.8f, 1}, "scale");
                                    }},
-                      ShortcutCase{"ScaleXTo", [](Transform* t) { return ScaleXTo(t, 3, 0.5f); },
-                                   [](Transform* t) {
-                                     ExpectVec(t->localScale(), {3, 1, 1}, "only x scales");
+                      ShortcutCase{"ScaleXTo", [](Transform* tr) { return ScaleXTo(tr, 3, 0.5f); },
+                                   [](Transform* tr) {
+                                     ExpectVec(tr->localScale(), {3, 1, 1}, "only x scales");
                                    }},
-                      ShortcutCase{"ScaleYTo", [](Transform* t) { return ScaleYTo(t, 3, 0.5f); },
-                                   [](Transform* t) {
-                                     ExpectVec(t->localScale(), {1, 3, 1}, "only y scales");
+                      ShortcutCase{"ScaleYTo", [](Transform* tr) { return ScaleYTo(tr, 3, 0.5f); },
+                                   [](Transform* tr) {
+                                     ExpectVec(tr->localScale(), {1, 3, 1}, "only y scales");
                                    }},
                       ShortcutCase{"RotateTo",
-                                   [](Transform* t) {
-                                     return RotateTo(t, {0, 0, 90}, 0.5f);
+                                   [](Transform* tr) {
+                                     return RotateTo(tr, {0, 0, 90}, 0.5f);
                                    },
-                                   [](Transform* t) {
-                                     EXPECT_NEAR(t->rotationZ(), 90, 1e-3);
-                                     EXPECT_NEAR(t->localEulerAngles().z, 60, 1e-3)
+                                   [](Transform* tr) {
+                                     EXPECT_NEAR(tr->rotationZ(), 90, 1e-3);
+                                     EXPECT_NEAR(tr->localEulerAngles().z, 60, 1e-3)
                                          << "the parent's 30 degrees are allowed for";
                                    }},
                       ShortcutCase{"LocalRotateTo",
-                                   [](Transform* t) {
-                                     return LocalRotateTo(t, {0, 0, 45}, 0.5f);
+                                   [](Transform* tr) {
+                                     return LocalRotateTo(tr, {0, 0, 45}, 0.5f);
                                    },
-                                   [](Transform* t) { EXPECT_NEAR(t->localEulerAngles().z, 45, 1e-3); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+                                   [](Transform* tr) { EXPECT_NEAR(tr->localEulerAngles().z, 45, 1e-3); }}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 class TransformTweenFixture : public ::testing::Test {
  protected:

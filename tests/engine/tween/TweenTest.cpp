@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Tween, TweenLoops,
                          ::testing::Values(LoopCase{"Restart", LoopType::Restart, 2.5f, 10},
                                            LoopCase{"Yoyo", LoopType::Yoyo, 7.5f, 0},
                                            LoopCase{"Incremental", LoopType::Incremental, 12.5f, 20}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(TweenFixture, EndlessLoopsNeverCompleteUntilKilled) {
   int completes = 0;

@@ -52,11 +52,12 @@ INSTANTIATE_TEST_SUITE_P(
                                       return i->color.a;
                                     })};
                  }},
-        FadeCase{"Text",
-                 [](GameObject* o) {
-                   Text* t = o->AddComponent<Text>();
-                   return std::pair{FadeTo(t, 0.25f, 0.5f), std::function<float()>([t] { return t->color.a; })};
-                 }},
+        FadeCase{
+            "Text",
+            [](GameObject* o) {
+              Text* text = o->AddComponent<Text>();
+              return std::pair{FadeTo(text, 0.25f, 0.5f), std::function<float()>([text] { return text->color.a; })};
+            }},
         FadeCase{"CanvasGroup",
                  [](GameObject* o) {
                    CanvasGroup* g = o->AddComponent<CanvasGroup>();
@@ -67,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                    SpriteRenderer* s = o->AddComponent<SpriteRenderer>();
                    return std::pair{FadeTo(s, 0.25f, 0.5f), std::function<float()>([s] { return s->color.a; })};
                  }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 class UiTweenFixture : public ::testing::Test {
  protected:

@@ -16,11 +16,11 @@ namespace {
 class ToggleTest : public ::testing::Test {
  protected:
   // Toggles side by side, 100 px wide, each logging "<name>:on" / "<name>:off".
-  Toggle* AddToggle(const std::string& name, ToggleGroup* group, bool on = false) {
+  Toggle* AddToggle(const std::string& name, ToggleGroup* toggleGroup, bool on = false) {
     float x = 100.0f * static_cast<float>(toggles.size());
     auto* t = test::MakeImage(canvas, name, {x, 0, 100, 100})->gameObject()->AddComponent<Toggle>();
     t->SetIsOn(on);
-    t->SetGroup(group);
+    t->SetGroup(toggleGroup);
     t->onValueChanged.AddListener([this, name](bool v) { events.push_back(name + (v ? ":on" : ":off")); });
     toggles.push_back(t);
     return t;
