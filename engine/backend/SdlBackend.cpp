@@ -1,5 +1,7 @@
 #include "engine/backend/SdlBackend.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -100,7 +102,7 @@ Vec2 SdlBackend::WindowToReference(float x, float y) const {
   return {(x * px - v.offset.x) / v.scale, kReferenceHeight - (y * py - v.offset.y) / v.scale};
 }
 
-int SdlBackend::TouchId(SDL_FingerID finger, bool allocate) {
+int SdlBackend::TouchId(int64_t finger, bool allocate) {
   if (auto it = touches_.find(finger); it != touches_.end()) return it->second;
   if (!allocate) return -1;
   int id = 0;

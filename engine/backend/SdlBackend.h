@@ -7,14 +7,14 @@
 // application until both are undone. Present draws the draw list at the window's own resolution, then
 // waits out the rest of the frame for the target rate.
 
-#include <SDL.h>
-
 #include <cstdint>
 #include <map>
 #include <memory>
 
 #include "engine/backend/Backend.h"
 #include "engine/backend/SdlPtr.h"
+
+union SDL_Event;
 
 namespace engine {
 
@@ -44,14 +44,14 @@ class SdlBackend final : public Backend {
   Viewport ComputeViewport() const;
   void UpdatePause();
   void Pace();
-  int TouchId(SDL_FingerID finger, bool allocate);
+  int TouchId(int64_t finger, bool allocate);  // finger: an SDL_FingerID
 
   bool videoStarted_ = false;
   WindowPtr window_;
   RendererPtr renderer_;
   std::unique_ptr<DrawListRenderer> drawer_;
-  uint64_t fontsRevision_ = 0;  // of the chain drawer_ draws with
-  std::map<SDL_FingerID, int> touches_;
+  uint64_t fontsRevision_ = 0;      // of the chain drawer_ draws with
+  std::map<int64_t, int> touches_;  // by SDL_FingerID
   bool mouseDown_ = false;
   bool focused_ = true;
   bool minimized_ = false;

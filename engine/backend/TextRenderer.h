@@ -6,6 +6,7 @@
 // of seconds of frames are freed. Broken UTF-8 shows as U+FFFD instead of failing.
 
 #include <SDL.h>
+#include <SDL_ttf.h>
 
 #include <map>
 #include <string>
