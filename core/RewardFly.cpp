@@ -18,9 +18,7 @@ namespace Quorvane {
 
 namespace {
 
-bool HasModeObject() {
-  return RootServices::Get().Service<IInGameHost>().HasCurInGame();
-}
+bool HasModeObject() { return RootServices::Get().Service<IInGameHost>().HasCurInGame(); }
 
 void Start(engine::GameObject& object, RewardFlyRequest& r) {
   if (r.goodsType == static_cast<int>(Config::RewardType::Currency)) {

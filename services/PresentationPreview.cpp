@@ -68,8 +68,6 @@ void PresentationPreview::Start() {
   coins->Set(2, engine::BigInteger(kGemReward), from, bar->GetCashIconTr()->position(), nullptr, 0, true);
 }
 
-void PresentationPreview::OnDestroy() {
-  RootServices::Get().Withdraw<IHudCurrencyData>(data_.get());
-}
+void PresentationPreview::OnDestroy() { RootServices::Get().Withdraw<IHudCurrencyData>(data_.get()); }
 
 }  // namespace Quorvane

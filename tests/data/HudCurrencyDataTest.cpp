@@ -3,8 +3,8 @@
 #include <string>
 
 #include "data/DataServices.h"
-#include "data/IRunBuffs.h"
 #include "data/HudCurrencyData.h"
+#include "data/IRunBuffs.h"
 #include "data/UserDataSystem.h"
 #include "data/tables/LobbyShopTables.h"
 #include "data/tables/ShopProduct.h"

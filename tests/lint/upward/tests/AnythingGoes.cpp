@@ -1,0 +1,3 @@
+// Tests may include any library.
+#include "app/GameApp.h"
+#include "services/ShopSystem.h"
