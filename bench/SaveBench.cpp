@@ -16,9 +16,9 @@
 #include "data/save/FileSaveWriter.h"
 #include "data/save/SaveDataMapper.h"
 #include "data/save/SaveFileStorage.h"
-#include "data/save/UserDataSample.h"
 #include "data/schema/UserData_generated.h"
 #include "engine/log/Log.h"
+#include "tests/support/UserDataSample.h"
 
 namespace {
 

@@ -16,7 +16,7 @@ endfunction()
 function(dunecrawl_add_tests name label)
   add_executable(${name} ${ARGN})
   dunecrawl_target_options(${name})
-  target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE dunecrawl_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   include(GoogleTest)
   gtest_discover_tests(${name}
     PROPERTIES LABELS ${label} ENVIRONMENT "DUNECRAWL_ASSETS=${PROJECT_SOURCE_DIR}/assets"

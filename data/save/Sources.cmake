@@ -1,6 +1,5 @@
-# The save file: storage, start-up load and the save gate; a complete sample save for tests and benchmarks.
+# The save file: storage, start-up load and the save gate.
 target_sources(dunecrawl_data PRIVATE ${CMAKE_CURRENT_LIST_DIR}/SaveFileStorage.cpp)
-target_sources(dunecrawl_data PRIVATE ${CMAKE_CURRENT_LIST_DIR}/UserDataSample.cpp)
 # The store's mapping to and from the save buffer, and its reader and writer over the save file.
 target_sources(dunecrawl_data PRIVATE ${CMAKE_CURRENT_LIST_DIR}/SaveDataMapper.cpp)
 target_sources(dunecrawl_data PRIVATE ${CMAKE_CURRENT_LIST_DIR}/FileSaveReader.cpp)

@@ -27,7 +27,7 @@
 #include "engine/objects/Engine.h"
 #include "engine/objects/GameObject.h"
 #include "tests/core/CoreTestSupport.h"
-#include "tests/engine/support/TempAssets.h"
+#include "tests/support/TempAssets.h"
 
 namespace Quorvane::test {
 

@@ -13,7 +13,7 @@
 #include "engine/objects/Engine.h"
 #include "engine/render/SpriteAtlases.h"
 #include "tests/core/CoreTestSupport.h"
-#include "tests/engine/support/TempAssets.h"
+#include "tests/support/TempAssets.h"
 
 namespace Quorvane {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/CsvDocument.h"
-#include "tests/engine/support/TempAssets.h"
+#include "tests/support/TempAssets.h"
 
 namespace Quorvane {
 namespace {

@@ -16,7 +16,7 @@
 #include "engine/objects/Engine.h"
 #include "engine/prefs/Preferences.h"
 #include "tests/core/RootServiceFakes.h"
-#include "tests/engine/support/TempAssets.h"
+#include "tests/support/TempAssets.h"
 
 namespace Quorvane {
 namespace {

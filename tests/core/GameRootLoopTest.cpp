@@ -29,7 +29,7 @@
 #include "platform/LocalNotificationService.h"
 #include "platform/PlatformServices.h"
 #include "tests/core/RootServiceFakes.h"
-#include "tests/engine/support/TempAssets.h"
+#include "tests/support/TempAssets.h"
 
 namespace Quorvane {
 namespace {

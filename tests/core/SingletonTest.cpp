@@ -4,7 +4,7 @@
 #include "engine/assets/SceneManager.h"
 #include "engine/objects/Engine.h"
 #include "engine/objects/GameObject.h"
-#include "tests/engine/support/TempAssets.h"
+#include "tests/support/TempAssets.h"
 
 namespace Quorvane {
 namespace {

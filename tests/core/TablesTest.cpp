@@ -10,7 +10,7 @@
 #include "engine/log/Log.h"
 #include "engine/objects/Engine.h"
 #include "tests/core/CoreTestSupport.h"
-#include "tests/engine/support/TempAssets.h"
+#include "tests/support/TempAssets.h"
 
 namespace Quorvane {
 namespace {

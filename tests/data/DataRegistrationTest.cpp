@@ -24,7 +24,7 @@
 #include "engine/prefs/Preferences.h"
 #include "tests/core/RootServiceFakes.h"
 #include "tests/data/DataTestSupport.h"
-#include "tests/engine/support/TempAssets.h"
+#include "tests/support/TempAssets.h"
 
 namespace Quorvane {
 namespace {

@@ -20,7 +20,7 @@
 #include "engine/objects/Engine.h"
 #include "engine/time/Time.h"
 #include "tests/core/CoreTestSupport.h"
-#include "tests/engine/support/TempAssets.h"
+#include "tests/support/TempAssets.h"
 
 namespace Quorvane::test {
 

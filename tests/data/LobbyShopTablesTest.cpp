@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <functional>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,6 +26,7 @@
 #include "engine/log/Log.h"
 #include "engine/objects/Engine.h"
 #include "tests/data/DataTestSupport.h"
+#include "tests/support/BrokenTable.h"
 
 namespace Quorvane {
 namespace {
@@ -36,20 +34,9 @@ namespace {
 using engine::LogCapture;
 using engine::LogLevel;
 
-std::vector<std::string> Texts(const std::vector<TableProblem>& problems, TableProblem::Severity severity) {
-  std::vector<std::string> out;
-  for (const auto& p : problems) {
-    if (p.severity == severity) out.push_back(p.ToString());
-  }
-  return out;
-}
-
-// Replaces the first occurrence of from in text; the test fails when there is none.
-void Replace(std::string& text, const std::string& from, const std::string& to) {
-  const size_t at = text.find(from);
-  ASSERT_NE(at, std::string::npos) << "the shipped table no longer holds \"" << from << "\"";
-  text.replace(at, from.size(), to);
-}
+using test::Replace;
+using BrokenCase = test::BrokenTableCase;
+using test::ProblemTexts;
 
 // The shipped tables, the battle's and these, in a folder of their own.
 class LobbyShopTables : public ::testing::Test {
@@ -79,8 +66,8 @@ TEST_F(LobbyShopTables, TheShippedRowsLoadCleanAndPassTheCheck) {
   EXPECT_EQ(log.Count(LogLevel::Error), 0u) << "a shipped table has a bad cell, a missing column or a repeated key";
   EXPECT_EQ(log.Count(LogLevel::Warning), 0u) << "a shipped table has a column no row type reads or a repeated key";
   const auto problems = CheckLobbyShopTables(*Tables::Instance());
-  EXPECT_EQ(Texts(problems, TableProblem::Severity::Error), std::vector<std::string>{});
-  EXPECT_EQ(Texts(problems, TableProblem::Severity::Warning), std::vector<std::string>{})
+  EXPECT_EQ(ProblemTexts(problems, TableProblem::Severity::Error), std::vector<std::string>{});
+  EXPECT_EQ(ProblemTexts(problems, TableProblem::Severity::Warning), std::vector<std::string>{})
       << "every text key the shipped rows use has a Localize row";
 }
 
@@ -126,25 +113,14 @@ TEST_F(LobbyShopTables, ListColumnsReadEveryItemAndBlankCellsGiveEmptyLists) {
   EXPECT_EQ(owned.Level(), 10);
 }
 
-struct BrokenCase {
-  const char* name;
-  const char* table;
-  std::function<void(std::string& csv)> breakIt;
-  const char* expected;  // the start of the problem's text that must be reported
-  friend void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
-};
-
 class LobbyShopBrokenCopy : public LobbyShopTables, public ::testing::WithParamInterface<BrokenCase> {};
 
 TEST_P(LobbyShopBrokenCopy, NamesTheTableRowAndColumnOfTheFault) {
   const BrokenCase& c = GetParam();
   c.breakIt(folder.Csv(c.table));
   Load();
-  const auto errors = Texts(CheckLobbyShopTables(*Tables::Instance()), TableProblem::Severity::Error);
-  const bool found =
-      std::any_of(errors.begin(), errors.end(), [&](const std::string& e) { return e.rfind(c.expected, 0) == 0; });
-  EXPECT_TRUE(found) << "expected a problem starting with \"" << c.expected << "\"; got "
-                     << ::testing::PrintToString(errors);
+  const auto errors = ProblemTexts(CheckLobbyShopTables(*Tables::Instance()), TableProblem::Severity::Error);
+  EXPECT_TRUE(test::HasProblemStartingWith(errors, c.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -215,8 +191,8 @@ TEST_F(LobbyShopTables, ATextKeyWithoutALocalizeRowIsAWarning) {
   Replace(folder.Csv("LocalPush"), "str_push_title_1", "str_push_title_missing");
   Load();
   const auto problems = CheckLobbyShopTables(*Tables::Instance());
-  EXPECT_EQ(Texts(problems, TableProblem::Severity::Error), std::vector<std::string>{});
-  EXPECT_EQ(Texts(problems, TableProblem::Severity::Warning),
+  EXPECT_EQ(ProblemTexts(problems, TableProblem::Severity::Error), std::vector<std::string>{});
+  EXPECT_EQ(ProblemTexts(problems, TableProblem::Severity::Warning),
             std::vector<std::string>{"warning: LocalPush row 1 column title: text key 'str_push_title_missing' has no "
                                      "Localize row; players see \"empty!!str_push_title_missing\""});
 }

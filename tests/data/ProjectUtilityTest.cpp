@@ -16,7 +16,7 @@
 #include "platform/PlatformServices.h"
 #include "tests/core/RootServiceFakes.h"
 #include "tests/data/DataTestSupport.h"
-#include "tests/engine/support/TempAssets.h"
+#include "tests/support/TempAssets.h"
 
 namespace Quorvane {
 namespace {

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/objects/Engine.h"
 #include "tests/data/DataTestSupport.h"
+#include "tests/support/BrokenTable.h"
 
 namespace Quorvane {
 namespace {
@@ -18,19 +17,11 @@ namespace {
 using engine::LogCapture;
 using engine::LogLevel;
 
-std::vector<std::string> Errors(const std::vector<TableProblem>& problems) {
-  std::vector<std::string> out;
-  for (const auto& p : problems) {
-    if (p.severity == TableProblem::Severity::Error) out.push_back(p.ToString());
-  }
-  return out;
-}
+using test::Replace;
+using BrokenCase = test::BrokenTableCase;
 
-// Replaces the first occurrence of from in text; the test fails when there is none.
-void Replace(std::string& text, const std::string& from, const std::string& to) {
-  const size_t at = text.find(from);
-  ASSERT_NE(at, std::string::npos) << "the shipped table no longer holds \"" << from << "\"";
-  text.replace(at, from.size(), to);
+std::vector<std::string> Errors(const std::vector<TableProblem>& problems) {
+  return test::ProblemTexts(problems, TableProblem::Severity::Error);
 }
 
 TEST(TableCheck, TheShippedTablesLoadCleanAndHaveNoErrors) {
@@ -46,14 +37,6 @@ TEST(TableCheck, TheShippedTablesLoadCleanAndHaveNoErrors) {
   EXPECT_EQ(Errors(problems), std::vector<std::string>{});
 }
 
-struct BrokenCase {
-  const char* name;
-  const char* table;
-  std::function<void(std::string& csv)> breakIt;
-  const char* expected;  // the start of the problem's text that must be reported
-  friend void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
-};
-
 class BrokenCopy : public ::testing::TestWithParam<BrokenCase> {};
 
 TEST_P(BrokenCopy, NamesTheTableRowAndColumnOfTheFault) {
@@ -65,10 +48,7 @@ TEST_P(BrokenCopy, NamesTheTableRowAndColumnOfTheFault) {
   folder.Load(engine);
   ASSERT_NE(Tables::Instance(), nullptr);
   const auto errors = Errors(CheckTables(*Tables::Instance()));
-  const bool found =
-      std::any_of(errors.begin(), errors.end(), [&](const std::string& e) { return e.rfind(c.expected, 0) == 0; });
-  EXPECT_TRUE(found) << "expected a problem starting with \"" << c.expected << "\"; got "
-                     << ::testing::PrintToString(errors);
+  EXPECT_TRUE(test::HasProblemStartingWith(errors, c.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(

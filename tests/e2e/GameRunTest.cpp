@@ -12,7 +12,7 @@
 #include <sstream>
 #include <string>
 
-#include "tests/engine/support/TempAssets.h"
+#include "tests/support/TempAssets.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "engine/log/Log.h"
 #include "platform/LocalAnalyticsSink.h"
-#include "tests/engine/support/TempAssets.h"
+#include "tests/support/TempAssets.h"
 
 namespace platform {
 namespace {

@@ -12,7 +12,7 @@
 #include "platform/LocalPushMessaging.h"
 #include "platform/LocalSocialNetwork.h"
 #include "platform/PlatformServices.h"
-#include "tests/engine/support/TempAssets.h"
+#include "tests/support/TempAssets.h"
 
 namespace platform {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/objects/Engine.h"
 #include "platform/PlatformServices.h"
 #include "services/ServicesRegistration.h"
-#include "tests/engine/support/TempAssets.h"
+#include "tests/support/TempAssets.h"
 
 namespace Quorvane {
 namespace {

@@ -8,10 +8,10 @@
 
 #include "engine/log/Log.h"
 #include "services/TimeSystem.h"
-#include "tests/engine/net/LoopbackServer.h"
-#include "tests/engine/net/RefusingPort.h"
-#include "tests/engine/net/WaitForPost.h"
 #include "tests/services/RoutineRunner.h"
+#include "tests/support/LoopbackServer.h"
+#include "tests/support/RefusingPort.h"
+#include "tests/support/WaitForPost.h"
 
 namespace Quorvane {
 namespace {

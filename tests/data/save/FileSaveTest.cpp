@@ -20,11 +20,11 @@
 #include "data/UserDataSystem.h"
 #include "data/save/SaveDataMapper.h"
 #include "data/save/SaveFileStorage.h"
-#include "data/save/UserDataSample.h"
 #include "data/schema/UserData_generated.h"
 #include "engine/log/Log.h"
 #include "engine/objects/Engine.h"
-#include "tests/engine/support/TempAssets.h"
+#include "tests/support/TempAssets.h"
+#include "tests/support/UserDataSample.h"
 
 namespace Quorvane {
 namespace {

@@ -20,9 +20,9 @@
 #include <vector>
 
 #include "data/save/SaveFileStorage.h"
-#include "data/save/UserDataSample.h"
 #include "data/schema/UserData_generated.h"
-#include "tests/engine/support/TempAssets.h"
+#include "tests/support/TempAssets.h"
+#include "tests/support/UserDataSample.h"
 
 namespace Quorvane {
 namespace {

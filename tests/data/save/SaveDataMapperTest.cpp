@@ -14,10 +14,10 @@
 #include "data/UserDataSystem.h"
 #include "data/save/SaveDataMapper.h"
 #include "data/save/SaveFileStorage.h"
-#include "data/save/UserDataSample.h"
 #include "data/schema/UserData_generated.h"
 #include "engine/log/Log.h"
 #include "tests/data/DataTestSupport.h"
+#include "tests/support/UserDataSample.h"
 
 namespace Quorvane {
 namespace {

@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "data/save/SaveFileStorage.h"
-#include "data/save/UserDataSample.h"
 #include "data/schema/UserData_generated.h"
 #include "engine/log/Log.h"
-#include "tests/engine/support/TempAssets.h"
+#include "tests/support/TempAssets.h"
+#include "tests/support/UserDataSample.h"
 
 namespace Quorvane {
 namespace {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "data/save/SaveFileStorage.h"
-#include "data/save/UserDataSample.h"
 #include "data/schema/UserData_generated.h"
+#include "tests/support/UserDataSample.h"
 
 namespace Quorvane {
 namespace {

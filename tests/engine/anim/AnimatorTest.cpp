@@ -12,7 +12,7 @@
 #include "engine/objects/Engine.h"
 #include "engine/objects/GameObject.h"
 #include "engine/time/Time.h"
-#include "tests/engine/support/TempAssets.h"
+#include "tests/support/TempAssets.h"
 
 namespace engine {
 namespace {

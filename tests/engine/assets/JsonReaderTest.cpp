@@ -12,7 +12,7 @@
 #include "engine/objects/Fields.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/SpriteAtlases.h"
-#include "tests/engine/support/TempAssets.h"
+#include "tests/support/TempAssets.h"
 
 namespace engine {
 namespace {

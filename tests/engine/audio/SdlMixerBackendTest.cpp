@@ -10,7 +10,7 @@
 #include "engine/objects/Engine.h"
 #include "engine/objects/GameObject.h"
 #include "tests/engine/audio/TestSounds.h"
-#include "tests/engine/support/TempAssets.h"
+#include "tests/support/TempAssets.h"
 
 namespace engine {
 namespace {

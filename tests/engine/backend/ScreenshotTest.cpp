@@ -13,7 +13,7 @@
 #include "engine/render/SpriteAtlases.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/engine/backend/SurfaceProbe.h"
-#include "tests/engine/support/TempAssets.h"
+#include "tests/support/TempAssets.h"
 
 namespace engine {
 namespace {

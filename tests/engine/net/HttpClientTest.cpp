@@ -8,9 +8,9 @@
 
 #include "engine/net/HttpClient.h"
 #include "engine/objects/Engine.h"
-#include "tests/engine/net/LoopbackServer.h"
-#include "tests/engine/net/RefusingPort.h"
-#include "tests/engine/net/WaitForPost.h"
+#include "tests/support/LoopbackServer.h"
+#include "tests/support/RefusingPort.h"
+#include "tests/support/WaitForPost.h"
 
 namespace engine {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/physics2d/Layers.h"
 #include "engine/render/Sprite.h"
 #include "tests/engine/physics2d/PhysicsTestKit.h"
-#include "tests/engine/support/TempAssets.h"
+#include "tests/support/TempAssets.h"
 
 namespace engine {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/log/Log.h"
 #include "engine/objects/Engine.h"
 #include "engine/render/Fonts.h"
-#include "tests/engine/support/TempAssets.h"
+#include "tests/support/TempAssets.h"
 
 namespace engine {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/render/SpriteAtlases.h"
 #include "engine/render/SpriteRenderer.h"
-#include "tests/engine/support/TempAssets.h"
+#include "tests/support/TempAssets.h"
 
 namespace engine {
 namespace {

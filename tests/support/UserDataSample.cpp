@@ -1,4 +1,4 @@
-#include "data/save/UserDataSample.h"
+#include "tests/support/UserDataSample.h"
 
 #include <flatbuffers/minireflect.h>
 
