@@ -7,7 +7,6 @@
 #include <fstream>
 #include <limits>
 #include <memory>
-#include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
@@ -67,37 +66,34 @@ std::optional<RemoteSettings> ReadSettings() {
   return s;
 }
 
+// Touched on the main thread only: the reader hands its result over through the main-thread queue.
 struct ReadJob {
-  std::mutex mutex;
   bool done = false;
   std::optional<std::string> text;  // nothing: the file could not be read
 };
 
 bool StartRead(const std::shared_ptr<ReadJob>& job, const std::filesystem::path& file) {
   try {
-    // Detached: a source on a stuck file system must not hold up the game's exit. The job is shared, so
-    // the worker touches nothing that can go away before it ends.
-    std::thread([job, file] {
+    // Detached: a source on a stuck file system must not hold up the game's exit. The job is shared and
+    // the sender drops a result that comes after the engine has gone, so the worker touches nothing that
+    // can go away before it ends.
+    std::thread([job, file, sender = engine::Engine::Current().mainThread().sender()] {
       std::optional<std::string> text;
       if (std::ifstream in(file, std::ios::binary); in) {
         std::ostringstream buffer;
         buffer << in.rdbuf();
         if (!in.bad()) text = buffer.str();
       }
-      std::lock_guard lock(job->mutex);
-      job->text = std::move(text);
-      job->done = true;
+      sender.Post([job, text = std::move(text)]() mutable {
+        job->text = std::move(text);
+        job->done = true;
+      });
     }).detach();
     return true;
   } catch (const std::system_error& e) {
     Log::Error("QvRemoteProp: cannot start reading {}: {}; Define keeps its authored values", file.string(), e.what());
     return false;
   }
-}
-
-bool Done(ReadJob& job) {
-  std::lock_guard lock(job.mutex);
-  return job.done;
 }
 
 // The value as a 32-bit integer, or nothing with the reason in why.
@@ -172,18 +168,14 @@ engine::Routine QvRemoteProp::FetchRemote(RemoteConfigTarget& define) {
   auto job = std::make_shared<ReadJob>();
   if (!StartRead(job, settings->source)) co_return;
   const double deadline = engine::Time::realtimeSinceStartup() + settings->timeoutSeconds;
-  engine::WaitUntil read([job, deadline] { return Done(*job) || engine::Time::realtimeSinceStartup() >= deadline; });
+  engine::WaitUntil read([job, deadline] { return job->done || engine::Time::realtimeSinceStartup() >= deadline; });
   co_await read;
-  if (!Done(*job)) {
+  if (!job->done) {
     Log::Warning("QvRemoteProp: {} was not read within {} s; Define keeps its authored values",
                  settings->source.string(), settings->timeoutSeconds);
     co_return;
   }
-  std::optional<std::string> text;
-  {
-    std::lock_guard lock(job->mutex);
-    text = std::move(job->text);
-  }
+  std::optional<std::string> text = std::move(job->text);
   if (!text) {
     Log::Warning("QvRemoteProp: cannot read {}; Define keeps its authored values", settings->source.string());
     co_return;

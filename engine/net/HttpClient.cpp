@@ -124,12 +124,13 @@ void HttpClient::StartWorker(Request request, Callback callback) {
   Worker* w = worker.get();
   w->thread = std::thread([this, w, &queue, request = std::move(request), callback = std::move(callback)]() mutable {
     HttpResponse response = Perform(request);
+    // Done before the hand-over, so a request whose result is in the queue no longer counts as in flight.
+    w->done.store(true);
     if (!stopping_.load()) {
       queue.Post([callback = std::move(callback), response = std::move(response)]() mutable {
         if (callback) callback(std::move(response));
       });
     }
-    w->done.store(true);
   });
   workers_.push_back(std::move(worker));
 }

@@ -39,7 +39,7 @@ class HttpClient final : public EngineService {
   void GetAsync(std::string url, double timeoutSeconds, Callback callback);
   void PostJsonAsync(std::string url, std::string json, double timeoutSeconds, Callback callback);
 
-  // Requests started asynchronously whose worker has not finished yet.
+  // Requests started asynchronously whose result has not been handed to the main-thread queue yet.
   size_t InFlightCount() const;
 
  private:

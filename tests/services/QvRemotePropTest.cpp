@@ -4,14 +4,15 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <future>
 #include <map>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "engine/log/Log.h"
 #include "services/QvRemoteProp.h"
 #include "tests/services/RoutineRunner.h"
+#include "tests/support/WaitForPost.h"
 
 namespace Quorvane {
 namespace {
@@ -125,16 +126,23 @@ TEST(QvRemoteProp, ASourceThatNeverAnswersTimesOutWithoutHoldingUpFrames) {
   EXPECT_EQ(define.rows, kAuthored);
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "was not read within 2 s"));
 
-  // Let the stuck reader finish; what it reads now comes too late to apply.
-  int fd = -1;
-  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while ((fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK)) < 0 && std::chrono::steady_clock::now() < limit)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  ASSERT_GE(fd, 0) << "the reader never opened the source";
+  // Let the stuck reader finish; what it reads now comes too late to apply. Opening the pipe for writing
+  // blocks until the reader has opened it; should it never, opening the other end ourselves lets the
+  // open return, and the test fails instead of hanging.
+  std::future<int> writer = std::async(std::launch::async, [&fifo] { return ::open(fifo.c_str(), O_WRONLY); });
+  if (writer.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+    const int unblock = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ::close(writer.get());
+    ::close(unblock);
+    FAIL() << "the reader never opened the source";
+  }
+  const int fd = writer.get();
+  ASSERT_GE(fd, 0) << "cannot open the source for writing";
   ASSERT_EQ(::write(fd, "{\"coin\": 1}", 11), 11);
   ::close(fd);
+  ASSERT_TRUE(engine::test::WaitForPost(world.engine.mainThread())) << "the late read was never handed over";
   world.engine.StepFrame(0.016);
-  EXPECT_EQ(define.rows, kAuthored);
+  EXPECT_EQ(define.rows, kAuthored) << "a value read after the time-out is not applied";
 }
 
 }  // namespace

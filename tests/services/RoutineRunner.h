@@ -1,12 +1,12 @@
 #pragma once
 // Runs a service routine in a throw-away world: an assets folder, an engine on it and a host object.
-// RunToEnd steps frames in which no time passes, so it waits (generously) only for another thread's
-// hand-over and never lets a routine's own time-out run out.
+// RunToEnd steps frames in which no time passes, so a routine's own time-out never runs out; when a few
+// such frames have handed nothing over, it blocks on the main-thread queue until another thread posts
+// (with a generous limit) instead of spinning.
 
 #include <chrono>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "engine/objects/Engine.h"
 #include "engine/objects/GameObject.h"
@@ -24,12 +24,18 @@ struct RoutineWorld {
 
   engine::RoutineHandle Start(engine::Routine routine) { return host->StartRoutine(std::move(routine)); }
 
+  // False when the routine still waits after another thread has handed nothing over for 30 s.
   bool RunToEnd(engine::RoutineHandle handle) {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    constexpr int kFramesBeforeWaiting = 3;  // a routine resumes within a frame or two of a hand-over
+    int idleFrames = 0;
     while (handle.IsRunning()) {
-      if (std::chrono::steady_clock::now() > limit) return false;
+      const bool handedOver = engine.mainThread().PendingCount() > 0;
       engine.StepFrame(0);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      idleFrames = handedOver ? 0 : idleFrames + 1;
+      if (idleFrames >= kFramesBeforeWaiting && handle.IsRunning()) {
+        if (!engine.mainThread().WaitForPending(1, std::chrono::seconds(30))) return false;
+        idleFrames = 0;
+      }
     }
     return true;
   }
