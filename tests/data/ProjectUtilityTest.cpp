@@ -53,8 +53,8 @@ INSTANTIATE_TEST_SUITE_P(Draws, WeightedDraw,
                                            DrawCase{"empty list falls back", {}, {}, 0, 1},
                                            DrawCase{"all weights 0 fall back", {0, 0}, {}, 0, 1},
                                            DrawCase{"negative weights count as 0", {-5, 4}, {0}, 1, 2}),
-                         [](const auto& info) {
-                           std::string n = info.param.name;
+                         [](const auto& caseInfo) {
+                           std::string n = caseInfo.param.name;
                            for (char& ch : n) ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
                            return n;
                          });

@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(Currencies, CurrencyReward,
                                                         std::numeric_limits<int32_t>::max()},
                                            CurrencyCase{"MaterialGrant", C::Material, 7, 12},
                                            CurrencyCase{"CandySpend", C::Candy, -2, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(RewardTest, AnOwnedWeaponIsNotAddedTwiceButEachGrantAsksForASave) {
   mode().WeaponDatas().clear();

@@ -116,7 +116,6 @@ TEST(Random, ValueSpreadsOverZeroToOne) {
   EXPECT_GT(high, 0.99f);
 }
 
-
 TEST(Random, WideRangeDrawsAsTheIntRangeWhenTheSpanFits) {
   Random::Seed(42);
   std::vector<int64_t> wide;
