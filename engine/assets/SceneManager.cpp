@@ -128,6 +128,7 @@ void SceneManager::DontDestroyOnLoad(GameObject* object) {
   if (!owned) return;
   object->SetSceneRecursive(keep_.get());
   keep_->roots_.push_back(std::move(owned));
+  Engine::Current().NotifyHierarchyChanged(object, nullptr);
 }
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
-#include "engine/ui/CanvasWalker.h"
+#include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
@@ -79,10 +79,10 @@ void EventSystem::Handle(const Queued& e) {
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 point) const {
   std::vector<RaycastResult> hits;
-  uint32_t depth = 0;
-  CanvasWalker::Walk([&](Graphic& g, const CanvasState& s) {
-    const uint32_t d = depth++;
-    if (!g.raycastTarget || !s.blocksRaycasts || !g.Raycast(point, s)) return;
+  CanvasRegistry* registry = CanvasRegistry::Find();
+  if (registry == nullptr) return hits;  // no canvas was ever shown
+  registry->ForEachRaycastTarget([&](Graphic& g, const CanvasState& s, uint32_t d) {
+    if (!s.blocksRaycasts || !g.Raycast(point, s)) return;
     RaycastResult r;
     r.gameObject = g.gameObject();
     r.graphic = &g;

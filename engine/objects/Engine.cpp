@@ -9,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/objects/ComponentRegistry.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/HierarchyObserver.h"
 #include "engine/routines/RoutineScheduler.h"
 
 namespace engine {
@@ -75,6 +76,12 @@ void Engine::RunFrame() {
 
 void Engine::SubscribePhase(FramePhase phase, EngineService* service) {
   phases_[static_cast<int>(phase)].push_back(service);
+}
+
+void Engine::RemoveHierarchyObserver(HierarchyObserver* observer) { std::erase(hierarchyObservers_, observer); }
+
+void Engine::NotifyHierarchyChanged(GameObject* object, GameObject* oldParent) {
+  for (HierarchyObserver* observer : hierarchyObservers_) observer->OnHierarchyChanged(object, oldParent);
 }
 
 void Engine::RunPhase(FramePhase phase) {

@@ -23,6 +23,7 @@ class GameObject;
 class RoutineScheduler;
 class SceneManager;
 class Assets;
+class HierarchyObserver;
 
 // Steps of the frame where engine services plug in (input, physics, animators, tweens, render).
 enum class FramePhase { Input, Physics, Animation, Tween, Render, EndOfFrame, kCount };
@@ -69,6 +70,11 @@ class Engine final {
   T* FindService() const;
   // The service is called at phase every frame, in the order services subscribed.
   void SubscribePhase(FramePhase phase, EngineService* service);
+
+  // Observers of moves in the scene tree (see HierarchyObserver); GameObject and SceneManager notify.
+  void AddHierarchyObserver(HierarchyObserver* observer) { hierarchyObservers_.push_back(observer); }
+  void RemoveHierarchyObserver(HierarchyObserver* observer);
+  void NotifyHierarchyChanged(GameObject* object, GameObject* oldParent);
 
   // Runs once at the end of the current frame, after the end-of-frame routines.
   void AtEndOfFrame(std::function<void()> action) { endOfFrameActions_.push_back(std::move(action)); }
@@ -126,6 +132,7 @@ class Engine final {
   std::vector<Component*> lateUpdaters_;
   std::vector<Ref<Object>> destroyQueue_;
   std::vector<std::function<void()>> endOfFrameActions_;
+  std::vector<HierarchyObserver*> hierarchyObservers_;
   Engine* previous_ = nullptr;
   bool paused_ = false;
   bool quitRequested_ = false;

@@ -56,6 +56,8 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component, boo
       t->localScale_ = transform_->localScale_;
       Engine::Current().ForgetComponent(components_.front().get());
       components_.front() = std::move(component);
+      // The children's cached world values came from the old transform.
+      for (auto& child : children_) child->transform_->InvalidateWorld();
     } else {
       components_.insert(components_.begin(), std::move(component));
     }
@@ -141,6 +143,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
   const Vec3 worldPos = transform_->position();
   const float worldRot = transform_->rotationZ();
   const Vec3 worldScale = transform_->lossyScale();
+  GameObject* const oldParent = parent_;
   std::unique_ptr<GameObject> self = DetachFromOwner();
   if (!self) return;
   if (newParent != nullptr) {
@@ -153,6 +156,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     SetSceneRecursive(scene);
     scene->roots_.push_back(std::move(self));
   }
+  transform_->InvalidateWorld();
   if (worldPositionStays) {
     transform_->SetPosition(worldPos);
     float parentRot = newParent ? newParent->transform_->rotationZ() : 0.0f;
@@ -164,17 +168,11 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
   }
   transform_->OnParentChanged();
   RefreshActive();
+  Engine::Current().NotifyHierarchyChanged(this, oldParent);
 }
 
 GameObject* GameObject::GetChild(size_t index) const {
   return index < children_.size() ? children_[index].get() : nullptr;
-}
-
-std::vector<GameObject*> GameObject::children() const {
-  std::vector<GameObject*> out;
-  out.reserve(children_.size());
-  for (auto& c : children_) out.push_back(c.get());
-  return out;
 }
 
 size_t GameObject::GetSiblingIndex() const {
@@ -193,6 +191,7 @@ void GameObject::SetSiblingIndex(size_t index) {
   std::unique_ptr<GameObject> self = std::move(list[from]);
   list.erase(list.begin() + static_cast<std::ptrdiff_t>(from));
   list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+  Engine::Current().NotifyHierarchyChanged(this, parent_);
 }
 
 void GameObject::SetAsLastSibling() { SetSiblingIndex(static_cast<size_t>(-1)); }

@@ -16,6 +16,44 @@
 namespace engine {
 
 class Scene;
+class GameObject;
+
+// The children of an object in sibling order, read in place (no copy). Iteration goes by index and checks
+// the count at every step, so a loop whose body adds or removes children never reads freed memory; it
+// sees a child added meanwhile, and skips one when an earlier sibling is removed.
+class ChildList final {
+ public:
+  using Owned = std::vector<std::unique_ptr<GameObject>>;
+  class Iterator;
+  struct End {};
+  explicit ChildList(const Owned& list) : list_(&list) {}
+  size_t size() const { return list_->size(); }
+  bool empty() const { return list_->empty(); }
+  GameObject* operator[](size_t index) const { return (*list_)[index].get(); }
+  Iterator begin() const;
+  End end() const { return {}; }
+
+ private:
+  const Owned* list_;
+};
+
+class ChildList::Iterator final {
+ public:
+  Iterator(const Owned* list, size_t index) : list_(list), index_(index) {}
+  GameObject* operator*() const { return (*list_)[index_].get(); }
+  Iterator& operator++() {
+    ++index_;
+    return *this;
+  }
+  bool operator!=(End) const { return index_ < list_->size(); }
+  bool operator==(End e) const { return !(*this != e); }
+
+ private:
+  const Owned* list_;
+  size_t index_;
+};
+
+inline ChildList::Iterator ChildList::begin() const { return {list_, 0}; }
 
 class GameObject final : public Object {
  public:
@@ -55,7 +93,7 @@ class GameObject final : public Object {
   void SetParent(GameObject* parent, bool worldPositionStays = true);
   size_t childCount() const { return children_.size(); }
   GameObject* GetChild(size_t index) const;
-  std::vector<GameObject*> children() const;
+  ChildList children() const { return ChildList(children_); }
   size_t GetSiblingIndex() const;
   void SetSiblingIndex(size_t index);
   void SetAsLastSibling();

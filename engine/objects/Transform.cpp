@@ -9,53 +9,127 @@
 namespace engine {
 
 namespace {
-Vec3 RotateZ(Vec3 v, float degrees) {
-  if (degrees == 0.0f) return v;
+struct Turn {
+  double cos = 1, sin = 0;
+};
+Turn TurnOf(float degrees) {
+  if (degrees == 0.0f) return {};
   const double r = degrees * std::numbers::pi / 180.0;
-  const double c = std::cos(r), s = std::sin(r);
-  return {static_cast<float>(v.x * c - v.y * s), static_cast<float>(v.x * s + v.y * c), v.z};
+  return {std::cos(r), std::sin(r)};
 }
-float SafeDiv(float a, float b) { return b != 0.0f ? a / b : 0.0f; }
+double SafeInverse(float s) { return s != 0.0f ? 1.0 / s : 0.0; }
 }  // namespace
+
+Vec3 Transform::Affine::Apply(Vec3 p) const {
+  return {static_cast<float>(a * p.x + b * p.y + tx), static_cast<float>(c * p.x + d * p.y + ty),
+          static_cast<float>(sz * p.z + tz)};
+}
 
 Transform* Transform::parent() const {
   GameObject* p = gameObject() ? gameObject()->parent() : nullptr;
   return p ? p->transform() : nullptr;
 }
 
-Vec3 Transform::TransformPoint(Vec3 local) const {
-  Vec3 p = localPosition_ + RotateZ(Vec3::Scale(local, localScale_), localEuler_.z);
-  Transform* up = parent();
-  return up ? up->TransformPoint(p) : p;
+void Transform::SetLocalPosition(Vec3 p) {
+  if (p == localPosition_) return;
+  localPosition_ = p;
+  InvalidateWorld();
 }
 
-Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-  Transform* up = parent();
-  Vec3 q = up ? up->InverseTransformPoint(world) : world;
-  Vec3 d = RotateZ(q - localPosition_, -localEuler_.z);
-  return {SafeDiv(d.x, localScale_.x), SafeDiv(d.y, localScale_.y), SafeDiv(d.z, localScale_.z)};
+void Transform::SetLocalEulerAngles(Vec3 e) {
+  if (e == localEuler_) return;
+  localEuler_ = e;
+  InvalidateWorld();
 }
 
-Vec3 Transform::position() const {
-  Transform* up = parent();
-  return up ? up->TransformPoint(localPosition_) : localPosition_;
+void Transform::SetLocalScale(Vec3 s) {
+  if (s == localScale_) return;
+  localScale_ = s;
+  InvalidateWorld();
 }
+
+void Transform::InvalidateWorld() {
+  if (worldDirty_) return;
+  worldDirty_ = true;
+  derivedValid_ = false;
+  if (gameObject() == nullptr) return;
+  for (GameObject* child : gameObject()->children()) child->transform()->InvalidateWorld();
+}
+
+const Transform::WorldState& Transform::World() const {
+  if (!worldDirty_) return world_;
+  // Local map: scale, then turn about z, then move.
+  const Turn t = TurnOf(localEuler_.z);
+  Affine local;
+  local.a = t.cos * localScale_.x;
+  local.b = -t.sin * localScale_.y;
+  local.c = t.sin * localScale_.x;
+  local.d = t.cos * localScale_.y;
+  local.tx = localPosition_.x;
+  local.ty = localPosition_.y;
+  local.sz = localScale_.z;
+  local.tz = localPosition_.z;
+  // Inverse of the local map: move back, turn back, divide the scale (an axis of scale 0 maps to 0).
+  const double ix = SafeInverse(localScale_.x), iy = SafeInverse(localScale_.y);
+  Affine inverse;
+  inverse.a = ix * t.cos;
+  inverse.b = ix * t.sin;
+  inverse.c = -iy * t.sin;
+  inverse.d = iy * t.cos;
+  inverse.tx = -(inverse.a * localPosition_.x + inverse.b * localPosition_.y);
+  inverse.ty = -(inverse.c * localPosition_.x + inverse.d * localPosition_.y);
+  inverse.sz = SafeInverse(localScale_.z);
+  inverse.tz = -inverse.sz * localPosition_.z;
+
+  const Transform* up = parent();
+  if (up == nullptr) {
+    world_.toWorld = local;
+    world_.toLocal = inverse;
+    world_.position = localPosition_;
+    world_.rotationZ = localEuler_.z;
+    world_.lossyScale = localScale_;
+  } else {
+    const WorldState& p = up->World();
+    const Affine& w = p.toWorld;
+    Affine& m = world_.toWorld;
+    m.a = w.a * local.a + w.b * local.c;
+    m.b = w.a * local.b + w.b * local.d;
+    m.c = w.c * local.a + w.d * local.c;
+    m.d = w.c * local.b + w.d * local.d;
+    m.tx = w.a * local.tx + w.b * local.ty + w.tx;
+    m.ty = w.c * local.tx + w.d * local.ty + w.ty;
+    m.sz = w.sz * local.sz;
+    m.tz = w.sz * local.tz + w.tz;
+    const Affine& pi = p.toLocal;
+    Affine& n = world_.toLocal;
+    n.a = inverse.a * pi.a + inverse.b * pi.c;
+    n.b = inverse.a * pi.b + inverse.b * pi.d;
+    n.c = inverse.c * pi.a + inverse.d * pi.c;
+    n.d = inverse.c * pi.b + inverse.d * pi.d;
+    n.tx = inverse.a * pi.tx + inverse.b * pi.ty + inverse.tx;
+    n.ty = inverse.c * pi.tx + inverse.d * pi.ty + inverse.ty;
+    n.sz = inverse.sz * pi.sz;
+    n.tz = inverse.sz * pi.tz + inverse.tz;
+    world_.position = w.Apply(localPosition_);
+    world_.rotationZ = localEuler_.z + p.rotationZ;
+    world_.lossyScale = Vec3::Scale(p.lossyScale, localScale_);
+  }
+  worldDirty_ = false;
+  return world_;
+}
+
+Vec3 Transform::TransformPoint(Vec3 local) const { return World().toWorld.Apply(local); }
+
+Vec3 Transform::InverseTransformPoint(Vec3 world) const { return World().toLocal.Apply(world); }
 
 void Transform::SetPosition(Vec3 world) {
   Transform* up = parent();
   SetLocalPosition(up ? up->InverseTransformPoint(world) : world);
 }
 
-float Transform::rotationZ() const {
-  Transform* up = parent();
-  return localEuler_.z + (up ? up->rotationZ() : 0.0f);
+void Transform::Bind(Fields& f) {
+  f("position", localPosition_)("rotation", localEuler_)("scale", localScale_);
+  if (f.mode() == Fields::Mode::Read) InvalidateWorld();
 }
-
-Vec3 Transform::lossyScale() const {
-  Transform* up = parent();
-  return up ? Vec3::Scale(up->lossyScale(), localScale_) : localScale_;
-}
-
-void Transform::Bind(Fields& f) { f("position", localPosition_)("rotation", localEuler_)("scale", localScale_); }
 
 }  // namespace engine

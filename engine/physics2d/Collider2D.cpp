@@ -36,8 +36,7 @@ Rigidbody2D* Collider2D::FindRigidbody() const {
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
-  if (physics_ != nullptr && rigidbodyGeneration_ == physics_->rigidbodyGeneration() &&
-      parentWhenFound_ == gameObject()->parent()) {
+  if (physics_ != nullptr && !rigidbodyStale_ && parentWhenFound_ == gameObject()->parent()) {
     return rigidbody_.Get();
   }
   return FindRigidbody();

@@ -61,12 +61,14 @@ class Collider2D : public Component {
   b2Body* body_ = nullptr;
   Geometry built_;
   Ref<Rigidbody2D> rigidbody_;
-  uint64_t rigidbodyGeneration_ = 0;       // the world's rigidbody generation when rigidbody_ was found
+  bool rigidbodyStale_ = false;            // a rigidbody on the object or above came or went since
   GameObject* parentWhenFound_ = nullptr;  // a move to another parent may change rigidbody_
   uint64_t sequence_ = 0;                  // order of entry into the world, for stable query results
   Vec2 sweepFrom_;                         // where the body was after the last step
   Vec2 target_;                            // where this step takes it
   float targetAngle_ = 0;
+  int filterLayer_ = 0;                  // the object's layer as the filter bits were last set
+  uint64_t filterMatrixGeneration_ = 0;  // the world's matrix generation then
   bool filterDirty_ = false;
   bool fresh_ = false;  // entered the world since the last step: placed, not swept
   bool warnedShape_ = false;

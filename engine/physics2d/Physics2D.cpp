@@ -29,6 +29,11 @@ bool InMask(int layer, int mask) {
   return layer >= 0 && layer < 32 && ((static_cast<uint32_t>(mask) >> layer) & 1u) != 0;
 }
 
+constexpr int kLayers = 32;
+bool ValidLayer(int layer) { return layer >= 0 && layer < kLayers; }
+// The row of the matrix a collider uses: layers outside 0..31 meet as Default.
+size_t MatrixRow(int layer) { return ValidLayer(layer) ? static_cast<size_t>(layer) : 0; }
+
 float MinExtent(const Collider2D::Geometry& g) {
   return g.kind == Collider2D::Geometry::Kind::Circle ? 2 * g.radius : 2 * std::min(g.halfSize.x, g.halfSize.y);
 }
@@ -60,7 +65,7 @@ void BuildShape(const Collider2D::Geometry& g, b2CircleShape& circle, b2PolygonS
     circle.m_radius = g.radius;
   } else {
     box.SetAsBox(g.halfSize.x, g.halfSize.y, ToB2(g.center), 0.0f);
-    box.m_radius = 0.0f;  // exact box: every fixture is a sensor, so the collision skin is not needed
+    box.m_radius = 0.0f;  // exact box: boxes are sensors, so the collision skin is not needed
   }
 }
 
@@ -87,9 +92,14 @@ class Physics2D::Contacts final : public b2ContactListener, public b2ContactFilt
   explicit Contacts(Physics2D& physics) : physics_(physics) {}
 
   bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override {
+    // The layer bits first: they turn most pairs away without reaching the colliders.
+    const b2Filter& fa = fixtureA->GetFilterData();
+    const b2Filter& fb = fixtureB->GetFilterData();
+    if ((fa.maskBits & fb.categoryBits) == 0 || (fa.categoryBits & fb.maskBits) == 0) return false;
     const Collider2D* a = ColliderOf(fixtureA);
     const Collider2D* b = ColliderOf(fixtureB);
     if (a == nullptr || b == nullptr || (!a->isTrigger() && !b->isTrigger())) return false;
+    if (!physics_.Meets(a->filterLayer_, b->filterLayer_)) return false;  // exact where the bits are not
     const Rigidbody2D* ra = a->rigidbody_.Get();
     return ra == nullptr || ra != b->rigidbody_.Get();  // the parts of one body never trigger each other
   }
@@ -114,6 +124,8 @@ Physics2D::Physics2D()
   world_->SetContactListener(contacts_.get());
   world_->SetContactFilter(contacts_.get());
   world_->SetAllowSleeping(false);  // a sleeping body would miss a static collider moved onto it
+  meets_.fill(~0u);
+  MatrixChanged();
   Engine::Current().SubscribePhase(FramePhase::Physics, this);
 }
 
@@ -138,7 +150,7 @@ void Physics2D::AddCollider(Collider2D* c) {
   c->physics_ = this;
   c->sequence_ = nextSequence_++;
   c->rigidbody_ = c->FindRigidbody();
-  c->rigidbodyGeneration_ = rigidbodyGeneration_;
+  c->rigidbodyStale_ = false;
   c->parentWhenFound_ = c->gameObject()->parent();
   c->filterDirty_ = false;
 
@@ -154,9 +166,15 @@ void Physics2D::AddCollider(Collider2D* c) {
   b2CircleShape circle;
   b2PolygonShape box;
   BuildShape(c->built_, circle, box);
+  c->filterLayer_ = c->gameObject()->layer();
+  c->filterMatrixGeneration_ = matrixGeneration_;
+  const size_t row = MatrixRow(c->filterLayer_);
   b2FixtureDef fixture;
-  fixture.shape = c->built_.kind == Collider2D::Geometry::Kind::Circle ? static_cast<b2Shape*>(&circle) : &box;
-  fixture.isSensor = true;
+  const bool isCircle = c->built_.kind == Collider2D::Geometry::Kind::Circle;
+  fixture.shape = isCircle ? static_cast<b2Shape*>(&circle) : &box;
+  fixture.isSensor = !isCircle;  // see the class comment: circles take Box2D's cheaper circle test
+  fixture.filter.categoryBits = categoryBits_[row];
+  fixture.filter.maskBits = maskBits_[row];
   fixture.density = 1.0f;
   fixture.userData.pointer = reinterpret_cast<uintptr_t>(c);
   c->body_->CreateFixture(&fixture);
@@ -180,20 +198,29 @@ void Physics2D::RemoveCollider(Collider2D* c, bool deliverExits) {
 
 void Physics2D::AddRigidbody(Rigidbody2D* body) {
   if (std::find(rigidbodies_.begin(), rigidbodies_.end(), body) == rigidbodies_.end()) rigidbodies_.push_back(body);
-  ++rigidbodyGeneration_;
+  MarkRigidbodyStale(body->gameObject());
 }
 
 void Physics2D::RemoveRigidbody(Rigidbody2D* body) {
   std::erase(rigidbodies_, body);
-  ++rigidbodyGeneration_;
+  MarkRigidbodyStale(body->gameObject());
+}
+
+// Only the colliders on the body's object and below can move with it, so only they look again (a pooled
+// shot shown or hidden does not send every collider in the world looking).
+void Physics2D::MarkRigidbodyStale(GameObject* object) {
+  for (const auto& component : object->components()) {
+    if (auto* c = dynamic_cast<Collider2D*>(component.get())) c->rigidbodyStale_ = true;
+  }
+  for (GameObject* child : object->children()) MarkRigidbodyStale(child);
 }
 
 // ---- keeping bodies on their transforms ----
 
 void Physics2D::SyncRigidbody(Collider2D* c) {
   GameObject* parent = c->gameObject()->parent();
-  if (c->rigidbodyGeneration_ == rigidbodyGeneration_ && c->parentWhenFound_ == parent) return;
-  c->rigidbodyGeneration_ = rigidbodyGeneration_;
+  if (!c->rigidbodyStale_ && c->parentWhenFound_ == parent) return;
+  c->rigidbodyStale_ = false;
   c->parentWhenFound_ = parent;
   Rigidbody2D* rb = c->FindRigidbody();
   if (rb == c->rigidbody_.Get()) return;
@@ -220,12 +247,24 @@ void Physics2D::SyncShape(Collider2D* c, Vec2 scale) {
     c->body_->SetTransform(c->body_->GetPosition(), c->body_->GetAngle());  // refreshes the broad phase
   }
   if (c->filterDirty_) {
-    fixture->Refilter();
+    const size_t row = MatrixRow(c->filterLayer_);
+    b2Filter filter = fixture->GetFilterData();
+    filter.categoryBits = categoryBits_[row];
+    filter.maskBits = maskBits_[row];
+    fixture->SetFilterData(filter);  // also refilters the fixture's contacts
     c->filterDirty_ = false;
     // Refilter and SetType only queue the proxy for a pair search; a transform change is what makes the
     // next zero-length step run that search.
     c->body_->SetTransform(c->body_->GetPosition(), c->body_->GetAngle());
   }
+}
+
+void Physics2D::SyncFilter(Collider2D* c) {
+  const int layer = c->gameObject()->layer();
+  if (layer == c->filterLayer_ && c->filterMatrixGeneration_ == matrixGeneration_) return;
+  c->filterLayer_ = layer;
+  c->filterMatrixGeneration_ = matrixGeneration_;
+  c->filterDirty_ = true;
 }
 
 void Physics2D::PlaceBody(Collider2D* c, Vec2 position, float angle) {
@@ -276,6 +315,7 @@ void Physics2D::FixedStep() {
   int subSteps = 1;
   for (Collider2D* c : colliders_) {
     SyncRigidbody(c);
+    SyncFilter(c);
     const Pose pose = PoseOf(c);
     SyncShape(c, pose.scale);
     c->target_ = pose.position;
@@ -308,6 +348,85 @@ void Physics2D::FixedStep() {
   }
   for (Collider2D* c : colliders_) c->sweepFrom_ = c->target_;
   ++stepCount_;
+}
+
+// ---- the layer collision matrix ----
+
+bool Physics2D::Meets(int layerA, int layerB) const {
+  return ((meets_[MatrixRow(layerA)] >> MatrixRow(layerB)) & 1u) != 0;
+}
+
+bool Physics2D::CheckLayer(int layer, const char* caller) const {
+  if (ValidLayer(layer)) return true;
+  Log::Warning("Physics2D.{}: layer {} is not a layer (0..31); ignored", caller, layer);
+  return false;
+}
+
+void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+  Physics2D& p = Instance();
+  if (!p.CheckLayer(layerA, "IgnoreLayerCollision") || !p.CheckLayer(layerB, "IgnoreLayerCollision")) return;
+  const auto a = static_cast<size_t>(layerA), b = static_cast<size_t>(layerB);
+  const std::array<uint32_t, kLayers> before = p.meets_;
+  if (ignore) {
+    p.meets_[a] &= ~(1u << b);
+    p.meets_[b] &= ~(1u << a);
+  } else {
+    p.meets_[a] |= 1u << b;
+    p.meets_[b] |= 1u << a;
+  }
+  if (p.meets_ != before) p.MatrixChanged();
+}
+
+bool Physics2D::GetIgnoreLayerCollision(int layerA, int layerB) {
+  const Physics2D& p = Instance();
+  if (!p.CheckLayer(layerA, "GetIgnoreLayerCollision") || !p.CheckLayer(layerB, "GetIgnoreLayerCollision"))
+    return false;
+  return !p.Meets(layerA, layerB);
+}
+
+int Physics2D::GetLayerCollisionMask(int layer) {
+  const Physics2D& p = Instance();
+  if (!p.CheckLayer(layer, "GetLayerCollisionMask")) return 0;
+  return static_cast<int>(p.meets_[static_cast<size_t>(layer)]);
+}
+
+void Physics2D::SetLayerCollisionMask(int layer, int layerMask) {
+  Physics2D& p = Instance();
+  if (!p.CheckLayer(layer, "SetLayerCollisionMask")) return;
+  const auto row = static_cast<size_t>(layer);
+  const auto mask = static_cast<uint32_t>(layerMask);
+  const std::array<uint32_t, kLayers> before = p.meets_;
+  p.meets_[row] = mask;
+  for (size_t other = 0; other < kLayers; ++other) {
+    if (((mask >> other) & 1u) != 0)
+      p.meets_[other] |= 1u << row;
+    else
+      p.meets_[other] &= ~(1u << row);
+  }
+  if (p.meets_ != before) p.MatrixChanged();
+}
+
+// Layers with equal rows behave alike, so they can share a category bit; a layer's mask holds the bits of
+// every layer it meets. Past 16 distinct rows the last bit is shared by the rest, which only lets more
+// pairs through to the exact test in the contact filter.
+void Physics2D::MatrixChanged() {
+  std::vector<uint32_t> rows;
+  std::array<uint16_t, kLayers> category{};
+  for (size_t layer = 0; layer < kLayers; ++layer) {
+    auto it = std::find(rows.begin(), rows.end(), meets_[layer]);
+    const size_t index = it != rows.end() ? static_cast<size_t>(it - rows.begin()) : rows.size();
+    if (it == rows.end()) rows.push_back(meets_[layer]);
+    category[layer] = static_cast<uint16_t>(1u << std::min<size_t>(index, 15));
+  }
+  for (size_t layer = 0; layer < kLayers; ++layer) {
+    uint16_t mask = 0;
+    for (size_t other = 0; other < kLayers; ++other) {
+      if (((meets_[layer] >> other) & 1u) != 0) mask = static_cast<uint16_t>(mask | category[other]);
+    }
+    categoryBits_[layer] = category[layer];
+    maskBits_[layer] = mask;
+  }
+  ++matrixGeneration_;  // every collider takes its new bits at the next step
 }
 
 // ---- trigger callbacks ----

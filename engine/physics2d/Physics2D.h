@@ -10,6 +10,16 @@
 // enters the world places it without sweeping, so a pooled projectile shown and then placed does not sweep
 // from where it was.
 //
+// Which layers meet is a matrix (IgnoreLayerCollision and friends; by default every layer meets every
+// other). Box2D's category and mask bits are set from it, so pairs of layers that do not meet never become
+// contacts and cost the step nothing beyond the broad phase. Each collider takes its object's layer when it
+// enters the world and again whenever that layer or the matrix changes.
+//
+// Bodies are placed, never simulated, so contacts need only the overlap answer. Circles go through Box2D's
+// solid circle contacts, whose test is a plain distance check; boxes stay sensors, tested by Box2D's
+// general overlap. Both give the same answer for overlapping shapes (they may differ only for shapes that
+// just touch, within a millionth of a unit), and no contact ever pushes anything (the step has no time).
+//
 // Trigger enter and exit events come from Box2D's contact begin and end. They are queued during the step and
 // delivered after it, to every enabled component of both objects (and of a rigidbody's object when it is
 // not the collider's), so a callback may deactivate or destroy objects. A collider that is disabled or
@@ -19,6 +29,7 @@
 // Queries (OverlapCircle, OverlapCircleAll, Raycast) first move the bodies to their transforms, so they see
 // the scene as it is now, and test real shapes, triggers included.
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -58,6 +69,16 @@ class Physics2D final : public EngineService {
   static RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = std::numeric_limits<float>::infinity(),
                               int layerMask = kDefaultRaycastLayers);
 
+  // The layer collision matrix: whether colliders on two layers (0..31) may touch. Symmetric. An invalid
+  // layer is reported and changes nothing; a collider whose object is on a layer outside 0..31 meets as
+  // the Default layer.
+  static void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
+  static bool GetIgnoreLayerCollision(int layerA, int layerB);
+  // The layers that layer meets, as a mask (bit n: layer n); 0 for an invalid layer.
+  static int GetLayerCollisionMask(int layer);
+  // Sets the layers that layer meets; the other rows change with it, so the matrix stays symmetric.
+  static void SetLayerCollisionMask(int layer, int layerMask);
+
   int64_t stepCount() const { return stepCount_; }
   void OnPhase(FramePhase phase) override;
 
@@ -67,7 +88,6 @@ class Physics2D final : public EngineService {
   void RemoveCollider(Collider2D* collider, bool deliverExits);
   void AddRigidbody(Rigidbody2D* body);
   void RemoveRigidbody(Rigidbody2D* body);
-  uint64_t rigidbodyGeneration() const { return rigidbodyGeneration_; }
 
  private:
   class Contacts;
@@ -81,7 +101,12 @@ class Physics2D final : public EngineService {
     bool enter;
   };
 
+  bool Meets(int layerA, int layerB) const;
+  bool CheckLayer(int layer, const char* caller) const;
+  void MatrixChanged();
+  void SyncFilter(Collider2D* c);
   void FixedStep();
+  static void MarkRigidbodyStale(GameObject* object);
   void SyncRigidbody(Collider2D* c);
   void SyncShape(Collider2D* c, Vec2 scale);
   void PlaceBody(Collider2D* c, Vec2 position, float angle);
@@ -97,9 +122,14 @@ class Physics2D final : public EngineService {
   std::vector<Collider2D*> colliders_;
   std::vector<Rigidbody2D*> rigidbodies_;
   std::vector<TriggerEvent> events_;
+  std::array<uint32_t, 32> meets_;  // row n: the layers that layer n meets
+  // Box2D's 16 category bits: layers with the same row share one (the matrix is then exact in the bits);
+  // the rare matrix with more than 16 distinct rows leaves the rest to the contact filter.
+  std::array<uint16_t, 32> categoryBits_;
+  std::array<uint16_t, 32> maskBits_;
+  uint64_t matrixGeneration_ = 1;
   double accumulator_ = 0;
   int64_t stepCount_ = 0;
-  uint64_t rigidbodyGeneration_ = 1;
   uint64_t nextSequence_ = 1;
   bool dispatching_ = false;
   bool stepping_ = false;

@@ -63,11 +63,13 @@ class DrawList final {
     commands_.clear();
     next_ = 0;
   }
+  // Orders the commands by pass, sorting layer, sorting order, then order of emission.
   void Sort();
   const std::vector<DrawCommand>& commands() const { return commands_; }
 
  private:
   std::vector<DrawCommand> commands_;
+  std::vector<DrawCommand> scratch_;  // Sort's second buffer, kept so a frame allocates nothing new
   uint32_t next_ = 0;
 };
 

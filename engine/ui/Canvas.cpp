@@ -4,8 +4,8 @@
 #include "engine/objects/Fields.h"
 #include "engine/objects/GameObject.h"
 #include "engine/render/DrawList.h"
+#include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -39,12 +39,16 @@ void Canvas::SetRenderMode(RenderMode mode) {
   FitRootToScreen();
 }
 
-void Canvas::Awake() {
-  RectTransform::Require(gameObject());
-  Engine::Current().Service<UiSystem>();
+void Canvas::Awake() { RectTransform::Require(gameObject()); }
+
+void Canvas::OnEnable() {
+  FitRootToScreen();
+  Engine::Current().Service<CanvasRegistry>().AddCanvas(this);
 }
 
-void Canvas::OnEnable() { FitRootToScreen(); }
+void Canvas::OnDisable() {
+  if (CanvasRegistry* registry = CanvasRegistry::Find()) registry->RemoveCanvas(this);
+}
 
 void Canvas::FitRootToScreen() {
   if (renderMode_ == RenderMode::WorldSpace || gameObject() == nullptr || !isRootCanvas()) return;

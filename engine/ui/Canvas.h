@@ -36,6 +36,7 @@ class Canvas final : public Component {
 
   void Awake() override;
   void OnEnable() override;
+  void OnDisable() override;
   void Bind(Fields& f) override;
 
  private:

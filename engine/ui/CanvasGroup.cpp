@@ -4,6 +4,7 @@
 
 #include "engine/objects/Fields.h"
 #include "engine/objects/GameObject.h"
+#include "engine/ui/CanvasRegistry.h"
 
 namespace engine {
 
@@ -19,6 +20,9 @@ CanvasGroup::State CanvasGroup::Resolve(const GameObject* object) {
   }
   return s;
 }
+
+void CanvasGroup::OnEnable() { CanvasRegistry::ReportContent(gameObject()); }
+void CanvasGroup::OnDisable() { CanvasRegistry::ReportContent(gameObject()); }
 
 void CanvasGroup::Bind(Fields& f) { f("alpha", alpha)("interactable", interactable)("blocksRaycasts", blocksRaycasts); }
 

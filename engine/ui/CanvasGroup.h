@@ -24,6 +24,8 @@ class CanvasGroup final : public Component {
   static State Resolve(const GameObject* object);
 
   void Bind(Fields& f) override;
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace engine

@@ -91,7 +91,7 @@ void Dropdown::AddItem(GameObject* list, int index, float itemHeight) {
   labelRt->SetSizeDelta({0, 0});
   auto* text = label->AddComponent<Text>();
   text->text = options[static_cast<size_t>(index)];
-  text->raycastTarget = false;
+  text->SetRaycastTarget(false);
   if (Text* caption = captionText.Get()) {
     text->color = caption->color;
     text->fontSize = caption->fontSize;

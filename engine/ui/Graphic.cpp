@@ -6,12 +6,12 @@
 #include "engine/objects/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
-#include "engine/ui/CanvasWalker.h"
+#include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Graphic::rectTransform() const { return RectTransform::Of(transform()); }
 
 bool Graphic::Raycast(Vec2 screenPoint) const {
   RectTransform* rt = rectTransform();
@@ -20,13 +20,21 @@ bool Graphic::Raycast(Vec2 screenPoint) const {
 
 bool Graphic::Raycast(Vec2 screenPoint, const CanvasState& state) const {
   if (!state.worldSpace) return Raycast(screenPoint);
-  const Camera* camera = Camera::main();
+  const Camera* camera = state.camera;
   if (camera == nullptr) return false;
   const Vec3 world = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0});
   return Raycast(world.xy());
 }
 
 void Graphic::Awake() { RectTransform::Require(gameObject()); }
+void Graphic::OnEnable() { CanvasRegistry::ReportContent(gameObject()); }
+void Graphic::OnDisable() { CanvasRegistry::ReportContent(gameObject()); }
+
+void Graphic::SetRaycastTarget(bool on) {
+  if (on == raycastTarget_) return;
+  raycastTarget_ = on;
+  if (isActiveAndEnabled()) CanvasRegistry::ReportContent(gameObject());
+}
 
 DrawCommand Graphic::BaseCommand(const CanvasState& state) const {
   DrawCommand cmd;
@@ -46,7 +54,7 @@ DrawCommand Graphic::BaseCommand(const CanvasState& state) const {
     cmd.flipY = scale.y < 0;
     if (state.worldSpace) {
       // World-space canvases follow the camera: world units become reference pixels.
-      const Camera* camera = Camera::main();
+      const Camera* camera = state.camera;
       if (camera == nullptr) {
         cmd.color.a = 0;
         return cmd;
@@ -59,6 +67,9 @@ DrawCommand Graphic::BaseCommand(const CanvasState& state) const {
   return cmd;
 }
 
-void Graphic::Bind(Fields& f) { f("color", color)("raycastTarget", raycastTarget); }
+void Graphic::Bind(Fields& f) {
+  f("color", color)("raycastTarget", raycastTarget_);
+  if (f.mode() == Fields::Mode::Read && isActiveAndEnabled()) CanvasRegistry::ReportContent(gameObject());
+}
 
 }  // namespace engine

@@ -16,7 +16,9 @@ class RectTransform;
 class Graphic : public Component {
  public:
   Color color = Color::White();
-  bool raycastTarget = true;
+  // Whether the graphic catches the pointer.
+  bool raycastTarget() const { return raycastTarget_; }
+  void SetRaycastTarget(bool on);
 
   RectTransform* rectTransform() const;
   // Whether the screen point falls on this graphic (its rectangle).
@@ -27,12 +29,18 @@ class Graphic : public Component {
   virtual void Emit(DrawList& out, const CanvasState& state) const = 0;
 
   void Awake() override;
+  // The canvas registry keeps its lists through these; a graphic type that overrides them calls them.
+  void OnEnable() override;
+  void OnDisable() override;
   void Bind(Fields& f) override;
 
  protected:
   // A command filled with the sorting key, the rectangle (centre, size and rotation in canvas pixels) and
   // the colour faded by the groups' alpha.
   DrawCommand BaseCommand(const CanvasState& state) const;
+
+ private:
+  bool raycastTarget_ = true;
 };
 
 }  // namespace engine

@@ -13,16 +13,20 @@ Vec2 Mul(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
 
 RectTransform* RectTransform::Require(GameObject* object) {
   if (object == nullptr) return nullptr;
-  if (auto* rt = dynamic_cast<RectTransform*>(object->transform())) return rt;
+  if (RectTransform* rt = Of(object->transform())) return rt;
   return object->AddComponent<RectTransform>();
 }
 
-RectTransform* RectTransform::parentRect() const { return dynamic_cast<RectTransform*>(parent()); }
+RectTransform* RectTransform::parentRect() const { return Of(parent()); }
 
 Vec2 RectTransform::size() const {
+  RefreshWorld();
+  if (derivedValid_) return size_;
   RectTransform* up = parentRect();
   Vec2 parentSize = up ? up->size() : Vec2{};
-  return Mul(anchorMax_ - anchorMin_, parentSize) + sizeDelta_;
+  size_ = Mul(anchorMax_ - anchorMin_, parentSize) + sizeDelta_;
+  derivedValid_ = true;
+  return size_;
 }
 
 Rect RectTransform::rect() const {
@@ -42,6 +46,7 @@ void RectTransform::Apply() {
   Vec2 local = AnchorReference() + anchoredPosition_;
   localPosition_.x = local.x;
   localPosition_.y = local.y;
+  InvalidateWorld();
   if (gameObject() == nullptr) return;
   for (GameObject* child : gameObject()->children()) child->transform()->OnParentChanged();
 }
@@ -130,7 +135,10 @@ void RectTransform::Bind(Fields& f) {
   f("anchorMin", anchorMin_)("anchorMax", anchorMax_)("pivot", pivot_)("sizeDelta", sizeDelta_);
   f("anchoredPosition", anchoredPosition_)("scale", localScale_)("rotation", localEuler_);
   // The loader writes the members directly; derive the local position from what it read.
-  if (f.mode() == Fields::Mode::Read && gameObject() != nullptr) Apply();
+  if (f.mode() == Fields::Mode::Read) {
+    InvalidateWorld();
+    if (gameObject() != nullptr) Apply();
+  }
 }
 
 }  // namespace engine

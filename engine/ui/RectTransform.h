@@ -18,6 +18,12 @@ class GameObject;
 
 class RectTransform final : public Transform {
  public:
+  RectTransform() { isRect_ = true; }
+  // The transform as a RectTransform, or null when it is a plain Transform (or null).
+  static RectTransform* Of(Transform* transform) {
+    return transform != nullptr && transform->isRectTransform() ? static_cast<RectTransform*>(transform) : nullptr;
+  }
+
   Vec2 anchorMin() const { return anchorMin_; }
   void SetAnchorMin(Vec2 v);
   Vec2 anchorMax() const { return anchorMax_; }
@@ -63,6 +69,7 @@ class RectTransform final : public Transform {
   Vec2 pivot_{0.5f, 0.5f};
   Vec2 sizeDelta_{100, 100};
   Vec2 anchoredPosition_{};
+  mutable Vec2 size_;  // valid with derivedValid_: every change to a size marks the subtree's world out of date
 };
 
 }  // namespace engine

@@ -5,8 +5,7 @@ target_sources(dunecrawl_engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/RectOffset.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Canvas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CanvasGroup.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/CanvasWalker.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/UiSystem.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CanvasRegistry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Graphic.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Image.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Text.cpp

@@ -4,7 +4,7 @@
 
 #include "engine/objects/Fields.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/CanvasWalker.h"
+#include "engine/ui/CanvasState.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -15,11 +15,9 @@ void Text::Emit(DrawList& out, const CanvasState& state) const {
   cmd.kind = DrawKind::Text;
   cmd.text = text;
   // A scaled label (a punch tween, a scaled panel) draws its glyphs scaled with it.
-  float scale = rectTransform() != nullptr ? std::fabs(rectTransform()->lossyScale().y) : 1.0f;
-  if (state.worldSpace) {
-    const Camera* camera = Camera::main();
-    scale *= camera != nullptr ? camera->pixelsPerUnit() : 0.0f;
-  }
+  const RectTransform* rt = rectTransform();
+  float scale = rt != nullptr ? std::fabs(rt->lossyScale().y) : 1.0f;
+  if (state.worldSpace) scale *= state.camera != nullptr ? state.camera->pixelsPerUnit() : 0.0f;
   cmd.fontSize = static_cast<int>(std::lround(static_cast<float>(fontSize) * scale));
   cmd.align = alignment;
   out.Add(std::move(cmd));

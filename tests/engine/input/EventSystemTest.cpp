@@ -123,7 +123,7 @@ TEST_F(EventSystemTest, ClicksPassThroughWhatDoesNotCatchThePointer) {
   clicks.clear();
   Object::Destroy(group);
   Frames(1);
-  fadedOverlay->GetComponent<Image>()->raycastTarget = false;
+  fadedOverlay->GetComponent<Image>()->SetRaycastTarget(false);
   Click({100, 100});
   EXPECT_EQ(clicks, (std::vector<std::string>{"Below"})) << "an image that is no raycast target is not hit";
 }

@@ -1,3 +1,4 @@
 # Tests of the engine's objects module.
 target_sources(dunecrawl_engine_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/LifecycleTest.cpp)
 target_sources(dunecrawl_engine_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/TypeNameTest.cpp)
+target_sources(dunecrawl_engine_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/TransformTest.cpp)

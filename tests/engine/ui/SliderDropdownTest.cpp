@@ -74,7 +74,7 @@ class DropdownTest : public ::testing::Test {
     auto* box = test::MakeImage(canvas, "Language", {100, 600, 300, 60});
     dropdown = box->gameObject()->AddComponent<Dropdown>();
     caption = test::MakeRect(box->gameObject(), "Caption", {0, 0, 300, 60})->gameObject()->AddComponent<Text>();
-    caption->raycastTarget = false;
+    caption->SetRaycastTarget(false);
     dropdown->captionText = caption;
     dropdown->options = {"English", "Korean", "Japanese"};
     dropdown->RefreshShownValue();
