@@ -20,6 +20,21 @@ Turn TurnOf(float degrees) {
 double SafeInverse(float s) { return s != 0.0f ? 1.0 / s : 0.0; }
 }  // namespace
 
+Transform::Affine Transform::Affine::Then(const Affine& first, const Affine& second) {
+  const Affine& f = first;
+  const Affine& s = second;
+  Affine m;
+  m.a = s.a * f.a + s.b * f.c;
+  m.b = s.a * f.b + s.b * f.d;
+  m.c = s.c * f.a + s.d * f.c;
+  m.d = s.c * f.b + s.d * f.d;
+  m.tx = s.a * f.tx + s.b * f.ty + s.tx;
+  m.ty = s.c * f.tx + s.d * f.ty + s.ty;
+  m.sz = s.sz * f.sz;
+  m.tz = s.sz * f.tz + s.tz;
+  return m;
+}
+
 Vec3 Transform::Affine::Apply(Vec3 p) const {
   return {static_cast<float>(a * p.x + b * p.y + tx), static_cast<float>(c * p.x + d * p.y + ty),
           static_cast<float>(sz * p.z + tz)};
@@ -90,27 +105,9 @@ const Transform::WorldState& Transform::World() const {
     world_.lossyScale = localScale_;
   } else {
     const WorldState& p = up->World();
-    const Affine& w = p.toWorld;
-    Affine& m = world_.toWorld;
-    m.a = w.a * local.a + w.b * local.c;
-    m.b = w.a * local.b + w.b * local.d;
-    m.c = w.c * local.a + w.d * local.c;
-    m.d = w.c * local.b + w.d * local.d;
-    m.tx = w.a * local.tx + w.b * local.ty + w.tx;
-    m.ty = w.c * local.tx + w.d * local.ty + w.ty;
-    m.sz = w.sz * local.sz;
-    m.tz = w.sz * local.tz + w.tz;
-    const Affine& pi = p.toLocal;
-    Affine& n = world_.toLocal;
-    n.a = inverse.a * pi.a + inverse.b * pi.c;
-    n.b = inverse.a * pi.b + inverse.b * pi.d;
-    n.c = inverse.c * pi.a + inverse.d * pi.c;
-    n.d = inverse.c * pi.b + inverse.d * pi.d;
-    n.tx = inverse.a * pi.tx + inverse.b * pi.ty + inverse.tx;
-    n.ty = inverse.c * pi.tx + inverse.d * pi.ty + inverse.ty;
-    n.sz = inverse.sz * pi.sz;
-    n.tz = inverse.sz * pi.tz + inverse.tz;
-    world_.position = w.Apply(localPosition_);
+    world_.toWorld = Affine::Then(local, p.toWorld);
+    world_.toLocal = Affine::Then(p.toLocal, inverse);
+    world_.position = p.toWorld.Apply(localPosition_);
     world_.rotationZ = localEuler_.z + p.rotationZ;
     world_.lossyScale = Vec3::Scale(p.lossyScale, localScale_);
   }

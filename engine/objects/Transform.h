@@ -62,6 +62,8 @@ class Transform : public Component {
   struct Affine {
     double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, sz = 1, tz = 0;
     Vec3 Apply(Vec3 p) const;
+    // The map that applies first, then second.
+    static Affine Then(const Affine& first, const Affine& second);
   };
   struct WorldState {
     Affine toWorld;
