@@ -30,8 +30,12 @@ class ChildList final {
   size_t size() const { return list_->size(); }
   bool empty() const { return list_->empty(); }
   GameObject* operator[](size_t index) const { return (*list_)[index].get(); }
+  GameObject* front() const { return list_->front().get(); }
+  GameObject* back() const { return list_->back().get(); }
   Iterator begin() const;
   End end() const { return {}; }
+  // A copy, for a loop that must see exactly the children it started with.
+  operator std::vector<GameObject*>() const;  // NOLINT: implicit, as children() used to return one
 
  private:
   const Owned* list_;
@@ -54,6 +58,12 @@ class ChildList::Iterator final {
 };
 
 inline ChildList::Iterator ChildList::begin() const { return {list_, 0}; }
+inline ChildList::operator std::vector<GameObject*>() const {
+  std::vector<GameObject*> out;
+  out.reserve(list_->size());
+  for (const auto& child : *list_) out.push_back(child.get());
+  return out;
+}
 
 class GameObject final : public Object {
  public:
