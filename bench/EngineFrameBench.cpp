@@ -301,7 +301,7 @@ void BM_UiScreenFrame(benchmark::State& state) {
   Rng().seed(20240601);
   engine::Engine engine;
   BuildScreen();
-  engine::EventSystem& events = engine::EventSystem::current();
+  engine::EventSystem& events = engine::EventSystem::Instance();
   // A finger wandering over the screen: every frame hovers (raycasts) somewhere else.
   RunFrames(state, engine, [&events](int frame) {
     const float t = static_cast<float>(frame) * 0.05f;

@@ -40,7 +40,7 @@ class CanvasRegistryTest : public ::testing::Test {
   }
   static Names Hit() {
     Names out;
-    for (const RaycastResult& r : EventSystem::current().RaycastAll({50, 50})) out.push_back(r.gameObject->name());
+    for (const RaycastResult& r : EventSystem::Instance().RaycastAll({50, 50})) out.push_back(r.gameObject->name());
     return out;
   }
 
