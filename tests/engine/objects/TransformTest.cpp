@@ -57,58 +57,58 @@ TEST_P(TransformChangeTest, WorldValuesFollowEveryChangeAbove) {
 INSTANTIATE_TEST_SUITE_P(
     Changes, TransformChangeTest,
     ::testing::Values(ChangeCase{"RootMoved",
-                                 [](TransformTest& t) {
-                                   t.root->transform()->SetLocalPosition({0, 0, 0});
+                                 [](TransformTest& fx) {
+                                   fx.root->transform()->SetLocalPosition({0, 0, 0});
                                  },
                                  {1, 5, 1},
                                  0,
                                  {1, 1, 1}},
                       ChangeCase{"MiddleTurned",
-                                 [](TransformTest& t) {
-                                   t.mid->transform()->SetLocalEulerAngles({0, 0, 90});
+                                 [](TransformTest& fx) {
+                                   fx.mid->transform()->SetLocalEulerAngles({0, 0, 90});
                                  },
                                  {10, 6, 1},
                                  90,
                                  {1, 1, 1}},
                       ChangeCase{"RootScaled",
-                                 [](TransformTest& t) {
-                                   t.root->transform()->SetLocalScale({2, 3, 1});
+                                 [](TransformTest& fx) {
+                                   fx.root->transform()->SetLocalScale({2, 3, 1});
                                  },
                                  {12, 15, 1},
                                  0,
                                  {2, 3, 1}},
                       ChangeCase{"TurnedAndScaled",
-                                 [](TransformTest& t) {
-                                   t.root->transform()->SetLocalScale({2, 2, 2});
-                                   t.mid->transform()->SetLocalEulerAngles({0, 0, -90});
+                                 [](TransformTest& fx) {
+                                   fx.root->transform()->SetLocalScale({2, 2, 2});
+                                   fx.mid->transform()->SetLocalEulerAngles({0, 0, -90});
                                  },
                                  {10, 8, 2},
                                  -90,
                                  {2, 2, 2}},
                       ChangeCase{"MiddleReparentedKeepingLocal",
-                                 [](TransformTest& t) { t.mid->SetParent(t.other, false); },
+                                 [](TransformTest& fx) { fx.mid->SetParent(fx.other, false); },
                                  {-2, 2, 1},
                                  0,
                                  {1, 1, 1}},
                       ChangeCase{"LeafReparentedKeepingWorld",
-                                 [](TransformTest& t) {
-                                   t.other->transform()->SetLocalScale({0.5f, 0.5f, 1});
-                                   t.leaf->SetParent(t.other);
+                                 [](TransformTest& fx) {
+                                   fx.other->transform()->SetLocalScale({0.5f, 0.5f, 1});
+                                   fx.leaf->SetParent(fx.other);
                                  },
                                  {11, 5, 1},
                                  0,
                                  {1, 1, 1}},
                       ChangeCase{
                           "MiddleGivenARectTransform",
-                          [](TransformTest& t) {
-                            t.mid->transform()->SetLocalScale({2, 2, 1});
-                            (void)t.leaf->transform()->position();  // cached again, under the old transform
-                            t.mid->AddComponent<RectTransform>();   // keeps scale; centred on a parent without a rect
+                          [](TransformTest& fx) {
+                            fx.mid->transform()->SetLocalScale({2, 2, 1});
+                            (void)fx.leaf->transform()->position();  // cached again, under the old transform
+                            fx.mid->AddComponent<RectTransform>();   // keeps scale; centred on a parent without a rect
                           },
                           {12, 0, 1},
                           0,
                           {2, 2, 1}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(TransformTest, SettingAWorldPositionUnderATurnedScaledParentLandsThere) {
   root->transform()->SetLocalEulerAngles({0, 0, 30});

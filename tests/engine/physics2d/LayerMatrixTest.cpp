@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         MeetCase{"PastTheCategoryBitsTogether", ManyDistinctRows, 26, 26, true},
         MeetCase{"AnInvalidLayerMeetsAsDefault",
                  [] { Physics2D::IgnoreLayerCollision(Layers::Default, Layers::Enemy); }, 40, Layers::Enemy, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(LayerMatrixTest, AMatrixChangeEndsAndStartsTouchingPairsOnce) {
   OverlappingPair(Layers::Enemy, Layers::Enemy);

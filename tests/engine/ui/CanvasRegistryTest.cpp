@@ -71,52 +71,53 @@ TEST_P(CanvasChangeTest, DrawsAndHitsWhatTheTreeNowHolds) {
 INSTANTIATE_TEST_SUITE_P(
     Changes, CanvasChangeTest,
     ::testing::Values(
-        ChangeCase{"SiblingMovedFirst", [](CanvasRegistryTest& t) { t.c->SetAsFirstSibling(); }, {"x", "c", "a", "b"}},
         ChangeCase{
-            "MovedToAnotherCanvas", [](CanvasRegistryTest& t) { t.c->SetParent(t.front); }, {"x", "c", "a", "b"}},
-        ChangeCase{"MovedOutOfEveryCanvas", [](CanvasRegistryTest& t) { t.b->SetParent(nullptr); }, {"x", "a", "c"}},
-        ChangeCase{"ObjectHidden", [](CanvasRegistryTest& t) { t.b->SetActive(false); }, {"x", "a", "c"}},
+            "SiblingMovedFirst", [](CanvasRegistryTest& fx) { fx.c->SetAsFirstSibling(); }, {"x", "c", "a", "b"}},
+        ChangeCase{
+            "MovedToAnotherCanvas", [](CanvasRegistryTest& fx) { fx.c->SetParent(fx.front); }, {"x", "c", "a", "b"}},
+        ChangeCase{"MovedOutOfEveryCanvas", [](CanvasRegistryTest& fx) { fx.b->SetParent(nullptr); }, {"x", "a", "c"}},
+        ChangeCase{"ObjectHidden", [](CanvasRegistryTest& fx) { fx.b->SetActive(false); }, {"x", "a", "c"}},
         ChangeCase{"HiddenAndShownAgain",
-                   [](CanvasRegistryTest& t) {
-                     t.b->SetActive(false);
+                   [](CanvasRegistryTest& fx) {
+                     fx.b->SetActive(false);
                      CanvasRegistryTest::Drawn();
-                     t.b->SetActive(true);
+                     fx.b->SetActive(true);
                    },
                    {"x", "a", "b", "c"}},
         ChangeCase{"GraphicDisabled",
-                   [](CanvasRegistryTest& t) { t.a->GetComponent<Text>()->SetEnabled(false); },
+                   [](CanvasRegistryTest& fx) { fx.a->GetComponent<Text>()->SetEnabled(false); },
                    {"x", "b", "c"}},
-        ChangeCase{"GraphicAdded", [](CanvasRegistryTest& t) { t.Label(t.back, "d"); }, {"x", "a", "b", "c", "d"}},
+        ChangeCase{"GraphicAdded", [](CanvasRegistryTest& fx) { fx.Label(fx.back, "d"); }, {"x", "a", "b", "c", "d"}},
         ChangeCase{"GraphicDestroyed",
-                   [](CanvasRegistryTest& t) {
-                     Object::Destroy(t.b->GetComponent<Text>());
-                     t.engine.StepFrame(0.016);
+                   [](CanvasRegistryTest& fx) {
+                     Object::Destroy(fx.b->GetComponent<Text>());
+                     fx.engine.StepFrame(0.016);
                    },
                    {"x", "a", "c"}},
         ChangeCase{"ObjectDestroyed",
-                   [](CanvasRegistryTest& t) {
-                     Object::Destroy(t.a);
-                     t.engine.StepFrame(0.016);
+                   [](CanvasRegistryTest& fx) {
+                     Object::Destroy(fx.a);
+                     fx.engine.StepFrame(0.016);
                    },
                    {"x", "b", "c"}},
         ChangeCase{"CanvasDisabled",
-                   [](CanvasRegistryTest& t) { t.front->GetComponent<Canvas>()->SetEnabled(false); },
+                   [](CanvasRegistryTest& fx) { fx.front->GetComponent<Canvas>()->SetEnabled(false); },
                    {"a", "b", "c"}},
         ChangeCase{"RootCanvasNestedUnderAnother",
-                   [](CanvasRegistryTest& t) { t.front->SetParent(t.back); },
+                   [](CanvasRegistryTest& fx) { fx.front->SetParent(fx.back); },
                    {"a", "b", "c", "x"}},
         ChangeCase{"NestedCanvasAddedWithItsOwnSorting",
-                   [](CanvasRegistryTest& t) {
-                     auto* canvas = t.b->AddComponent<Canvas>();
+                   [](CanvasRegistryTest& fx) {
+                     auto* canvas = fx.b->AddComponent<Canvas>();
                      canvas->overrideSorting = true;
                      canvas->sortingLayerName = "Page";
                      canvas->sortingOrder = -1;
                    },
                    {"b", "x", "a", "c"}},
         ChangeCase{"CanvasSortingChanged",
-                   [](CanvasRegistryTest& t) { t.front->GetComponent<Canvas>()->sortingLayerName = "Top"; },
+                   [](CanvasRegistryTest& fx) { fx.front->GetComponent<Canvas>()->sortingLayerName = "Top"; },
                    {"a", "b", "c", "x"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(CanvasRegistryTest, RaycastTargetsAndGroupsDecideWhatIsHitAfterTheListsWereBuilt) {
   ASSERT_EQ(Hit(), (Names{"c", "b", "a", "x"}));
