@@ -4,3 +4,25 @@ target_sources(dunecrawl_battle PRIVATE ${CMAKE_CURRENT_LIST_DIR}/UnitSystem.cpp
 target_sources(dunecrawl_battle PRIVATE ${CMAKE_CURRENT_LIST_DIR}/InGameUnitSystem.cpp)
 target_sources(dunecrawl_battle PRIVATE ${CMAKE_CURRENT_LIST_DIR}/UnitCardSystem.cpp)
 target_sources(dunecrawl_battle PRIVATE ${CMAKE_CURRENT_LIST_DIR}/BattleRegistration.cpp)
+# The mode host, the stage and its run lifecycle, the projectile pools and the return-to-run popup.
+target_sources(dunecrawl_battle PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/InGameSystem.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InGameStartUpQueue.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InGameMode.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InGameBase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InGameBaseStage.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InGameBattle.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InGameBullet.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PopupWelcomeBack.cpp)
+# The start weapons and run buffs, start buffs, game speed, content gates and foods.
+target_sources(dunecrawl_battle PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/StartWeaponSystem.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StartBuffSystem.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameSpeedSystem.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ContentsOpenSystem.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FoodSystem.cpp)
+# The interfaces to the bag, lobby and services libraries and their stand-ins.
+target_sources(dunecrawl_battle PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/BattleServices.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BagScreensStandIn.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LobbyScreensStandIn.cpp)

@@ -65,7 +65,7 @@ class ScreenCatalog final {
       {"PageWeaponShop", {"UI/Page/PageWeaponShop", true}, kPage},
       {"PopupStates", {"UI/Page/PopupStates"}, kPopup},
       {"PopupTutorialContentOpen", {"UI/Page/PopupTutorialContentOpen"}, kPopup},
-      {"PopupWelcomeBack", {"UI/Page/PopupWelcomeBack"}, kPopup},
+      {"PopupWelcomeBack", {"UI/Page/PopupWelcomeBack"}, kPopup, false},
       {"PopupAddItem", {"UI/Popup/PopupAddItem", true}, kPopup},
       {"PopupAdsPiggyBank", {"UI/Popup/PopupAdsPiggyBank"}, kPopup},
       {"PopupAdsPiggyBankRule", {"UI/Popup/PopupAdsPiggyBankRule"}, kPopup},
@@ -114,6 +114,15 @@ class ScreenCatalog final {
       if (s.name == name) return &s;
     }
     return nullptr;
+  }
+
+  // The entry's index (for PlainScreen<Index>); the size of the list when there is none, which no
+  // PlainScreen accepts, so a misspelt name fails to compile.
+  static constexpr std::size_t IndexOf(std::string_view name) {
+    for (std::size_t i = 0; i < Screens.size(); ++i) {
+      if (Screens[i].name == name) return i;
+    }
+    return Screens.size();
   }
 
   // Registers the stand-in class of every entry still marked plain.

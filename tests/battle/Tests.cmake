@@ -1,3 +1,13 @@
 # Tests of the battle library.
 target_sources(dunecrawl_battle_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/TuningHoldersTest.cpp)
 target_sources(dunecrawl_battle_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/UnitCardSystemTest.cpp)
+# The buff, gate and speed systems and the projectile pools.
+target_sources(dunecrawl_battle_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/RunBuffSystemsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameSpeedSystemTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ProjectilePoolTest.cpp)
+# The battle scene's start-up and the run's lifecycle, played headlessly from the first scene.
+dunecrawl_add_tests(dunecrawl_battle_scenario_tests integration
+  ${CMAKE_CURRENT_LIST_DIR}/BattleStartUpTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RunLifecycleTest.cpp)
+target_link_libraries(dunecrawl_battle_scenario_tests PRIVATE dunecrawl_battle)

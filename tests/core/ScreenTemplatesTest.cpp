@@ -77,6 +77,8 @@ TEST_F(ScreenTemplatesTest, EveryScreenTemplateLoadsAndBindsItsScreenClass) {
   for (const auto& entry : ScreenCatalog::Screens) {
     const std::string address(entry.path.path);
     SCOPED_TRACE(address);
+    // A screen whose own class a higher library brings is loaded by that library's tests.
+    if (!entry.plain && !engine::ComponentRegistry::Instance().Has(entry.name)) continue;
     engine::LogCapture log;
     engine::GameObject* object = engine.assets().Instantiate(address);
     ASSERT_NE(object, nullptr);

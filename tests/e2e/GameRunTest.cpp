@@ -71,6 +71,29 @@ TEST(GameRun, HeadlessBootReachesTheBattleSceneAndRecordsLaunchAndInstall) {
   EXPECT_NE(ReadFile(data.path() / "prefs.json").find("VexloLastVersion"), std::string::npos);
 }
 
+size_t Occurrences(const std::string& text, const std::string& part) {
+  size_t n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+  return n;
+}
+
+TEST(GameRun, ANewPlayerBootsStraightIntoStageOnesFirstBattleAndAReturningPlayerIntoTheLobby) {
+  engine::test::TempDir data;
+  // 2100 frames of 16 ms pass the 30 s after which the first launch's deferred save is written.
+  RunResult first = RunGame("--headless --fixed-dt 0.016 --frames 2100 --data-dir " + data.str());
+  ASSERT_EQ(first.exitCode, 0) << first.output;
+  EXPECT_EQ(first.output.find("[error]"), std::string::npos) << "a clean first battle logs no error:\n" << first.output;
+  EXPECT_EQ(first.output.find("opens the stage browser"), std::string::npos) << "a new player sees no lobby";
+  const std::string stageStart = R"({"event":"m_stage_start","params":[{"key":"stage","int":1}]})";
+  EXPECT_EQ(Occurrences(ReadFile(data.path() / "analytics.jsonl"), stageStart), 1u);
+
+  RunResult second = RunGame("--headless --fixed-dt 0.016 --frames 300 --data-dir " + data.str());
+  ASSERT_EQ(second.exitCode, 0) << second.output;
+  EXPECT_NE(second.output.find("the start-up queue opens the stage browser"), std::string::npos) << second.output;
+  EXPECT_EQ(Occurrences(ReadFile(data.path() / "analytics.jsonl"), stageStart), 1u)
+      << "the returning player starts no battle by itself";
+}
+
 TEST(GameRun, ScreenshotOfTheTestScreenIsAPortraitPngWithMoreThanOneColour) {
   engine::test::TempDir out;
   const std::string png = (out.path() / "shot.png").string();

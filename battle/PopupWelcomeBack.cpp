@@ -1,0 +1,57 @@
+#include "battle/PopupWelcomeBack.h"
+
+#include "battle/InGameBase.h"
+#include "battle/InGameBaseStage.h"
+#include "battle/InGameSystem.h"
+#include "battle/RootSystemOf.h"
+#include "core/Localize.h"
+#include "core/LocalizeExtention.h"
+#include "core/Tables.h"
+#include "data/IUserDataMode.h"
+#include "data/UserDataSystem.h"
+#include "engine/log/Log.h"
+#include "engine/objects/Fields.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace Quorvane {
+
+void PopupWelcomeBack::Bind(engine::Fields& f) {
+  UIBase::Bind(f);
+  f("RestartBtn", RestartBtn)("CloseBtn", CloseBtn)("WaveText", WaveText);
+}
+
+void PopupWelcomeBack::OnCreated() {
+  if (engine::Button* button = RestartBtn.Get()) button->onClick.AddListener([this] { OnClickRestart(); });
+  if (engine::Button* button = closeBtn.Get()) button->onClick.AddListener([this] { OnClickClose(); });
+  if (engine::Button* button = CloseBtn.Get()) button->onClick.AddListener([this] { OnClickClose(); });
+}
+
+void PopupWelcomeBack::Set(int32_t waveidx) {
+  engine::Text* text = WaveText.Get();
+  if (text == nullptr) return;
+  const Tables* tables = Tables::Instance();
+  text->text = LocalizeExtention::GetFormat(tables != nullptr ? tables->GetTable<Localize>() : nullptr,
+                                            "str_ingame_wave_num", waveidx);
+}
+
+void PopupWelcomeBack::OnClickRestart() {
+  UserDataSystem* store = RootSystemOf<UserDataSystem>();
+  const InGameSystem* host = InGameSystem::Instance();
+  InGameBase* mode = host != nullptr ? host->GetInGame<InGameBase>() : nullptr;
+  InGameBaseStage* stage = mode != nullptr ? mode->stage.Get() : nullptr;
+  if (store == nullptr || stage == nullptr) {
+    engine::Log::Error("PopupWelcomeBack: there is no battle stage to continue the saved run on; it stays saved");
+  } else {
+    const InGameData& snapshot = store->ActiveMode().InGameData();
+    stage->ReStartWave(snapshot.StartStageIdx, snapshot.StartWaveIdx);
+  }
+  Hide();
+}
+
+void PopupWelcomeBack::OnClickClose() {
+  if (UserDataSystem* store = RootSystemOf<UserDataSystem>()) store->ActiveMode().StageData().InGameDataClear();
+  Hide();
+}
+
+}  // namespace Quorvane

@@ -1,0 +1,41 @@
+#pragma once
+// The plain screens the battle's stand-ins open by name, and the screen manager they open them through.
+
+#include "core/GameRoot.h"
+#include "core/PlainScreen.h"
+#include "core/ScreenCatalog.h"
+#include "core/UISystem.h"
+
+namespace Quorvane::standin {
+
+template <std::size_t Index>
+using Plain = PlainScreen<Index>;
+
+using PageLobbyBattle = Plain<ScreenCatalog::IndexOf("PageLobbyBattle")>;
+using HUDTotal = Plain<ScreenCatalog::IndexOf("HUDTotal")>;
+using PageLobbyShop = Plain<ScreenCatalog::IndexOf("PageLobbyShop")>;
+using PageLobbyWorkShop = Plain<ScreenCatalog::IndexOf("PageLobbyWorkShop")>;
+using PageLobbyCards = Plain<ScreenCatalog::IndexOf("PageLobbyCards")>;
+using PageFade = Plain<ScreenCatalog::IndexOf("PageFade")>;
+using PopupInGameMergeInventory = Plain<ScreenCatalog::IndexOf("PopupInGameMergeInventory")>;
+using PopupStartBuff = Plain<ScreenCatalog::IndexOf("PopupStartBuff")>;
+using PopupTutorialInGameMerge = Plain<ScreenCatalog::IndexOf("PopupTutorialInGameMerge")>;
+using PopupSuppliesSelected = Plain<ScreenCatalog::IndexOf("PopupSuppliesSelected")>;
+using PopupWaveShop = Plain<ScreenCatalog::IndexOf("PopupWaveShop")>;
+using PopupRevival = Plain<ScreenCatalog::IndexOf("PopupRevival")>;
+using PopupStageResult = Plain<ScreenCatalog::IndexOf("PopupStageResult")>;
+
+// The root's screen manager; null without a root.
+inline UISystem* Screens() {
+  const GameRoot* root = GameRoot::GetInstance();
+  return root != nullptr ? root->Get<UISystem>("UISystem") : nullptr;
+}
+
+// Hides T when it is loaded and shown.
+template <class T>
+void HideIfShown(UISystem& ui) {
+  T* screen = ui.GetUI<T>();
+  if (screen != nullptr && screen->gameObject()->activeSelf()) screen->Hide();
+}
+
+}  // namespace Quorvane::standin
