@@ -11,6 +11,7 @@
 #include "battle/InGameBaseStage.h"
 #include "battle/InGameSystem.h"
 #include "battle/PopupWelcomeBack.h"
+#include "battle/UnitSystem.h"
 #include "core/GameRoot.h"
 #include "core/RootAnalytics.h"
 #include "core/RootServices.h"
@@ -115,8 +116,8 @@ void InGameSystem::StartFirstBattle(InGameBase& mode) {
   const engine::DateTime now = hooks.curTime ? hooks.curTime() : engine::DateTime::Now();
   if (engine::Preferences* prefs = RootServices::Get().preferences) {
     const std::string ticks = std::to_string(now.Ticks());
-    prefs->SetString("player_start_stagetime", ticks);
-    prefs->SetString("player_first_start_stagetime", ticks);
+    prefs->SetString(UnitSystem::PlayerStartStageTimeKey, ticks);
+    prefs->SetString(UnitSystem::PlayerFirstStartStageTimeKey, ticks);
   }
   SendRootEvent("m_stage_start", {QvParameter("stage", 1)});
 }

@@ -10,6 +10,7 @@
 #include "core/SceneSystem.h"
 #include "core/SoundPlayer.h"
 #include "data/IUserDataMode.h"
+#include "data/ProjectUtility.h"
 #include "data/UserDataSystem.h"
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
@@ -105,7 +106,7 @@ void InGameSystem::NextGameStage(bool Init, bool next) {
     if (r == nullptr || s == nullptr) return;
     InitStageData(s->ActiveMode().StageData().StageIdx);
     if (engine::Preferences* prefs = RootServices::Get().preferences) {
-      prefs->SetString(SAVE_STAGE_CLEAR_TIME_KEY, std::to_string(CurTime().Ticks()));
+      prefs->SetString(ProjectUtility::SAVE_STAGE_CLEAR_TIME_KEY, std::to_string(CurTime().Ticks()));
     }
     s->Save(false);
     if (SoundPlayer* sound = SoundPlayer::Instance()) sound->Init();

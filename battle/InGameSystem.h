@@ -27,8 +27,6 @@ class InGameBase;
 class InGameSystem final : public RootSystem {
  public:
   static constexpr const char* kName = "InGameSystem";
-  // The preference entry under which a stage set-up stores the app clock's tick count.
-  static constexpr const char* SAVE_STAGE_CLEAR_TIME_KEY = "save_stage_clear_time";
 
   InGameSystem() : RootSystem(kName) {}
 

@@ -9,6 +9,7 @@
 #include "battle/InGameBattle.h"
 #include "battle/PopupWelcomeBack.h"
 #include "battle/StandInScreens.h"
+#include "data/ProjectUtility.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/input/EventSystem.h"
 #include "engine/log/Log.h"
@@ -63,7 +64,7 @@ TEST_F(BattleStartUpTest, ANewPlayerGoesStraightIntoStageOnesFirstBattle) {
   }
   EXPECT_TRUE(prefs.HasKey("player_start_stagetime"));
   EXPECT_EQ(prefs.GetString("player_first_start_stagetime"), prefs.GetString("player_start_stagetime"));
-  EXPECT_TRUE(prefs.HasKey(InGameSystem::SAVE_STAGE_CLEAR_TIME_KEY)) << "the first launch prepared stage 1";
+  EXPECT_TRUE(prefs.HasKey(ProjectUtility::SAVE_STAGE_CLEAR_TIME_KEY)) << "the first launch prepared stage 1";
   EXPECT_FALSE(LoadingShown()) << "the loading overlay goes once the queue has run";
   EXPECT_FALSE(Shown<standin::PageLobbyBattle>()) << "a new player sees no lobby";
   EXPECT_TRUE(Shown<standin::PopupInGameMergeInventory>()) << "the first run opens the bag";
