@@ -45,6 +45,7 @@ class BattleStartUpTest : public test::BattleGame {
 };
 
 TEST_F(BattleStartUpTest, ANewPlayerGoesStraightIntoStageOnesFirstBattle) {
+  engine::LogCapture log;
   Launch();
   ASSERT_NE(stageObject(), nullptr) << "the battle scene's mode should have loaded its stage";
   StepSeconds(2.5);  // the fade in, the run start and the fade out
@@ -71,6 +72,7 @@ TEST_F(BattleStartUpTest, ANewPlayerGoesStraightIntoStageOnesFirstBattle) {
   EXPECT_FALSE(Shown<standin::PageFade>()) << "the fade has cleared";
   EXPECT_EQ(skinOf(), "Dunes") << "the scenery wears stage 1's nation";
   EXPECT_FALSE(host()->inInitPopups());
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << "the battle scene, its stage and screens load cleanly";
 }
 
 TEST_F(BattleStartUpTest, AReturningPlayerGetsTheStageBrowserAndTheTabBar) {
@@ -90,8 +92,10 @@ TEST_F(BattleStartUpTest, AReturningPlayerGetsTheStageBrowserAndTheTabBar) {
 
 TEST_F(BattleStartUpTest, AnUnfinishedRunIsOfferedAfterTheLobbyAndContinuesItsWaveAndBoard) {
   SaveUnfinishedRun();
+  engine::LogCapture log;
   Launch();
   ASSERT_TRUE(StepUntil([this] { return WelcomeBack() != nullptr && Shown<PopupWelcomeBack>(); }));
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
   EXPECT_TRUE(Shown<standin::PageLobbyBattle>()) << "the offer comes after the lobby";
   EXPECT_FALSE(LoadingShown()) << "and after the loading overlay has gone";
   ASSERT_NE(WelcomeBack()->WaveText.Get(), nullptr);

@@ -6,7 +6,8 @@ target_sources(dunecrawl_battle_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/RunBuffSystemsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameSpeedSystemTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProjectilePoolTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/InGameSystemTest.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/InGameSystemTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BattleTemplatesTest.cpp)
 # The battle scene's start-up and the run's lifecycle, played headlessly from the first scene.
 dunecrawl_add_tests(dunecrawl_battle_scenario_tests integration
   ${CMAKE_CURRENT_LIST_DIR}/BattleStartUpTest.cpp
