@@ -103,7 +103,6 @@ void InGameBaseStage::ReStartWave(int32_t startstageidx, int32_t waveidx) {
   stage.WaveIdxProperty.SetValue(waveidx);
   gameObject()->SetActive(true);
   stage.StartWaveStageIdx = startstageidx;
-  stage.WaveIdxProperty.SetValue(waveidx);
   BattleServices::Get().Ads().ClearAbility();
   SkinStage(*row);
   // The saved foods are bought again in their order, each up to its saved level, so their effects apply

@@ -77,7 +77,6 @@ void InGameBattle::ReStartBattle(int32_t waveidx) {
   stage.HighScoreWave = std::max(stage.HighScoreWave, waveidx);
   ReadStageRows(stage.StartWaveStageIdx, waveidx);
   stage.WaveDeathCountProerty.SetValue(0);
-  stage.IsNightProperty.SetValue(false);
   mode.InGamePlayerData().CurShiledValueProperty.SetValue(0.0);
 }
 
