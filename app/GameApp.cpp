@@ -82,7 +82,7 @@ int GameApp::Run() {
   DeviceLocale locale;
   services.Register<IDeviceLocale>(&locale);
   RegisterCoreComponents(engine::ComponentRegistry::Instance());
-  RegisterBattle();
+  const BattleRegistration battle;
   const CardWorkshopRegistration cardWorkshop;
   const ServicesRegistration serviceStart;
   const DataRegistration data;

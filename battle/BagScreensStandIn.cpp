@@ -2,11 +2,13 @@
 
 #include <utility>
 
+#include "battle/BattleServices.h"
 #include "battle/InGameSystem.h"
+#include "battle/RootSystemOf.h"
 #include "battle/StandInScreens.h"
 #include "battle/UnitSystem.h"
 #include "core/GameRoot.h"
-#include "data/DataHooks.h"
+#include "data/DataServices.h"
 #include "data/IUserDataMode.h"
 #include "data/UserDataSystem.h"
 
@@ -18,8 +20,7 @@ namespace {
 constexpr int32_t kAddBagCountBuff = 23;
 
 IUserDataMode* ActiveMode() {
-  const GameRoot* root = GameRoot::GetInstance();
-  UserDataSystem* store = root != nullptr ? root->Get<UserDataSystem>(UserDataSystem::kName) : nullptr;
+  UserDataSystem* store = RootSystemOf<UserDataSystem>();
   return store != nullptr ? &store->ActiveMode() : nullptr;
 }
 
@@ -37,30 +38,29 @@ void RestoreSnapshotPieces() {
   }
 }
 
-}  // namespace
-
-void BagScreensStandIn::PrepareRun() {
-  state_ = BtnState::Close;
+// What both run starts prepare once the bag screen has loaded: the board size and the camera heights.
+void PrepareRun(standin::PopupInGameMergeInventory*) {
   IUserDataMode* mode = ActiveMode();
   if (mode == nullptr) return;
   StageData& stage = mode->StageData();
-  stage.BagSlotCount = UnitSystem::DefaultBagCount + static_cast<int32_t>(DataHooks::CardBuff(kAddBagCountBuff, false));
-  if (InGameSystem* host = InGameSystem::Instance()) host->SetCameraHeights(stage.BagSlotCount);
+  stage.BagSlotCount = UnitSystem::DefaultBagCount +
+                       static_cast<int32_t>(DataServices::Get().Service<IRunBuffs>().CardBuff(kAddBagCountBuff, false));
+  if (InGameSystem* host = RootSystemOf<InGameSystem>()) host->SetCameraHeights(stage.BagSlotCount);
 }
 
+}  // namespace
+
 void BagScreensStandIn::OpenMergeInventoryInit() {
-  UISystem* ui = standin::Screens();
-  if (ui == nullptr) return;
-  ui->OpenUI<standin::PopupInGameMergeInventory>([self = weak_from_this()](standin::PopupInGameMergeInventory*) {
-    if (auto me = self.lock()) me->PrepareRun();
-  });
+  state_ = BtnState::Close;
+  if (UISystem* ui = standin::Screens()) ui->OpenUI<standin::PopupInGameMergeInventory>(PrepareRun);
 }
 
 void BagScreensStandIn::OpenMergeInventoryReStart() {
+  state_ = BtnState::Close;
   UISystem* ui = standin::Screens();
   if (ui == nullptr) return;
-  ui->OpenUI<standin::PopupInGameMergeInventory>([self = weak_from_this()](standin::PopupInGameMergeInventory*) {
-    if (auto me = self.lock()) me->PrepareRun();
+  ui->OpenUI<standin::PopupInGameMergeInventory>([](standin::PopupInGameMergeInventory* screen) {
+    PrepareRun(screen);
     if (GameRoot* root = GameRoot::GetInstance()) root->WaitTimeAndCallback(kRestoreDelay, RestoreSnapshotPieces);
   });
 }
@@ -77,9 +77,9 @@ void BagScreensStandIn::HideMergeInventory() {
 void BagScreensStandIn::NightOpenBag(bool) { state_ = BtnState::NightSkip; }
 
 void BagScreensStandIn::OpenStartBuff(std::function<void()> onClose) {
-  OpenWithClose<standin::PopupStartBuff>([self = weak_from_this(), onClose = std::move(onClose)] {
+  OpenWithClose<standin::PopupStartBuff>([onClose = std::move(onClose)] {
     if (onClose) onClose();
-    if (auto me = self.lock()) me->OpenMergeInventoryInit();
+    BattleServices::Get().Service<IBagScreens>().OpenMergeInventoryInit();
   });
 }
 

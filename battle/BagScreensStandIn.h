@@ -4,14 +4,15 @@
 // board size and the camera heights, and for a continued run, 0.1 s after the screen has loaded, the
 // resume snapshot's pieces back on the board. The start-buff popup opens the bag screen when it closes,
 // as the real one does. Tray and night work (drops, starter pieces, the night's raise) changes nothing.
-
-#include <memory>
+//
+// It is the neutral default of BattleServices, which makes a new one at every reset: the screens'
+// callbacks therefore never hold the stand-in itself.
 
 #include "battle/IBagScreens.h"
 
 namespace Quorvane {
 
-class BagScreensStandIn final : public IBagScreens, public std::enable_shared_from_this<BagScreensStandIn> {
+class BagScreensStandIn final : public IBagScreens {
  public:
   static constexpr float kRestoreDelay = 0.1f;  // scaled seconds after the screen has loaded
 
@@ -34,9 +35,6 @@ class BagScreensStandIn final : public IBagScreens, public std::enable_shared_fr
   void HideRunPopups() override;
 
  private:
-  // What both run starts prepare: the board size and the camera heights.
-  void PrepareRun();
-
   BtnState state_ = BtnState::Close;
 };
 

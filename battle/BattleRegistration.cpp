@@ -1,6 +1,7 @@
 #include "battle/BattleRegistration.h"
 
 #include <memory>
+#include <utility>
 
 #include "battle/ContentsOpenSystem.h"
 #include "battle/EnemyInGameBullet.h"
@@ -19,12 +20,44 @@
 #include "battle/UnitCardSystem.h"
 #include "battle/UnitSystem.h"
 #include "core/RootServices.h"
-#include "data/DataHooks.h"
+#include "data/DataServices.h"
 #include "engine/objects/ComponentRegistry.h"
 
 namespace Quorvane {
 
 namespace {
+
+// The root's calls into the battle host; without a host (no root yet) nothing happens.
+class InGameHostService final : public IInGameHost {
+ public:
+  void NextGameStage(bool init, bool nextStage) override {
+    if (InGameSystem* host = RootSystemOf<InGameSystem>()) host->NextGameStage(init, nextStage);
+  }
+  void ChangeMode(GameType type, std::function<void()> loaded) override {
+    if (InGameSystem* host = RootSystemOf<InGameSystem>()) host->ChangeMode(type, std::move(loaded));
+  }
+  bool HasCurInGame() override {
+    const InGameSystem* host = RootSystemOf<InGameSystem>();
+    return host != nullptr && host->CurInGame;
+  }
+  // The battle camera's touch flag belongs to its controller, which the battle scene does not carry
+  // yet: there is no flag to clear.
+  void ClearBattleTouch() override {}
+};
+
+// The run-state reset of the player data sets the game speed back.
+class GameSpeedService final : public IGameSpeed {
+ public:
+  void ResetSpeedValues() override {
+    if (GameSpeedSystem* speed = RootSystemOf<GameSpeedSystem>()) {
+      speed->InitGameSpeedValue.SetValue(1.0f);
+      speed->CurGameSpeedValue.SetValue(1.0f);
+    }
+  }
+  void StopBoost() override {
+    if (GameSpeedSystem* speed = RootSystemOf<GameSpeedSystem>()) speed->IsGameSpeed.SetValue(false);
+  }
+};
 
 void RegisterSystems(RootServices& services) {
   services.SetFactory("InGameUnitSystem", [] { return std::make_unique<InGameUnitSystem>(); });
@@ -47,38 +80,20 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<PopupWelcomeBack>("PopupWelcomeBack");
 }
 
-void RegisterHooks(RootHooks& hooks) {
-  hooks.changeMode = [](int gameType, std::function<void()> loaded) {
-    if (InGameSystem* host = InGameSystem::Instance())
-      host->ChangeMode(static_cast<GameType>(gameType), std::move(loaded));
-  };
-  hooks.nextGameStage = [](bool init, bool nextStage) {
-    if (InGameSystem* host = InGameSystem::Instance()) host->NextGameStage(init, nextStage);
-  };
-  hooks.inGameRegistered = [] {
-    const InGameSystem* host = InGameSystem::Instance();
-    return host != nullptr && host->GetInGame<InGameBase>() != nullptr;
-  };
-
-  DataHooks& data = DataHooks::Get();
-  data.resetGameSpeedValues = [] {
-    if (GameSpeedSystem* speed = RootSystemOf<GameSpeedSystem>()) {
-      speed->InitGameSpeedValue.SetValue(1.0f);
-      speed->CurGameSpeedValue.SetValue(1.0f);
-    }
-  };
-  data.stopGameSpeedBoost = [] {
-    if (GameSpeedSystem* speed = RootSystemOf<GameSpeedSystem>()) speed->IsGameSpeed.SetValue(false);
-  };
-}
-
 }  // namespace
 
-void RegisterBattle() {
+BattleRegistration::BattleRegistration()
+    : host_(std::make_unique<InGameHostService>()), gameSpeed_(std::make_unique<GameSpeedService>()) {
   RootServices& services = RootServices::Get();
   RegisterSystems(services);
   RegisterComponents(engine::ComponentRegistry::Instance());
-  RegisterHooks(services.hooks);
+  services.Register<IInGameHost>(host_.get());
+  DataServices::Get().Register<IGameSpeed>(gameSpeed_.get());
+}
+
+BattleRegistration::~BattleRegistration() {
+  DataServices::Get().Withdraw<IGameSpeed>(gameSpeed_.get());
+  RootServices::Get().Withdraw<IInGameHost>(host_.get());
 }
 
 }  // namespace Quorvane

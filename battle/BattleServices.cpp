@@ -1,5 +1,7 @@
 #include "battle/BattleServices.h"
 
+#include <memory>
+
 #include "battle/BagScreensStandIn.h"
 #include "battle/LobbyScreensStandIn.h"
 
@@ -26,27 +28,12 @@ BattleServices& BattleServices::Get() {
 
 BattleServices::BattleServices() { Reset(); }
 
-void BattleServices::SetBagScreens(std::shared_ptr<IBagScreens> bag) {
-  bag_ = bag ? std::move(bag) : std::make_shared<BagScreensStandIn>();
-}
-
-void BattleServices::SetLobbyScreens(std::shared_ptr<IBattleLobbyScreens> lobby) {
-  lobby_ = lobby ? std::move(lobby) : std::make_shared<LobbyScreensStandIn>();
-}
-
-void BattleServices::SetAdsAbility(std::shared_ptr<IAdsAbility> ads) {
-  ads_ = ads ? std::move(ads) : std::make_shared<NoAdsAbility>();
-}
-
-void BattleServices::SetShopEntitlements(std::shared_ptr<IShopEntitlements> shop) {
-  shop_ = shop ? std::move(shop) : std::make_shared<NoEntitlements>();
-}
-
 void BattleServices::Reset() {
-  SetBagScreens(nullptr);
-  SetLobbyScreens(nullptr);
-  SetAdsAbility(nullptr);
-  SetShopEntitlements(nullptr);
+  WithdrawAll();
+  SetNeutral<IBagScreens>(std::make_unique<BagScreensStandIn>());
+  SetNeutral<IBattleLobbyScreens>(std::make_unique<LobbyScreensStandIn>());
+  SetNeutral<IAdsAbility>(std::make_unique<NoAdsAbility>());
+  SetNeutral<IShopEntitlements>(std::make_unique<NoEntitlements>());
 }
 
 }  // namespace Quorvane

@@ -3,22 +3,15 @@
 #include <memory>
 
 #include "battle/CardSystem.h"
+#include "battle/RootSystemOf.h"
 #include "battle/WeaponBookSystem.h"
 #include "battle/WorkshopSystem.h"
-#include "core/GameRoot.h"
 #include "core/RootServices.h"
 #include "data/DataServices.h"
 
 namespace Quorvane {
 
 namespace {
-
-// The root's service object of that type, or null before the boot made it.
-template <class T>
-T* RootSystemOf() {
-  const GameRoot* root = GameRoot::GetInstance();
-  return root != nullptr ? root->Get<T>() : nullptr;
-}
 
 // The run's stats and firing intervals count only the cards the player has equipped.
 class CardWorkshopBuffs final : public IRunBuffs {

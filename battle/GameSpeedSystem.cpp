@@ -24,7 +24,7 @@ void GameSpeedSystem::AddEndTime() {
 }
 
 void GameSpeedSystem::UpdateOneSeconds() {
-  if (BattleServices::Get().Shop().SpeedUpPackage()) return;
+  if (BattleServices::Get().Service<IShopEntitlements>().SpeedUpPackage()) return;
   if (engine::Engine::CurrentOrNull() == nullptr || engine::Time::timeScale() <= 0) return;
   if (!IsGameSpeed.Value()) return;
   unscaledeltime += engine::Time::unscaledDeltaTime();

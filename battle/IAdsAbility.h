@@ -1,6 +1,8 @@
 #pragma once
 // The timed ad-boost of the services library, which the battle clears at every run start, continue and
-// end. Registered in BattleServices by the services library; until then nothing is shown to clear.
+// end. Registered in BattleServices by the services library.
+//
+// Neutral default: no ad-boost is shown, so there is nothing to clear.
 
 namespace Quorvane {
 

@@ -1,7 +1,9 @@
 #pragma once
 // What the battle asks of the bag screen and the run's popups, which the bag library builds above this
-// one. The bag library registers its implementation in BattleServices at start-up; until it does, a
-// stand-in opens the screens' plain templates (see BagScreensStandIn).
+// one and registers in BattleServices.
+//
+// Neutral default: BagScreensStandIn, which opens the screens' plain templates and does the part of the
+// bag screen's run starts that the battle and the save rely on.
 
 #include <cstdint>
 #include <functional>

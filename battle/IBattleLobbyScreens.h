@@ -2,7 +2,9 @@
 // What the battle asks of the lobby's screens, which the lobby library builds above this one: the stage
 // browser and the tab bar of the start-up queue and the run's end, the pages a run start hides, and the
 // full-screen fade behind which runs start and end. The lobby library registers its implementation in
-// BattleServices at start-up; until it does, a stand-in opens the pages' plain templates.
+// BattleServices.
+//
+// Neutral default: LobbyScreensStandIn, which opens the pages' plain templates and fades on real time.
 
 #include <functional>
 

@@ -3,6 +3,7 @@
 #include "battle/InGameBaseStage.h"
 #include "battle/InGameBattle.h"
 #include "battle/InGameSystem.h"
+#include "battle/RootSystemOf.h"
 #include "engine/assets/Assets.h"
 #include "engine/log/Log.h"
 #include "engine/objects/Engine.h"
@@ -11,7 +12,7 @@
 namespace Quorvane {
 
 void InGameBase::LoadUI() {
-  if (InGameSystem* host = InGameSystem::Instance()) host->InitPopups();
+  if (InGameSystem* host = RootSystemOf<InGameSystem>()) host->InitPopups();
 }
 
 void InGameBase::Load() {

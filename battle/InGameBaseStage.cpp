@@ -66,10 +66,10 @@ void InGameBaseStage::FirstStartWave(int32_t startstaegidx, std::function<void()
   gameObject()->SetActive(true);
   stage.FirstBattleInit(0);
   stage.StartWaveStageIdx = startstaegidx;
-  BattleServices::Get().Ads().ClearAbility();
+  BattleServices::Get().Service<IAdsAbility>().ClearAbility();
   wavedisposables.Clear();
   SkinStage(*row);
-  BattleServices::Get().Lobby().Fade([self = engine::Ref<InGameBaseStage>(this), fadeaction = std::move(fadeaction)] {
+  BattleServices::Get().Service<IBattleLobbyScreens>().Fade([self = engine::Ref<InGameBaseStage>(this), fadeaction = std::move(fadeaction)] {
     if (InGameBaseStage* me = self.Get()) me->RunStartAtFullCover(fadeaction);
   });
 }
@@ -84,8 +84,8 @@ void InGameBaseStage::RunStartAtFullCover(const std::function<void()>& fadeactio
   if (fadeaction) fadeaction();
   const ContentsOpenSystem* gates = RootSystemOf<ContentsOpenSystem>();
   const bool startAdOpen = gates != nullptr && gates->ContentsOpenCheck(ContentsOpenSystem::ContentsOpenType::StartAd);
-  if (!startAdOpen || firstBattle) BattleServices::Get().Bag().OpenMergeInventoryInit();
-  BattleServices::Get().Lobby().HideLobbyPages();
+  if (!startAdOpen || firstBattle) BattleServices::Get().Service<IBagScreens>().OpenMergeInventoryInit();
+  BattleServices::Get().Service<IBattleLobbyScreens>().HideLobbyPages();
 }
 
 void InGameBaseStage::ReStartWave(int32_t startstageidx, int32_t waveidx) {
@@ -103,7 +103,7 @@ void InGameBaseStage::ReStartWave(int32_t startstageidx, int32_t waveidx) {
   stage.WaveIdxProperty.SetValue(waveidx);
   gameObject()->SetActive(true);
   stage.StartWaveStageIdx = startstageidx;
-  BattleServices::Get().Ads().ClearAbility();
+  BattleServices::Get().Service<IAdsAbility>().ClearAbility();
   SkinStage(*row);
   // The saved foods are bought again in their order, each up to its saved level, so their effects apply
   // as they did in the interrupted run.
@@ -112,15 +112,15 @@ void InGameBaseStage::ReStartWave(int32_t startstageidx, int32_t waveidx) {
     for (int32_t i = 0; i < times; ++i) mode.FoodDataGroup().AddFoodData(food.FoodIdx);
   }
   wavedisposables.Clear();
-  BattleServices::Get().Lobby().Fade([self = engine::Ref<InGameBaseStage>(this), waveidx] {
+  BattleServices::Get().Service<IBattleLobbyScreens>().Fade([self = engine::Ref<InGameBaseStage>(this), waveidx] {
     if (InGameBaseStage* me = self.Get()) me->ContinueAtFullCover(waveidx);
   });
 }
 
 void InGameBaseStage::ContinueAtFullCover(int32_t waveidx) {
   if (InGameBattle* battle = Battle.Get()) battle->ReStartBattle(waveidx);
-  BattleServices::Get().Bag().OpenMergeInventoryReStart();
-  BattleServices::Get().Lobby().HideLobbyPages();
+  BattleServices::Get().Service<IBagScreens>().OpenMergeInventoryReStart();
+  BattleServices::Get().Service<IBattleLobbyScreens>().HideLobbyPages();
 }
 
 void InGameBaseStage::ReturnMainScreen() {
@@ -139,18 +139,18 @@ void InGameBaseStage::ReturnMainScreen() {
   } else {
     wavedisposables.Clear();
   }
-  BattleServices::Get().Ads().ClearAbility();
+  BattleServices::Get().Service<IAdsAbility>().ClearAbility();
   if (InGameBattle* battle = Battle.Get()) battle->StageClear();
-  BattleServices::Get().Lobby().Fade([self = engine::Ref<InGameBaseStage>(this)] {
+  BattleServices::Get().Service<IBattleLobbyScreens>().Fade([self = engine::Ref<InGameBaseStage>(this)] {
     if (InGameBaseStage* me = self.Get()) me->AfterRunAtFullCover();
   });
 }
 
 void InGameBaseStage::AfterRunAtFullCover() {
-  IBattleLobbyScreens& lobby = BattleServices::Get().Lobby();
+  IBattleLobbyScreens& lobby = BattleServices::Get().Service<IBattleLobbyScreens>();
   lobby.OpenStageBrowser(nullptr);
   lobby.OpenTabBar(nullptr);
-  IBagScreens& bag = BattleServices::Get().Bag();
+  IBagScreens& bag = BattleServices::Get().Service<IBagScreens>();
   bag.HideMergeInventory();
   bag.HideRunPopups();
 }

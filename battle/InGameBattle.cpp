@@ -56,7 +56,7 @@ void InGameBattle::StartBattle() {
   } else {
     const ContentsOpenSystem* gates = RootSystemOf<ContentsOpenSystem>();
     if (gates != nullptr && gates->ContentsOpenCheck(ContentsOpenSystem::ContentsOpenType::StartAd)) {
-      BattleServices::Get().Bag().OpenStartBuff(nullptr);
+      BattleServices::Get().Service<IBagScreens>().OpenStartBuff(nullptr);
     }
   }
   stage.WaveIdxProperty.SetValue(0);

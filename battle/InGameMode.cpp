@@ -1,6 +1,7 @@
 #include "battle/InGameMode.h"
 
 #include "battle/InGameSystem.h"
+#include "battle/RootSystemOf.h"
 #include "core/GameRoot.h"
 #include "core/UISystem.h"
 #include "engine/objects/Fields.h"
@@ -15,15 +16,14 @@ void InGameMode::Awake() {
     GameRoot::Load();
     return;
   }
-  InGameSystem* host = InGameSystem::Instance();
+  InGameSystem* host = RootSystemOf<InGameSystem>();
   if (host == nullptr) return;
   host->RegisteInGame(this);
   Load();
 }
 
 void InGameMode::UnLoadUI(bool nextStage) {
-  const GameRoot* root = GameRoot::GetInstance();
-  if (auto* ui = root != nullptr ? root->Get<UISystem>("UISystem") : nullptr) ui->UnLoadUIAll(nextStage);
+  if (UISystem* ui = RootSystemOf<UISystem>()) ui->UnLoadUIAll(nextStage);
 }
 
 }  // namespace Quorvane

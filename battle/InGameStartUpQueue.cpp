@@ -11,6 +11,7 @@
 #include "battle/InGameBaseStage.h"
 #include "battle/InGameSystem.h"
 #include "battle/PopupWelcomeBack.h"
+#include "battle/RootSystemOf.h"
 #include "battle/UnitSystem.h"
 #include "core/GameRoot.h"
 #include "core/RootAnalytics.h"
@@ -30,10 +31,11 @@ namespace {
 // The first battle waits for the stage: once per frame, until it exists, its load has failed or the mode
 // is gone.
 engine::Routine WaitForStage(engine::Ref<InGameBase> mode, std::function<void(InGameBase&)> start) {
-  co_await engine::Until([mode] {
+  engine::WaitUntil arrived([mode] {
     const InGameBase* m = mode.Get();
     return m == nullptr || m->stage || m->StageLoadFailed();
   });
+  co_await arrived;
   InGameBase* m = mode.Get();
   if (m != nullptr && m->stage) start(*m);
 }
@@ -70,7 +72,7 @@ void InGameSystem::InitPopups() {
   auto& queue = *popupQueue_;
 
   GameRoot* root = GameRoot::GetInstance();
-  UserDataSystem* store = root != nullptr ? root->Get<UserDataSystem>(UserDataSystem::kName) : nullptr;
+  UserDataSystem* store = RootSystemOf<UserDataSystem>();
 
   if (!firstInit) {
     const int32_t battles =
@@ -78,9 +80,9 @@ void InGameSystem::InitPopups() {
     if (battles != 0) {
       queue.push_back([Next] {
         engine::Log::Info("InGameSystem: the start-up queue opens the stage browser");
-        BattleServices::Get().Lobby().OpenStageBrowser(Next);
+        BattleServices::Get().Service<IBattleLobbyScreens>().OpenStageBrowser(Next);
       });
-      queue.push_back([Next] { BattleServices::Get().Lobby().OpenTabBar(Next); });
+      queue.push_back([Next] { BattleServices::Get().Service<IBattleLobbyScreens>().OpenTabBar(Next); });
     } else if (InGameBase* mode = GetInGame<InGameBase>(); mode != nullptr && root != nullptr) {
       firstBattleWait_ = root->StartRoutine(WaitForStage(mode, [this](InGameBase& m) { StartFirstBattle(m); }));
     }
@@ -90,8 +92,7 @@ void InGameSystem::InitPopups() {
   if (store != nullptr && store->ActiveMode().InGameData().IsStart) {
     const int32_t wave = store->ActiveMode().InGameData().StartWaveIdx;
     queue.push_back([wave, Next] {
-      const GameRoot* r = GameRoot::GetInstance();
-      UISystem* ui = r != nullptr ? r->Get<UISystem>("UISystem") : nullptr;
+      UISystem* ui = RootSystemOf<UISystem>();
       if (ui == nullptr) {
         Next();
         return;
@@ -106,14 +107,12 @@ void InGameSystem::InitPopups() {
 }
 
 void InGameSystem::StartFirstBattle(InGameBase& mode) {
-  GameRoot* root = GameRoot::GetInstance();
-  UserDataSystem* store = root != nullptr ? root->Get<UserDataSystem>(UserDataSystem::kName) : nullptr;
+  UserDataSystem* store = RootSystemOf<UserDataSystem>();
   if (store == nullptr || !mode.stage) return;
   StageData& stage = store->ActiveMode().StageData();
   if (stage.HighScoreWave == 0) stage.HighScoreWave = 1;
   mode.stage->FirstStartWave(1, nullptr);
-  const RootHooks& hooks = RootServices::Get().hooks;
-  const engine::DateTime now = hooks.curTime ? hooks.curTime() : engine::DateTime::Now();
+  const engine::DateTime now = CurTime();
   if (engine::Preferences* prefs = RootServices::Get().preferences) {
     const std::string ticks = std::to_string(now.Ticks());
     prefs->SetString(UnitSystem::PlayerStartStageTimeKey, ticks);

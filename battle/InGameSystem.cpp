@@ -5,7 +5,9 @@
 
 #include "battle/DefineReader.h"
 #include "battle/InGameBase.h"
+#include "battle/RootSystemOf.h"
 #include "core/GameRoot.h"
+#include "core/LoadingPages.h"
 #include "core/RootServices.h"
 #include "core/SceneSystem.h"
 #include "core/SoundPlayer.h"
@@ -21,16 +23,7 @@ namespace Quorvane {
 
 namespace {
 
-UserDataSystem* Store() {
-  const GameRoot* root = GameRoot::GetInstance();
-  return root != nullptr ? root->Get<UserDataSystem>(UserDataSystem::kName) : nullptr;
-}
-
-// The app clock, or the device clock while the services library does not provide it.
-engine::DateTime CurTime() {
-  const RootHooks& hooks = RootServices::Get().hooks;
-  return hooks.curTime ? hooks.curTime() : engine::DateTime::Now();
-}
+UserDataSystem* Store() { return RootSystemOf<UserDataSystem>(); }
 
 // The services a stage change sets up again, in this order.
 constexpr const char* kStageChangeInitOrder[] = {"AdsAbilitySystem", "ShopSystem",       "GameNotificationSystem",
@@ -40,29 +33,27 @@ constexpr const char* kStageChangeInitOrder[] = {"AdsAbilitySystem", "ShopSystem
 
 }  // namespace
 
-InGameSystem* InGameSystem::Instance() {
-  const GameRoot* root = GameRoot::GetInstance();
-  return root != nullptr ? root->Get<InGameSystem>(kName) : nullptr;
-}
+engine::DateTime InGameSystem::CurTime() { return RootServices::Get().Service<INetworkTime>().GetCurTime(); }
 
 void InGameSystem::ShowLoading() {
-  // The boot's overlay is shown and hidden by activating its object, so it keeps its authored order.
   const GameRoot* root = GameRoot::GetInstance();
-  engine::Component* overlay = root != nullptr ? root->Loading.Get() : nullptr;
-  if (overlay != nullptr) overlay->gameObject()->SetActive(true);
+  if (LoadingBasic* overlay = root != nullptr ? root->Loading.Get() : nullptr) overlay->Show(true);
 }
 
 void InGameSystem::HideLoading(std::function<void()> onHidden) {
   const GameRoot* root = GameRoot::GetInstance();
-  engine::Component* overlay = root != nullptr ? root->Loading.Get() : nullptr;
-  if (overlay != nullptr) overlay->gameObject()->SetActive(false);
-  if (onHidden) onHidden();
+  LoadingBasic* overlay = root != nullptr ? root->Loading.Get() : nullptr;
+  if (overlay == nullptr) {
+    // The boot went on without its overlay: nothing covers the scene, the queue goes on at once.
+    if (onHidden) onHidden();
+    return;
+  }
+  overlay->Hide(false, std::move(onHidden));
 }
 
 void InGameSystem::StartGame(GameType type, std::function<void()> loadCallback) {
   ShowLoading();
-  GameRoot* root = GameRoot::GetInstance();
-  auto* scenes = root != nullptr ? root->Get<SceneSystem>("SceneSystem") : nullptr;
+  auto* scenes = RootSystemOf<SceneSystem>();
   if (scenes == nullptr) {
     engine::Log::Error("InGameSystem: there is no scene loader; play mode {} cannot start", static_cast<int>(type));
     return;

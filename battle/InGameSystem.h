@@ -18,6 +18,7 @@
 #include "core/RootSystem.h"
 #include "engine/objects/Ref.h"
 #include "engine/reactive/Subscription.h"
+#include "engine/time/DateTime.h"
 #include "engine/routines/Routine.h"
 
 namespace Quorvane {
@@ -29,9 +30,6 @@ class InGameSystem final : public RootSystem {
   static constexpr const char* kName = "InGameSystem";
 
   InGameSystem() : RootSystem(kName) {}
-
-  // The root's host, or null without a root.
-  static InGameSystem* Instance();
 
   engine::Ref<InGameMode> CurInGame;
   bool nextStage = false;
@@ -76,6 +74,10 @@ class InGameSystem final : public RootSystem {
   // The first battle ever, once the battle mode's stage exists: stage 1's first run, its start times and
   // "m_stage_start".
   void StartFirstBattle(InGameBase& mode);
+  // The app clock (TimeSystem), the device clock while none is registered.
+  static engine::DateTime CurTime();
+  // The boot's loading overlay in its full-screen form, and its slow hide (onHidden runs once it is
+  // hidden, at once when the boot has no overlay).
   void ShowLoading();
   void HideLoading(std::function<void()> onHidden);
 

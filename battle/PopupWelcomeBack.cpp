@@ -37,7 +37,7 @@ void PopupWelcomeBack::Set(int32_t waveidx) {
 
 void PopupWelcomeBack::OnClickRestart() {
   UserDataSystem* store = RootSystemOf<UserDataSystem>();
-  const InGameSystem* host = InGameSystem::Instance();
+  const InGameSystem* host = RootSystemOf<InGameSystem>();
   InGameBase* mode = host != nullptr ? host->GetInGame<InGameBase>() : nullptr;
   InGameBaseStage* stage = mode != nullptr ? mode->stage.Get() : nullptr;
   if (store == nullptr || stage == nullptr) {

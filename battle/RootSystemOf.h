@@ -1,6 +1,5 @@
 #pragma once
-// The game root's service object of type T (found under T::kName), or null before the root has made it
-// or when no root exists.
+// The game root's service object of class T, or null before the root has made it or when no root exists.
 
 #include "core/GameRoot.h"
 
@@ -9,7 +8,7 @@ namespace Quorvane {
 template <class T>
 T* RootSystemOf() {
   const GameRoot* root = GameRoot::GetInstance();
-  return root != nullptr ? root->Get<T>(T::kName) : nullptr;
+  return root != nullptr ? root->Get<T>() : nullptr;
 }
 
 }  // namespace Quorvane

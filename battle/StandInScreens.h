@@ -1,7 +1,7 @@
 #pragma once
 // The plain screens the battle's stand-ins open by name, and the screen manager they open them through.
 
-#include "core/GameRoot.h"
+#include "battle/RootSystemOf.h"
 #include "core/PlainScreen.h"
 #include "core/ScreenCatalog.h"
 #include "core/UISystem.h"
@@ -26,10 +26,7 @@ using PopupRevival = Plain<ScreenCatalog::IndexOf("PopupRevival")>;
 using PopupStageResult = Plain<ScreenCatalog::IndexOf("PopupStageResult")>;
 
 // The root's screen manager; null without a root.
-inline UISystem* Screens() {
-  const GameRoot* root = GameRoot::GetInstance();
-  return root != nullptr ? root->Get<UISystem>("UISystem") : nullptr;
-}
+inline UISystem* Screens() { return RootSystemOf<UISystem>(); }
 
 // Hides T when it is loaded and shown.
 template <class T>

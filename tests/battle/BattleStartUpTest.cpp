@@ -48,7 +48,8 @@ TEST_F(BattleStartUpTest, ANewPlayerGoesStraightIntoStageOnesFirstBattle) {
   engine::LogCapture log;
   Launch();
   ASSERT_NE(stageObject(), nullptr) << "the battle scene's mode should have loaded its stage";
-  StepSeconds(2.5);  // the fade in, the run start and the fade out
+  EXPECT_TRUE(LoadingShown()) << "the first run starts while the loading overlay fades out";
+  StepSeconds(3.5);  // the fade in, the run start and the fade out, and the overlay's slow hide (3 s)
   const StageData& stage = player().StageData();
   EXPECT_TRUE(stage.IsStartBattle.Value()) << "stage 1's first run should be on";
   EXPECT_EQ(stage.StartWaveStageIdx, 1);
@@ -101,7 +102,7 @@ TEST_F(BattleStartUpTest, AnUnfinishedRunIsOfferedAfterTheLobbyAndContinuesItsWa
   ASSERT_NE(WelcomeBack()->WaveText.Get(), nullptr);
   EXPECT_EQ(WelcomeBack()->WaveText->text, "Wave 3");
 
-  ASSERT_TRUE(engine::EventSystem::current().ClickOn(WelcomeBack()->RestartBtn->gameObject()));
+  ASSERT_TRUE(engine::EventSystem::Instance().ClickOn(WelcomeBack()->RestartBtn->gameObject()));
   StepSeconds(2.5);
   EXPECT_FALSE(Shown<PopupWelcomeBack>());
   const StageData& stage = player().StageData();
@@ -131,7 +132,7 @@ TEST_F(BattleStartUpTest, DiscardingAnUnfinishedRunClearsItFromTheSave) {
   SaveUnfinishedRun();
   Launch();
   ASSERT_TRUE(StepUntil([this] { return WelcomeBack() != nullptr && Shown<PopupWelcomeBack>(); }));
-  ASSERT_TRUE(engine::EventSystem::current().ClickOn(WelcomeBack()->CloseBtn->gameObject()));
+  ASSERT_TRUE(engine::EventSystem::Instance().ClickOn(WelcomeBack()->CloseBtn->gameObject()));
   StepSeconds(0.5);
   EXPECT_FALSE(Shown<PopupWelcomeBack>());
   EXPECT_FALSE(player().InGameData().IsStart);
@@ -151,7 +152,7 @@ TEST_F(BattleStartUpTest, TheBaseCloseButtonDiscardsToo) {
   SaveUnfinishedRun();
   Launch();
   ASSERT_TRUE(StepUntil([this] { return WelcomeBack() != nullptr && Shown<PopupWelcomeBack>(); }));
-  ASSERT_TRUE(engine::EventSystem::current().ClickOn(WelcomeBack()->closeBtn->gameObject()));
+  ASSERT_TRUE(engine::EventSystem::Instance().ClickOn(WelcomeBack()->closeBtn->gameObject()));
   StepSeconds(0.5);
   EXPECT_FALSE(player().InGameData().IsStart);
   EXPECT_FALSE(host()->inInitPopups()) << "closing the offer ends the queue";
@@ -201,11 +202,7 @@ TEST_F(BattleStartUpTest, AStageTemplateWithoutItsStageIsReportedAndNothingWaits
 }
 
 TEST_F(BattleStartUpTest, TheBattleSceneOpenedBeforeTheRootStartsTheRootAndRunsOnce) {
-  test::ResetRegistrations();
-  test::RegisterUpToBattle(events);
-  RootServices& services = RootServices::Get();
-  services.dataDir = data.str();
-  services.preferences = &prefs;
+  Register();
   game = std::make_unique<engine::Engine>();
   game->scenes().LoadSceneAsync("InGameTycoon", engine::LoadSceneMode::Single);
   ASSERT_TRUE(StepUntil([this] { return stageObject() != nullptr; }, 900));

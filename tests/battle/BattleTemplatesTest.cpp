@@ -56,6 +56,7 @@ TEST_F(BattleTemplatesTest, TheReturnToRunPopupBindsItsButtonsAndText) {
   EXPECT_TRUE(popup->closeBtn);
   EXPECT_NE(popup->CloseBtn.Get(), popup->closeBtn.Get()) << "one click must not discard twice";
   ASSERT_TRUE(popup->WaveText);
+  store->Language = Config::Language::en;  // as the boot sets it from an English device
   popup->Set(7);
   EXPECT_EQ(popup->WaveText->text, "Wave 7");
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);

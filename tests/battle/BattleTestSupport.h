@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,13 +24,15 @@
 #include "battle/InGameBase.h"
 #include "battle/InGameBaseStage.h"
 #include "battle/InGameSystem.h"
+#include "battle/RootSystemOf.h"
 #include "core/CoreComponents.h"
 #include "core/GameRoot.h"
+#include "core/LoadingPages.h"
 #include "core/RootServices.h"
 #include "core/Tables.h"
 #include "core/UISystem.h"
-#include "data/DataHooks.h"
 #include "data/DataRegistration.h"
+#include "data/DataServices.h"
 #include "data/IUserDataMode.h"
 #include "data/UserDataSystem.h"
 #include "engine/assets/SceneManager.h"
@@ -38,33 +41,48 @@
 #include "engine/objects/GameObject.h"
 #include "engine/prefs/Preferences.h"
 #include "tests/core/CoreTestSupport.h"
+#include "tests/core/RootServiceFakes.h"
 #include "tests/engine/support/TempAssets.h"
 
 namespace Quorvane::test {
 
-struct RecordedEvent {
-  std::string name;
-  QvParameters params;
-};
-
-// Every registration back to nothing.
-inline void ResetRegistrations() {
+// Every registration back to nothing, with fresh neutral defaults.
+inline void ResetProcess() {
   GameRoot::ResetProcessState();
   RootServices::Get().Reset();
-  DataHooks::Reset();
+  DataServices::Get().Reset();
   BattleServices::Get().Reset();
 }
 
-// What the app registers of the libraries up to the battle, in the app's order.
-inline void RegisterUpToBattle(std::vector<RecordedEvent>& events) {
-  RegisterCoreComponents(engine::ComponentRegistry::Instance());
-  RegisterBattle();
-  RegisterCardWorkshop();
-  RegisterData();
-  RootServices::Get().hooks.analytics = [&events](const std::string& name, const QvParameters& params) {
-    events.push_back({name, params});
+// What the app registers of the libraries up to the battle, in the app's order, with the analytics
+// recorded and an English device; its end withdraws what it registered.
+class UpToBattle final {
+ public:
+  explicit UpToBattle(RecordingAnalytics& analytics) : analytics_(analytics) {
+    locale_.code = "en";
+    RootServices::Get().Register<IAnalytics>(&analytics_);
+    RootServices::Get().Register<IDeviceLocale>(&locale_);
+  }
+  ~UpToBattle() {
+    RootServices::Get().Withdraw<IDeviceLocale>(&locale_);
+    RootServices::Get().Withdraw<IAnalytics>(&analytics_);
+  }
+  UpToBattle(const UpToBattle&) = delete;
+  UpToBattle& operator=(const UpToBattle&) = delete;
+
+ private:
+  // The core's components first: the battle's screens replace the core's stand-ins of the same name.
+  struct CoreComponents {
+    CoreComponents() { RegisterCoreComponents(engine::ComponentRegistry::Instance()); }
   };
-}
+
+  CoreComponents core_;
+  BattleRegistration battle_;
+  CardWorkshopRegistration cardWorkshop_;
+  DataRegistration data_;
+  RecordingAnalytics& analytics_;
+  FixedLocale locale_;
+};
 
 inline int CountEvents(const std::vector<RecordedEvent>& events, const std::string& name) {
   int n = 0;
@@ -75,29 +93,34 @@ inline int CountEvents(const std::vector<RecordedEvent>& events, const std::stri
 class BattleSystemsWorld : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetRegistrations();
-    RegisterUpToBattle(events);
+    ResetProcess();
+    registrations.emplace(analytics);
     RunCreate<Tables>(engine);
     ASSERT_NE(Tables::Instance(), nullptr);
     root = engine::GameObject::Create("GameRoot")->AddComponent<GameRoot>();
     GameRoot::SetInstance(root);
-    store = root->Get<UserDataSystem>(UserDataSystem::kName);
+    store = root->Get<UserDataSystem>();
     ASSERT_NE(store, nullptr);
     store->Load();
   }
-  void TearDown() override { ResetRegistrations(); }
+  void TearDown() override {
+    registrations.reset();
+    ResetProcess();
+  }
 
   template <class T>
   T* System() const {
-    return root->Get<T>(T::kName);
+    return root->Get<T>();
   }
   IUserDataMode& mode() { return store->ActiveMode(); }
   StageData& stage() { return mode().StageData(); }
 
+  RecordingAnalytics analytics;
+  std::vector<RecordedEvent>& events = analytics.events;
+  std::optional<UpToBattle> registrations;
   engine::Engine engine;
   GameRoot* root = nullptr;
   UserDataSystem* store = nullptr;
-  std::vector<RecordedEvent> events;
 };
 
 class BattleGame : public ::testing::Test {
@@ -110,21 +133,26 @@ class BattleGame : public ::testing::Test {
   void Launch(const std::string& assetsDir = {}, int maxFrames = 900) {
     Shutdown();
     events.clear();
-    ResetRegistrations();
-    RegisterUpToBattle(events);
-    RootServices& services = RootServices::Get();
-    services.dataDir = data.str();
+    Register();
     prefs.Open(data.path() / "prefs.json");
-    services.preferences = &prefs;
-    services.hooks.localeCode = [] { return std::string("en"); };
     game = std::make_unique<engine::Engine>(engine::EngineOptions{assetsDir, 1});
     game->scenes().LoadSceneAsync("Start", engine::LoadSceneMode::Single);
     StepUntil([this] { return mode() != nullptr && (mode()->stage || mode()->StageLoadFailed()); }, maxFrames);
   }
 
+  // The registrations of a new process, with the save and preferences in the data directory.
+  void Register() {
+    ResetProcess();
+    registrations.emplace(analytics);
+    RootServices& services = RootServices::Get();
+    services.dataDir = data.str();
+    services.preferences = &prefs;
+  }
+
   void Shutdown() {
     game.reset();
-    ResetRegistrations();
+    registrations.reset();
+    ResetProcess();
   }
 
   // Steps frames until done() holds; false when maxFrames passed first.
@@ -140,14 +168,12 @@ class BattleGame : public ::testing::Test {
   }
 
   GameRoot* root() const { return GameRoot::GetInstance(); }
-  InGameSystem* host() const { return InGameSystem::Instance(); }
+  InGameSystem* host() const { return RootSystemOf<InGameSystem>(); }
   InGameBase* mode() const { return host() != nullptr ? host()->GetInGame<InGameBase>() : nullptr; }
   InGameBaseStage* stageObject() const { return mode() != nullptr ? mode()->stage.Get() : nullptr; }
-  UserDataSystem* store() const {
-    return root() != nullptr ? root()->Get<UserDataSystem>(UserDataSystem::kName) : nullptr;
-  }
+  UserDataSystem* store() const { return RootSystemOf<UserDataSystem>(); }
   IUserDataMode& player() const { return store()->ActiveMode(); }
-  UISystem* screens() const { return root() != nullptr ? root()->Get<UISystem>("UISystem") : nullptr; }
+  UISystem* screens() const { return RootSystemOf<UISystem>(); }
 
   // T is loaded and on screen.
   template <class T>
@@ -156,14 +182,16 @@ class BattleGame : public ::testing::Test {
     return screen != nullptr && screen->gameObject()->activeInHierarchy();
   }
   bool LoadingShown() const {
-    engine::Component* overlay = root() != nullptr ? root()->Loading.Get() : nullptr;
-    return overlay != nullptr && overlay->gameObject()->activeSelf();
+    const LoadingBasic* overlay = root() != nullptr ? root()->Loading.Get() : nullptr;
+    return overlay != nullptr && overlay->IsShown();
   }
 
   engine::test::TempDir data;
   engine::Preferences prefs;
+  RecordingAnalytics analytics;
+  std::vector<RecordedEvent>& events = analytics.events;
+  std::optional<UpToBattle> registrations;
   std::unique_ptr<engine::Engine> game;
-  std::vector<RecordedEvent> events;
 };
 
 }  // namespace Quorvane::test

@@ -54,6 +54,7 @@ class GameSpeedSystemTest : public ::testing::Test {
   }
 
   static constexpr double kFrame = 0.125;  // exact in binary, so the counted seconds are too
+  OwnedSpeedUp ownedPackage;
   engine::Engine engine;
   std::unique_ptr<GameSpeedSystem> speed_;
 };
@@ -87,7 +88,7 @@ TEST_F(GameSpeedSystemTest, TheCountdownCountsRealTimeAndStopsWhilePaused) {
   };
   for (const Case& c : cases) {
     Fresh();
-    if (c.packageOwned) BattleServices::Get().SetShopEntitlements(std::make_shared<OwnedSpeedUp>());
+    if (c.packageOwned) BattleServices::Get().Register<IShopEntitlements>(&ownedPackage);
     speed().CurGameSpeedValue.SetValue(c.speedValue);
     speed().AddEndTime();
     EXPECT_EQ(speed().RemainGameSpeedTime.Value(), 3) << c.name;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 #include "battle/BattleRegistration.h"
@@ -11,6 +12,7 @@
 #include "battle/InGameBullet.h"
 #include "core/CoreComponents.h"
 #include "core/RootServices.h"
+#include "data/DataServices.h"
 #include "engine/log/Log.h"
 #include "engine/objects/ComponentRegistry.h"
 #include "engine/objects/Engine.h"
@@ -25,12 +27,16 @@ class ProjectilePoolTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterCoreComponents(engine::ComponentRegistry::Instance());
-    RegisterBattle();
+    registration.emplace();
     battle = engine::GameObject::Create("Battle")->AddComponent<InGameBattle>();
     battle->BulletObj = "InGame/PlayerBullet";
     battle->EnemyBulletObj = "InGame/EnemyBullet";
   }
-  void TearDown() override { RootServices::Get().Reset(); }
+  void TearDown() override {
+    registration.reset();
+    RootServices::Get().Reset();
+    DataServices::Get().Reset();
+  }
 
   // A launcher's use: take one of the kind, give it its kind and show it.
   engine::GameObject* Fire(MoveType type) {
@@ -41,6 +47,7 @@ class ProjectilePoolTest : public ::testing::Test {
     return bullet;
   }
 
+  std::optional<BattleRegistration> registration;
   engine::Engine engine;
   InGameBattle* battle = nullptr;
 };

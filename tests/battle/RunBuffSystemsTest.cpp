@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -177,8 +178,8 @@ TEST_F(BattleSystemsWorld, TheFoodSystemHoldsTheWaveShopConstants) {
 class ContentGateTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::ResetRegistrations();
-    test::RegisterUpToBattle(events);
+    test::ResetProcess();
+    registrations.emplace(analytics);
     dir.Write("data/Tables.json", R"({"tableList": ["Define", "StageInfo", "ContentsOpen"]})");
     dir.Write("tables/Define.csv", "index,value\n");
     std::filesystem::copy_file(std::filesystem::path(DUNECRAWL_SOURCE_ASSETS) / "tables/StageInfo.csv",
@@ -188,15 +189,19 @@ class ContentGateTest : public ::testing::Test {
     test::RunCreate<Tables>(engine);
     root = engine::GameObject::Create("GameRoot")->AddComponent<GameRoot>();
     GameRoot::SetInstance(root);
-    store = root->Get<UserDataSystem>(UserDataSystem::kName);
+    store = root->Get<UserDataSystem>();
     store->Load();
-    gates = root->Get<ContentsOpenSystem>(ContentsOpenSystem::kName);
+    gates = root->Get<ContentsOpenSystem>();
   }
-  void TearDown() override { test::ResetRegistrations(); }
+  void TearDown() override {
+    registrations.reset();
+    test::ResetProcess();
+  }
 
   engine::test::TempDir dir;
+  test::RecordingAnalytics analytics;
+  std::optional<test::UpToBattle> registrations;
   engine::Engine engine{engine::EngineOptions{dir.str(), 0}};
-  std::vector<test::RecordedEvent> events;
   GameRoot* root = nullptr;
   UserDataSystem* store = nullptr;
   ContentsOpenSystem* gates = nullptr;

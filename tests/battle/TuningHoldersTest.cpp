@@ -96,7 +96,7 @@ TEST(TuningHoldersWithoutTablesTest, HoldersReadZeroAndSaySo) {
 
 TEST(BattleRegistrationTest, TheRootBuildsTheBattleHolders) {
   RootServices::Get().Reset();
-  RegisterBattle();
+  const BattleRegistration battle;
   EXPECT_NE(dynamic_cast<UnitSystem*>(RootServices::Get().Create("UnitSystem").get()), nullptr);
   EXPECT_NE(dynamic_cast<InGameUnitSystem*>(RootServices::Get().Create("InGameUnitSystem").get()), nullptr);
   EXPECT_NE(dynamic_cast<UnitCardSystem*>(RootServices::Get().Create("UnitCardSystem").get()), nullptr);

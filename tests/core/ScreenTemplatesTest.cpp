@@ -160,9 +160,14 @@ TEST_F(ScreenTemplatesTest, EveryScreenOpensThroughTheScreenManager) {
   for (int i = 0; i < 3; ++i) engine.StepFrame(1.0 / 60.0);
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
   int plain = 0;
-  for (const auto& s : ScreenCatalog::Screens) plain += s.plain ? 1 : 0;
+  int higher = 0;  // screens whose own class a higher library brings
+  for (const auto& s : ScreenCatalog::Screens) {
+    plain += s.plain ? 1 : 0;
+    higher += !s.plain && !engine::ComponentRegistry::Instance().Has(s.name) ? 1 : 0;
+  }
   EXPECT_EQ(opened, plain) << "every stand-in screen opens by its class";
-  EXPECT_EQ(built + plain, static_cast<int>(ScreenCatalog::Screens.size())) << "and every screen class of the core";
+  EXPECT_EQ(built + plain + higher, static_cast<int>(ScreenCatalog::Screens.size()))
+      << "and every screen class of the core";
   EXPECT_FALSE(roots.lock->activeSelf()) << "no screen is left waiting for its show";
 }
 
