@@ -13,8 +13,7 @@
 
 namespace Quorvane {
 
-class BattleServices final
-    : public ServiceRegistry<IBagScreens, IBattleLobbyScreens, IAdsAbility, IShopEntitlements> {
+class BattleServices final : public ServiceRegistry<IBagScreens, IBattleLobbyScreens, IAdsAbility, IShopEntitlements> {
  public:
   static BattleServices& Get();
   // Back to nothing registered, with fresh neutral defaults (tests, and the app's end).

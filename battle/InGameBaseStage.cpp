@@ -69,9 +69,10 @@ void InGameBaseStage::FirstStartWave(int32_t startstaegidx, std::function<void()
   BattleServices::Get().Service<IAdsAbility>().ClearAbility();
   wavedisposables.Clear();
   SkinStage(*row);
-  BattleServices::Get().Service<IBattleLobbyScreens>().Fade([self = engine::Ref<InGameBaseStage>(this), fadeaction = std::move(fadeaction)] {
-    if (InGameBaseStage* me = self.Get()) me->RunStartAtFullCover(fadeaction);
-  });
+  BattleServices::Get().Service<IBattleLobbyScreens>().Fade(
+      [self = engine::Ref<InGameBaseStage>(this), fadeaction = std::move(fadeaction)] {
+        if (InGameBaseStage* me = self.Get()) me->RunStartAtFullCover(fadeaction);
+      });
 }
 
 void InGameBaseStage::RunStartAtFullCover(const std::function<void()>& fadeaction) {

@@ -18,8 +18,8 @@
 #include "core/RootSystem.h"
 #include "engine/objects/Ref.h"
 #include "engine/reactive/Subscription.h"
-#include "engine/time/DateTime.h"
 #include "engine/routines/Routine.h"
+#include "engine/time/DateTime.h"
 
 namespace Quorvane {
 

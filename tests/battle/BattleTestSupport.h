@@ -42,7 +42,7 @@
 #include "engine/prefs/Preferences.h"
 #include "tests/core/CoreTestSupport.h"
 #include "tests/core/RootServiceFakes.h"
-#include "tests/engine/support/TempAssets.h"
+#include "tests/support/TempAssets.h"
 
 namespace Quorvane::test {
 
@@ -150,6 +150,8 @@ class BattleGame : public ::testing::Test {
   }
 
   void Shutdown() {
+    // What the next launch reads must be on disk: the saves are written off the frame's thread.
+    if (game != nullptr && store() != nullptr) store()->WaitForSaves();
     game.reset();
     registrations.reset();
     ResetProcess();

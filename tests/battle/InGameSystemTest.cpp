@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/GameSpeedSystem.h"
 #include "battle/InGameBase.h"
 #include "battle/InGameMode.h"
 #include "battle/InGameSystem.h"
 #include "core/Define.h"
+#include "core/RootServices.h"
+#include "data/DataServices.h"
 #include "tests/battle/BattleTestSupport.h"
 
 namespace Quorvane {
@@ -27,6 +30,28 @@ TEST_F(InGameSystemTest, TheRegisteredModeIsFoundOnlyAsItsOwnType) {
   EXPECT_EQ(host().GetInGame<OtherMode>(), other);
   EXPECT_EQ(host().GetInGame<InGameBase>(), nullptr) << "another mode type is not the battle's";
   EXPECT_EQ(host().GetInGame<InGameMode>(), other);
+}
+
+TEST_F(InGameSystemTest, TheRegistrationHandsTheRootTheHostAndThePlayerDataTheGameSpeedUntilItEnds) {
+  RootServices& services = RootServices::Get();
+  ASSERT_TRUE(services.IsRegistered<IInGameHost>());
+  EXPECT_FALSE(services.Service<IInGameHost>().HasCurInGame());
+  engine::GameObject::Create("Mode")->AddComponent<OtherMode>();
+  EXPECT_TRUE(services.Service<IInGameHost>().HasCurInGame()) << "a registered mode of any type counts";
+
+  GameSpeedSystem* speed = System<GameSpeedSystem>();
+  ASSERT_NE(speed, nullptr);
+  speed->InitGameSpeedValue.SetValue(2.0f);
+  speed->CurGameSpeedValue.SetValue(2.0f);
+  speed->IsGameSpeed.SetValue(true);
+  stage().InGameDataClear();  // the player data's run reset
+  EXPECT_FLOAT_EQ(speed->InitGameSpeedValue.Value(), 1.0f);
+  EXPECT_FLOAT_EQ(speed->CurGameSpeedValue.Value(), 1.0f);
+  EXPECT_FALSE(speed->IsGameSpeed.Value()) << "the reset stops the boost";
+
+  registrations.reset();
+  EXPECT_FALSE(services.IsRegistered<IInGameHost>()) << "its end withdraws the host";
+  EXPECT_FALSE(DataServices::Get().IsRegistered<IGameSpeed>()) << "and the game speed";
 }
 
 TEST_F(InGameSystemTest, AStageSetUpTakesTheStageAndClearsTheRunsMoney) {
