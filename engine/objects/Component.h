@@ -9,6 +9,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/math/Vector.h"
 #include "engine/objects/Object.h"
 #include "engine/reactive/Subscription.h"
 #include "engine/routines/Routine.h"
@@ -25,6 +26,7 @@ struct MessageArg {
   float floatValue = 0;
   int intValue = 0;
   std::string stringValue;
+  Vec2 vectorValue;  // a screen position and the like
 };
 
 class Component : public Object {

@@ -77,6 +77,20 @@ class Fields final {
   std::vector<std::string> taken_;
 };
 
+// Reads an authored record (a JSON object inside a field) through a Fields list, as a component's own
+// fields are read: bind(fields) names the record's members. False when any member is wrong or unknown;
+// those errors are already in the context, naming the member.
+template <class BindFn>
+bool ReadRecord(const nlohmann::json& j, LoadContext& c, std::string& e, BindFn&& bind) {
+  if (!j.is_object()) return e = "expected an object", false;
+  const size_t errorsBefore = c.errors.size();
+  Fields fields(j, c);
+  bind(fields);
+  fields.ReportUnknown({});
+  if (c.errors.size() != errorsBefore) return e = "the record has errors (listed above)", false;
+  return true;
+}
+
 // ---- codecs for the basic types ----
 
 template <>
@@ -158,14 +172,17 @@ struct FieldCodec<std::vector<T>> {
   static bool Read(const nlohmann::json& j, std::vector<T>& v, LoadContext& c, std::string& e) {
     if (!j.is_array()) return e = "expected a list", false;
     std::vector<T> out(j.size());
-    for (size_t i = 0; i < j.size(); ++i) {
+    bool ok = true;
+    for (size_t i = 0; ok && i < j.size(); ++i) {
       if (!FieldCodec<T>::Read(j[i], out[i], c, e)) {
         e = "item " + std::to_string(i) + ": " + e;
-        return false;
+        ok = false;
       }
     }
+    // Kept even when an item failed (the load fails anyway): references read so far are filled into these
+    // items once the tree exists, so the items must outlive this call.
     v = std::move(out);
-    return true;
+    return ok;
   }
 };
 

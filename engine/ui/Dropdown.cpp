@@ -29,6 +29,11 @@ void Dropdown::SetValue(int index) {
   onValueChanged.Invoke(value_);
 }
 
+void Dropdown::SetValueWithoutNotify(int index) {
+  value_ = Clamp(index);
+  RefreshShownValue();
+}
+
 void Dropdown::RefreshShownValue() {
   value_ = Clamp(value_);
   if (Text* caption = captionText.Get()) {
@@ -80,7 +85,8 @@ void Dropdown::AddItem(GameObject* list, int index, float itemHeight) {
   button->onClick.AddListener([self, index] {
     if (Dropdown* d = self.Get()) {
       d->SetValue(index);
-      d->Hide();
+      d->onItemChosen.Invoke(index);
+      if (Dropdown* still = self.Get()) still->Hide();
     }
   });
 

@@ -1,7 +1,8 @@
 #pragma once
 // A choice among text options. The caption shows the chosen option; a click opens a plain list of the
 // options under the control, drawn above everything on its own canvas, and choosing one sets the value
-// and closes the list. onValueChanged is called only when the index changes.
+// and closes the list. onValueChanged is called only when the index changes; onItemChosen at every pick
+// from the list, the option already chosen included, after onValueChanged.
 
 #include <string>
 #include <vector>
@@ -21,10 +22,13 @@ class Dropdown final : public Selectable, public IPointerClickHandler {
   std::vector<std::string> options;  // call RefreshShownValue after changing them
   Ref<Text> captionText;
   UiEvent<int> onValueChanged;
+  UiEvent<int> onItemChosen;
 
   int value() const { return value_; }
   // Clamped to the options; 0 when there are none.
   void SetValue(int index);
+  // As SetValue, but tells no listener: for code that shows a state rather than the player choosing one.
+  void SetValueWithoutNotify(int index);
   // Writes the chosen option into the caption.
   void RefreshShownValue();
 

@@ -27,10 +27,12 @@ class PopupRevival : public Component {
   std::vector<int> waves;
   Ref<CloseButton> closeBtn;
   Ref<GameObject> panel;
+  std::vector<Ref<GameObject>> targets;
   int closeSeenInAwake = -1;
 
   void Bind(Fields& f) override {
-    f("cost", cost)("delay", delay)("title", title)("tint", tint)("waves", waves)("closeBtn", closeBtn)("panel", panel);
+    f("cost", cost)("delay", delay)("title", title)("tint", tint)("waves", waves)("closeBtn", closeBtn)("panel", panel)(
+        "targets", targets);
   }
   void Awake() override {
     closeSeenInAwake = closeBtn ? 1 : 0;
@@ -120,6 +122,10 @@ TEST_F(TemplateTest, AuthoringErrorsNameFileObjectAndFieldAndGiveNull) {
        "object 'P': unknown key \"colour\""},
       {R"({"name": "P", "components": [{"type": "PopupRevival", "closeBtn": "#"}]})", "reference # has no CloseButton"},
       {R"({"name": "P", "components": [{"type": "PopupRevival" )", "malformed JSON"},
+      // The reference read before the bad item is still filled in safely once the tree exists.
+      {R"({"name": "P", "components": [{"type": "PopupRevival", "targets": ["#Panel", 5]}],
+          "children": [{"name": "Panel"}]})",
+       "field 'targets': item 1: expected a \"#Path\" reference"},
   };
   for (const Case& c : cases) {
     dir.Write("templates/Bad.json", c.json);

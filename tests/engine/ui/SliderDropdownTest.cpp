@@ -116,5 +116,26 @@ TEST_F(DropdownTest, ClickingOpensTheListAndChoosingAnItemSetsTheValueAndCloses)
   EXPECT_FALSE(dropdown->IsExpanded());
 }
 
+TEST_F(DropdownTest, AQuietSetTellsNoOneAndEveryPickIsReportedAsChosen) {
+  std::vector<int> chosen;
+  dropdown->onItemChosen.AddListener([&chosen](int v) { chosen.push_back(v); });
+  dropdown->SetValueWithoutNotify(2);
+  EXPECT_EQ(caption->text, "Japanese");
+  EXPECT_TRUE(values.empty()) << "a quiet set is not a change of the player's";
+  dropdown->SetValueWithoutNotify(9);
+  EXPECT_EQ(dropdown->value(), 2) << "quiet sets are clamped too";
+
+  Click({250, 630});
+  Click({250, 450});  // "Japanese" again
+  EXPECT_TRUE(values.empty()) << "picking the chosen option is no change";
+  EXPECT_EQ(chosen, (std::vector<int>{2})) << "but it is a pick";
+  EXPECT_FALSE(dropdown->IsExpanded());
+
+  Click({250, 630});
+  Click({250, 570});  // "English"
+  EXPECT_EQ(values, (std::vector<int>{0}));
+  EXPECT_EQ(chosen, (std::vector<int>{2, 0}));
+}
+
 }  // namespace
 }  // namespace engine
