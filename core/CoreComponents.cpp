@@ -20,6 +20,7 @@
 #include "core/effects/LuckTextEffect.h"
 #include "core/effects/MissTextEffect.h"
 #include "core/effects/ProtectEffect.h"
+#include "core/presentation/PresentationComponents.h"
 #include "engine/objects/ComponentRegistry.h"
 
 namespace Quorvane {
@@ -47,6 +48,7 @@ void RegisterCoreComponents(engine::ComponentRegistry& registry) {
   registry.Register<LifeStealTextEffect>("LifeStealTextEffect");
   registry.Register<LuckTextEffect>("LuckTextEffect");
   registry.Register<ProtectEffect>("ProtectEffect");
+  RegisterPresentationComponents(registry);
 }
 
 }  // namespace Quorvane

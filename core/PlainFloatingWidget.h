@@ -5,13 +5,14 @@
 
 #include <cstddef>
 
+#include "core/IFloatingWidget.h"
 #include "core/ScreenCatalog.h"
 #include "engine/objects/Component.h"
 
 namespace Quorvane {
 
 template <std::size_t Index>
-class PlainFloatingWidget final : public engine::Component {
+class PlainFloatingWidget final : public engine::Component, public IFloatingWidget {
  public:
   static constexpr FloatUIPathAttribute kFloatUIPath = ScreenCatalog::FloatingWidgets[Index].path;
   static constexpr FloatingDepthAttribute kFloatingDepth{ScreenCatalog::FloatingWidgets[Index].depth};
