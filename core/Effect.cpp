@@ -1,6 +1,7 @@
 #include "core/Effect.h"
 
 #include "core/EffectSystem.h"
+#include "core/presentation/TweenScriptComponent.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/objects/Transform.h"
 #include "engine/time/Time.h"
@@ -31,6 +32,18 @@ void Effect::Play(engine::Vec3 position, engine::Transform* follow) {
     }
   }
   FollowTrans = follow;
+  // Only shown objects are searched: a reused instance is played while still hidden and finds none; its
+  // chains replay as it is shown (OnEnablePlay) and still end with the return attached at its first play.
+  const std::vector<TweenScriptComponent*> chains = gameObject()->GetComponentsInChildren<TweenScriptComponent>();
+  for (TweenScriptComponent* chain : chains) chain->Restart();
+  if (!chains.empty()) {
+    chains.back()->AddCallback([self = engine::Ref<Effect>(this)] {
+      if (Effect* me = self.Get()) {
+        me->OnForceCollect();
+        me->deltaTime = 0;
+      }
+    });
+  }
 }
 
 void Effect::Play() {

@@ -1,8 +1,9 @@
 #pragma once
 // The base of every pooled effect. An instance is either handed out by the effect system (shown) or idle
-// in its type's pool (hidden). Play places it and restarts its particle systems; while shown it follows
-// FollowTrans and, with autoRemove, goes back to its pool once targetTime seconds of scaled time have
-// passed (so a paused game holds it). OnForceCollect returns it through the system that handed it out.
+// in its type's pool (hidden). Play places it and restarts its particle systems and the tween chains of its
+// shown objects, the last of which returns it to its pool when it ends; while shown it follows FollowTrans
+// and, with autoRemove, goes back to its pool once targetTime seconds of scaled time have passed (so a
+// paused game holds it). OnForceCollect returns it through the system that handed it out.
 
 #include <memory>
 #include <vector>

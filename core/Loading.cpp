@@ -4,6 +4,7 @@
 #include "core/LocalizedText.h"
 #include "core/QvUtility.h"
 #include "core/UISystem.h"
+#include "core/presentation/LocalizeString.h"
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/time/Time.h"
@@ -24,7 +25,7 @@ UISystem* Screens() {
 void Loading::Bind(engine::Fields& f) {
   UIBase::Bind(f);
   f("group", group)("FullScreen", FullScreen)("Spinner", Spinner)("hideTime", hideTime);
-  f("hideHoldTime", hideHoldTime)("TipText", TipText);
+  f("hideHoldTime", hideHoldTime)("TipText", TipText)("refreshStringList", refreshStringList);
 }
 
 void Loading::OnCreated() {
@@ -77,7 +78,9 @@ void Loading::Update() {
 }
 
 void Loading::RefreshText() {
-  // The overlay's own labels are authored in one language until the localised-text component exists.
+  for (const auto& ref : refreshStringList) {
+    if (LocalizeString* label = ref.Get()) label->RefreshText();
+  }
 }
 
 void Loading::ShowTip(const std::string& key) {

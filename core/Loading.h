@@ -9,6 +9,7 @@
 // A later Hide replaces the callback of an earlier one, which then never runs.
 
 #include <functional>
+#include <vector>
 
 #include "core/ILocalizeRefresh.h"
 #include "core/UIBase.h"
@@ -23,6 +24,8 @@ class Text;
 
 namespace Quorvane {
 
+class LocalizeString;
+
 class Loading : public UIBase, public ILocalizeRefresh {
  public:
   // Authored.
@@ -31,7 +34,8 @@ class Loading : public UIBase, public ILocalizeRefresh {
   engine::Ref<engine::GameObject> Spinner;
   float hideTime = 3;
   float hideHoldTime = 1;
-  engine::Ref<engine::Text> TipText;  // optional
+  engine::Ref<engine::Text> TipText;                           // optional
+  std::vector<engine::Ref<LocalizeString>> refreshStringList;  // the overlay's own localised labels
 
   float deletaTime = 0;  // scaled seconds since the slow hide began
   bool hideAni = false;

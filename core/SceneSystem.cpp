@@ -4,6 +4,7 @@
 #include "core/GameRoot.h"
 #include "core/RootServices.h"
 #include "core/SoundPlayer.h"
+#include "core/presentation/LocalizeString.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/log/Log.h"
 #include "engine/objects/Engine.h"
@@ -60,6 +61,9 @@ void SceneSystem::UnLoadScene(std::function<void()> callback) {
   // The callback runs however the unload went: its caller goes on either way, and the scene manager has
   // logged a scene that was no longer loaded.
   engine::Engine::Current().scenes().UnloadSceneAsync(address, [callback = std::move(callback)](bool) {
+    // The scene's labels went with it; the root's screens keep theirs, so only the entries of objects
+    // that are gone are dropped (a label joins the list only once, when it first shows).
+    LocalizeString::PruneList();
     if (callback) callback();
   });
 }

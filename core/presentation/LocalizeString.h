@@ -2,7 +2,8 @@
 // Shows the Localize text of keyLocalize, in the player's language, on the label of its object. When its
 // object first becomes active it joins Localizelist, the list a language change walks to redraw every such
 // label, and shows its text once. Entries whose object has gone are skipped by that walk (a component does
-// not leave the list when destroyed); the list is emptied when the game scene is released.
+// not leave the list when destroyed) and dropped when the game scene is released; live labels stay listed,
+// so the screens kept across scenes still change language.
 
 #include <string>
 #include <vector>
@@ -29,6 +30,9 @@ class LocalizeString final : public engine::Component {
   // Redraws every live entry of the list.
   static void RefreshAll();
   static void ClearList() { Localizelist.clear(); }
+  static void PruneList() {
+    std::erase_if(Localizelist, [](const engine::Ref<LocalizeString>& r) { return !r; });
+  }
 };
 
 }  // namespace Quorvane

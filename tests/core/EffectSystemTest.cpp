@@ -6,6 +6,7 @@
 
 #include "core/Effect.h"
 #include "core/EffectSystem.h"
+#include "core/presentation/TweenScriptComponent.h"
 #include "engine/objects/ComponentRegistry.h"
 #include "engine/objects/Engine.h"
 #include "engine/objects/GameObject.h"
@@ -31,6 +32,11 @@ using RootEffect = CountedEffect<0>;
 using UiEffect = CountedEffect<1>;
 using WorldEffect = CountedEffect<2>;
 
+class TweenedEffect final : public Effect {
+ public:
+  static constexpr EffectPathAttribute kEffectPath{"Effect/Test/Tweened", false, false};
+};
+
 constexpr double kFrame = 0.25;  // exact in binary
 
 class EffectSystemTest : public ::testing::Test {
@@ -40,11 +46,19 @@ class EffectSystemTest : public ::testing::Test {
     registry.Register<RootEffect>("TestRootEffect");
     registry.Register<UiEffect>("TestUiEffect");
     registry.Register<WorldEffect>("TestWorldEffect");
+    registry.Register<TweenedEffect>("TestTweenedEffect");
+    registry.Register<TweenScriptComponent>("TweenScriptComponent");
   }
 
   EffectSystemTest() {
     dir.Write("templates/Effect/Test/Root.json", R"({ "name": "Root", "components": [{ "type": "TestRootEffect" }] })");
     dir.Write("templates/Effect/Test/Ui.json", R"({ "name": "Ui", "components": [{ "type": "TestUiEffect" }] })");
+    // A pop whose chain lasts 0.5 s, then a spark whose chain lasts 1 s.
+    dir.Write("templates/Effect/Test/Tweened.json", R"({ "name": "Tweened", "components": [
+        { "type": "TestTweenedEffect" },
+        { "type": "TweenScriptComponent", "Tweens": [{ "TweenType": 8, "To": [2, 2, 1], "Duration": 0.5 }] }],
+      "children": [{ "name": "Spark", "components": [{ "type": "TweenScriptComponent", "OnEnablePlay": true,
+        "Tweens": [{ "TweenType": 5, "Delay": 1 }] }] }] })");
     dir.Write("templates/Effect/Test/World.json",
               R"({ "name": "World", "components": [{ "type": "TestWorldEffect" }] })");
     engine = std::make_unique<engine::Engine>(engine::EngineOptions{dir.str(), 1});
@@ -247,6 +261,25 @@ TEST_F(EffectSystemTest, AFollowedTransformIsCopiedEveryFrame) {
   engine::Object::Destroy(enemy);
   Frames(2);
   EXPECT_EQ(effect->transform()->position(), (engine::Vec3{3, 4, 0})) << "a gone target leaves it in place";
+}
+
+TEST_F(EffectSystemTest, AnEffectGoesBackToItsPoolWhenItsLastTweenChainEndsEachTimeItIsShown) {
+  std::vector<engine::Ref<TweenedEffect>> received;
+  auto request = [&] { effects.MultiPlay<TweenedEffect>({}, [&](TweenedEffect* e) { received.emplace_back(e); }); };
+  request();
+  Frames(3);  // the template arrives; at most 0.75 s of the 1 s spark have run
+  ASSERT_EQ(received.size(), 1u);
+  EXPECT_EQ(effects.HandedOutCount(), 1u) << "the pop's chain has ended, but the spark's is the last";
+  Frames(3);
+  EXPECT_EQ(effects.IdleCount<TweenedEffect>(), 1u) << "the end of the last chain returns the effect";
+
+  request();
+  ASSERT_EQ(received.size(), 2u);
+  EXPECT_EQ(received[1].Get(), received[0].Get()) << "the idle instance is reused";
+  Frames(3);
+  EXPECT_EQ(effects.HandedOutCount(), 1u);
+  Frames(2);
+  EXPECT_EQ(effects.IdleCount<TweenedEffect>(), 1u) << "its chain replays as it is shown and returns it again";
 }
 
 }  // namespace

@@ -4,14 +4,15 @@
 
 #include "core/Config.h"
 #include "core/CoreTables.h"
-#include "core/LocalizeExtention.h"
 #include "core/RootServices.h"
+#include "core/SceneSystem.h"
 #include "core/TableTypes.h"
 #include "core/Tables.h"
 #include "core/presentation/CommonProgress.h"
 #include "core/presentation/LocalizeDefineValue.h"
 #include "core/presentation/LocalizeString.h"
 #include "core/presentation/TextColorSetting.h"
+#include "engine/assets/SceneManager.h"
 #include "engine/log/Log.h"
 #include "engine/objects/Engine.h"
 #include "engine/objects/GameObject.h"
@@ -51,20 +52,18 @@ class LocalizedComponentsTest : public ::testing::Test {
     Config::Instance()->ReLoad(false, {});
     Frames(2);
     LocalizeString::ClearList();
-    LocalizeExtention::SetLanguageSource(
-        [] { return static_cast<Language>(RootServices::Get().PlayerData().Language()); });
   }
   void TearDown() override {
-    LocalizeExtention::SetLanguageSource(nullptr);
     LocalizeString::ClearList();
     RootServices::Get().Reset();
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) engine->StepFrame(0.016);
   }
+  static void SetLanguage(int language) { RootServices::Get().Service<IRootPlayerData>().SetLanguage(language); }
   template <class T>
-  T* Label(const std::string& name, bool withText = true) {
-    engine::GameObject* o = engine::GameObject::Create(name);
+  T* Label(const std::string& name, bool withText = true, engine::GameObject* parent = nullptr) {
+    engine::GameObject* o = engine::GameObject::Create(name, parent);
     o->SetActive(false);
     if (withText) o->AddComponent<engine::Text>()->text = "authored";
     return o->AddComponent<T>();
@@ -76,7 +75,7 @@ class LocalizedComponentsTest : public ::testing::Test {
 };
 
 TEST_F(LocalizedComponentsTest, ALabelShowsItsKeysTextAndRedrawsInTheNewLanguage) {
-  RootServices::Get().PlayerData().SetLanguage(static_cast<int>(Language::en));
+  SetLanguage(static_cast<int>(Language::en));
   auto* title = Label<LocalizeString>("Title");
   title->keyLocalize = "str_title";
   auto* missing = Label<LocalizeString>("Missing");
@@ -96,9 +95,35 @@ TEST_F(LocalizedComponentsTest, ALabelShowsItsKeysTextAndRedrawsInTheNewLanguage
 
   engine::Object::Destroy(missing->gameObject());
   Frames(1);
-  RootServices::Get().PlayerData().SetLanguage(static_cast<int>(Language::ko));
+  SetLanguage(static_cast<int>(Language::ko));
   LocalizeString::RefreshAll();
   EXPECT_EQ(TextOf(title), "설정") << "the walk skips the entry whose object has gone";
+}
+
+TEST_F(LocalizedComponentsTest, AfterTheGameSceneIsReleasedTheLabelsOfKeptScreensStillChangeLanguage) {
+  dir.Write("scenes/InGameTycoon.json", R"({"objects": [{"name": "Stage"}]})");
+  SetLanguage(static_cast<int>(Language::en));
+  SceneSystem scenes;
+  scenes.ChangeScene(GameType::Main, {});
+  Frames(2);
+  engine::GameObject* stage = engine::GameObject::FindByName("Stage");
+  ASSERT_NE(stage, nullptr);
+  auto* inScene = Label<LocalizeString>("SceneLabel", true, stage);
+  inScene->keyLocalize = "str_title";
+  auto* kept = Label<LocalizeString>("PopupLabel");
+  kept->keyLocalize = "str_title";
+  engine::DontDestroyOnLoad(kept->gameObject());
+  inScene->gameObject()->SetActive(true);
+  kept->gameObject()->SetActive(true);
+  Frames(1);
+  ASSERT_EQ(LocalizeString::Localizelist.size(), 2u);
+
+  scenes.UnLoadScene({});
+  Frames(2);
+  EXPECT_EQ(LocalizeString::Localizelist.size(), 1u) << "the scene's label has left the list";
+  SetLanguage(static_cast<int>(Language::ko));
+  LocalizeString::RefreshAll();
+  EXPECT_EQ(TextOf(kept), "설정");
 }
 
 TEST_F(LocalizedComponentsTest, ADefineValueLabelShowsTheFormatWithTheValueOverPercent) {
