@@ -9,6 +9,7 @@
 #include "core/LoadingPages.h"
 #include "core/PopupMessage.h"
 #include "core/PopupMessageTwoButton.h"
+#include "core/PopupOption.h"
 #include "core/PopupSmallToastMessage.h"
 #include "core/PopupToastmessage.h"
 #include "core/PopupUpdate.h"
@@ -37,6 +38,7 @@ void RegisterCoreComponents(engine::ComponentRegistry& registry) {
   registry.Register<PopupMessage>("PopupMessage");
   registry.Register<PopupMessageTwoButton>("PopupMessageTwoButton");
   registry.Register<PopupToastmessage>("PopupToastmessage");
+  registry.Register<PopupOption>("PopupOption");
   registry.Register<PopupSmallToastMessage>("PopupSmallToastMessage");
   registry.Register<HudCurrencyTop>("HudCurrencyTop");
   registry.Register<CurrencyEffect>("CurrencyEffect");

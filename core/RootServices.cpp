@@ -6,6 +6,7 @@
 #include "core/GameRoot.h"
 #include "core/SceneSystem.h"
 #include "core/UnsavedPlayerData.h"
+#include "core/UnsavedPlayerOptions.h"
 #include "engine/log/Log.h"
 #include "platform/PlatformServices.h"
 
@@ -31,6 +32,18 @@ class NeutralPluginService final : public IPluginService {
 class NeutralPurchaseManager final : public IPurchaseManager {
  public:
   void Init(engine::GameObject*) override {}
+  void RestorePurchase(std::function<void(Result)> onDone) override {
+    platform::PlatformServices* p = RootServices::Get().platform;
+    if (p == nullptr) {
+      engine::Log::Warning("RestorePurchase: no platform store; the restore fails");
+      if (onDone) onDone(Result::Failed);
+      return;
+    }
+    p->store().RestoreTransactions([onDone = std::move(onDone)](bool success, const std::string& message) {
+      if (!success) engine::Log::Warning("RestorePurchase: the restore failed: {}", message);
+      if (onDone) onDone(success ? Result::Success : Result::Failed);
+    });
+  }
 };
 
 class NeutralNetworkTime final : public INetworkTime {
@@ -167,6 +180,7 @@ void RootServices::Reset() {
   factories_.clear();
   WithdrawAll();
   SetNeutral<IRootPlayerData>(std::make_unique<UnsavedPlayerData>());
+  SetNeutral<IPlayerOptions>(std::make_unique<UnsavedPlayerOptions>());
   SetNeutral<IPluginService>(std::make_unique<NeutralPluginService>());
   SetNeutral<IPurchaseManager>(std::make_unique<NeutralPurchaseManager>());
   SetNeutral<INetworkTime>(std::make_unique<NeutralNetworkTime>());

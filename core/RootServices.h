@@ -23,6 +23,7 @@
 #include "core/IInGameHost.h"
 #include "core/INetworkTime.h"
 #include "core/IPlatformLogin.h"
+#include "core/IPlayerOptions.h"
 #include "core/IPluginService.h"
 #include "core/IProjectUtility.h"
 #include "core/IPurchaseManager.h"
@@ -46,9 +47,9 @@ class PlatformServices;
 namespace Quorvane {
 
 class RootServices final
-    : public ServiceRegistry<IRootPlayerData, IPluginService, IPurchaseManager, INetworkTime, IRemoteConfig,
-                             IPlatformLogin, IShopService, IAnalytics, IInGameHost, IGameNotifications, ITutorial,
-                             IDeviceLocale, IStorePage, IRewardTargets, IWeaponImageTable, IHudCurrencyData,
+    : public ServiceRegistry<IRootPlayerData, IPlayerOptions, IPluginService, IPurchaseManager, INetworkTime,
+                             IRemoteConfig, IPlatformLogin, IShopService, IAnalytics, IInGameHost, IGameNotifications,
+                             ITutorial, IDeviceLocale, IStorePage, IRewardTargets, IWeaponImageTable, IHudCurrencyData,
                              IProjectUtility> {
  public:
   using Factory = std::function<std::unique_ptr<RootSystem>()>;

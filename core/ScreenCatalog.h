@@ -76,7 +76,7 @@ class ScreenCatalog final {
       {"PopupMessageTwoButton", {"UI/Popup/PopupMessageTwoButton"}, kPopup, false},
       {"PopupMoneyNotEnough", {"UI/Popup/PopupMoneyNotEnough"}, kPopup},
       {"PopupOfflineReward", {"UI/Popup/PopupOfflineReward"}, kPopup},
-      {"PopupOption", {"UI/Popup/PopupOption"}, kPopup},
+      {"PopupOption", {"UI/Popup/PopupOption"}, kPopup, false},
       {"PopupPackageBottleCapX2", {"UI/Popup/PopupPackageBottleCapX2"}, kPopup},
       {"PopupPackageBottleCapX3", {"UI/Popup/PopupPackageBottleCapX3"}, kPopup},
       {"PopupPackageInterNoAds", {"UI/Popup/PopupPackageInterNoAds"}, kPopup},

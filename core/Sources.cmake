@@ -48,3 +48,4 @@ target_sources(dunecrawl_core PRIVATE ${CMAKE_CURRENT_LIST_DIR}/PopupMessageTwoB
 target_sources(dunecrawl_core PRIVATE ${CMAKE_CURRENT_LIST_DIR}/ToastPopup.cpp)
 target_sources(dunecrawl_core PRIVATE ${CMAKE_CURRENT_LIST_DIR}/PopupToastmessage.cpp)
 target_sources(dunecrawl_core PRIVATE ${CMAKE_CURRENT_LIST_DIR}/PopupSmallToastMessage.cpp)
+target_sources(dunecrawl_core PRIVATE ${CMAKE_CURRENT_LIST_DIR}/PopupOption.cpp)

@@ -9,6 +9,7 @@
 #include "core/TableTypes.h"
 #include "core/Tables.h"
 #include "data/HudCurrencyData.h"
+#include "data/PlayerOptionsData.h"
 #include "data/ProjectUtility.h"
 #include "data/RootPlayerData.h"
 #include "data/UserDataSystem.h"
@@ -74,6 +75,7 @@ void RegisterDataTables(TableTypes& types) {
 
 DataRegistration::DataRegistration()
     : playerData_(std::make_unique<RootPlayerData>()),
+      playerOptions_(std::make_unique<PlayerOptionsData>()),
       weaponImages_(std::make_unique<WeaponInfoImages>()),
       sharedFunctions_(std::make_unique<SharedFunctions>()),
       currencyData_(std::make_unique<HudCurrencyData>([]() -> UserDataSystem* {
@@ -97,6 +99,7 @@ DataRegistration::DataRegistration()
     return store;
   });
   services.Register<IRootPlayerData>(playerData_.get());
+  services.Register<IPlayerOptions>(playerOptions_.get());
   services.Register<IWeaponImageTable>(weaponImages_.get());
   services.Register<IHudCurrencyData>(currencyData_.get());
   services.Register<IProjectUtility>(sharedFunctions_.get());
@@ -105,6 +108,7 @@ DataRegistration::DataRegistration()
 DataRegistration::~DataRegistration() {
   RootServices& services = RootServices::Get();
   services.Withdraw<IRootPlayerData>(playerData_.get());
+  services.Withdraw<IPlayerOptions>(playerOptions_.get());
   services.Withdraw<IWeaponImageTable>(weaponImages_.get());
   services.Withdraw<IHudCurrencyData>(currencyData_.get());
   services.Withdraw<IProjectUtility>(sharedFunctions_.get());

@@ -1,6 +1,7 @@
 # Sources of the data library.
 target_sources(dunecrawl_data PRIVATE ${CMAKE_CURRENT_LIST_DIR}/DataServices.cpp)
 target_sources(dunecrawl_data PRIVATE ${CMAKE_CURRENT_LIST_DIR}/DataRegistration.cpp)
+target_sources(dunecrawl_data PRIVATE ${CMAKE_CURRENT_LIST_DIR}/PlayerOptionsData.cpp)
 target_sources(dunecrawl_data PRIVATE ${CMAKE_CURRENT_LIST_DIR}/RootPlayerData.cpp)
 target_sources(dunecrawl_data PRIVATE ${CMAKE_CURRENT_LIST_DIR}/UserDataSystem.cpp)
 target_sources(dunecrawl_data PRIVATE ${CMAKE_CURRENT_LIST_DIR}/CloudUserData.cpp)

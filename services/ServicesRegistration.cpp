@@ -11,6 +11,7 @@
 #include "engine/objects/ComponentRegistry.h"
 #include "platform/PlatformServices.h"
 #include "services/PresentationPreview.h"
+#include "services/SettingsPreview.h"
 #include "services/QvRemoteProp.h"
 #include "services/TimeSystem.h"
 
@@ -109,6 +110,7 @@ ServicesRegistration::ServicesRegistration()
       time_(std::make_unique<TimeSystemClock>()),
       remoteConfig_(std::make_unique<DefineRemoteConfig>()) {
   engine::ComponentRegistry::Instance().Register<PresentationPreview>("PresentationPreview");
+  engine::ComponentRegistry::Instance().Register<SettingsPreview>("SettingsPreview");
   RootServices& services = RootServices::Get();
   services.Register<IPluginService>(plugin_.get());
   services.Register<INetworkTime>(time_.get());

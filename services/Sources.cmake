@@ -3,3 +3,4 @@ target_sources(dunecrawl_services PRIVATE ${CMAKE_CURRENT_LIST_DIR}/QvRemoteProp
 target_sources(dunecrawl_services PRIVATE ${CMAKE_CURRENT_LIST_DIR}/TimeSystem.cpp)
 target_sources(dunecrawl_services PRIVATE ${CMAKE_CURRENT_LIST_DIR}/ServicesRegistration.cpp)
 target_sources(dunecrawl_services PRIVATE ${CMAKE_CURRENT_LIST_DIR}/PresentationPreview.cpp)
+target_sources(dunecrawl_services PRIVATE ${CMAKE_CURRENT_LIST_DIR}/SettingsPreview.cpp)

@@ -34,7 +34,7 @@ class ButtonScaleTest : public ::testing::Test {
 };
 
 TEST_F(ButtonScaleTest, PressDragOffDragBackAndReleaseScaleTheButtonWhileTheGameIsPaused) {
-  engine::EventSystem& events = engine::EventSystem::current();
+  engine::EventSystem& events = engine::EventSystem::Instance();
   events.PointerDown(0, {100, 50});
   EXPECT_NEAR(ScaleAfter(1), 1.9f, 1e-3) << "half-way through the 0.1 s press on unscaled time";
   EXPECT_NEAR(ScaleAfter(2), 1.8f, 1e-4) << "pressed: the recorded scale times 0.9";
@@ -50,7 +50,7 @@ TEST_F(ButtonScaleTest, PressDragOffDragBackAndReleaseScaleTheButtonWhileTheGame
 }
 
 TEST_F(ButtonScaleTest, HidingAPressedButtonPutsItsScaleBackAtOnce) {
-  engine::EventSystem::current().PointerDown(0, {100, 50});
+  engine::EventSystem::Instance().PointerDown(0, {100, 50});
   ScaleAfter(3);
   button->SetActive(false);
   EXPECT_FLOAT_EQ(button->transform()->localScale().x, 2);
@@ -61,7 +61,7 @@ TEST_F(ButtonScaleTest, OnAnObjectWithoutAButtonItRemovesItself) {
   plain->AddComponent<ButtonScale>();
   engine.StepFrame(0.05);
   EXPECT_EQ(plain->GetComponent<ButtonScale>(), nullptr);
-  engine::EventSystem::current().PointerDown(0, {350, 50});
+  engine::EventSystem::Instance().PointerDown(0, {350, 50});
   engine.StepFrame(0.05);
   EXPECT_FLOAT_EQ(plain->transform()->localScale().x, 1);
 }

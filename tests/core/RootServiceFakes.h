@@ -145,4 +145,39 @@ class FakeRewardTargets final : public IRewardTargets {
   int tab = -1;
 };
 
+// The player's switches in memory, with the deferred saves asked for counted.
+class FakePlayerOptions final : public IPlayerOptions {
+ public:
+  bool Vib() override { return vib; }
+  void SetVib(bool on) override { vib = on; }
+  bool Effect() override { return effect; }
+  void SetEffect(bool on) override { effect = on; }
+  bool Bgm() override { return bgm; }
+  void SetBgm(bool on) override { bgm = on; }
+  void RequestSave() override { ++deferredSaves; }
+
+  bool vib = true;
+  bool effect = true;
+  bool bgm = true;
+  int deferredSaves = 0;
+};
+
+// A purchase manager whose restore waits until the test finishes it.
+class PendingPurchaseManager final : public IPurchaseManager {
+ public:
+  void Init(engine::GameObject*) override {}
+  void RestorePurchase(std::function<void(Result)> onDone) override {
+    ++restores;
+    pending = std::move(onDone);
+  }
+  void Finish(Result result) {
+    auto done = std::move(pending);
+    pending = nullptr;
+    if (done) done(result);
+  }
+
+  int restores = 0;
+  std::function<void(Result)> pending;
+};
+
 }  // namespace Quorvane::test

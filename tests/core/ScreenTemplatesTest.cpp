@@ -12,13 +12,16 @@
 #include "core/GoodEffect.h"
 #include "core/HudCurrencyTop.h"
 #include "core/LoadingPages.h"
+#include "core/Localize.h"
 #include "core/PlainScreen.h"
 #include "core/PopupMessage.h"
 #include "core/PopupMessageTwoButton.h"
+#include "core/PopupOption.h"
 #include "core/PopupSmallToastMessage.h"
 #include "core/PopupToastmessage.h"
 #include "core/PopupUpdate.h"
 #include "core/ScreenCatalog.h"
+#include "core/Tables.h"
 #include "core/UISystem.h"
 #include "core/effects/DamageTextEffect.h"
 #include "core/effects/LifeStealEffect.h"
@@ -37,6 +40,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "tests/core/CoreTestSupport.h"
 #include "tests/core/ScreenTestSupport.h"
 
 namespace Quorvane {
@@ -157,6 +161,7 @@ TEST_F(ScreenTemplatesTest, EveryScreenOpensThroughTheScreenManager) {
   open.template operator()<PopupMessageTwoButton>();
   open.template operator()<PopupToastmessage>();
   open.template operator()<PopupSmallToastMessage>();
+  open.template operator()<PopupOption>();
   for (int i = 0; i < 3; ++i) engine.StepFrame(1.0 / 60.0);
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
   int plain = 0;
@@ -169,6 +174,40 @@ TEST_F(ScreenTemplatesTest, EveryScreenOpensThroughTheScreenManager) {
   EXPECT_EQ(built + plain + higher, static_cast<int>(ScreenCatalog::Screens.size()))
       << "and every screen class of the core";
   EXPECT_FALSE(roots.lock->activeSelf()) << "no screen is left waiting for its show";
+}
+
+// Collects, depth first, the Localize keys the template's localised-text components name.
+void CollectLocalizeKeys(const nlohmann::json& node, std::set<std::string>& keys) {
+  if (node.contains("components")) {
+    for (const auto& c : node["components"]) {
+      const std::string type = c.value("type", "");
+      if (type == "LocalizeString") keys.insert(c.value("keyLocalize", "str_error"));
+      if (type == "LocalizeDefineValue") keys.insert(c.value("stringKey", ""));
+    }
+  }
+  if (node.contains("children")) {
+    for (const auto& child : node["children"]) CollectLocalizeKeys(child, keys);
+  }
+}
+
+TEST_F(ScreenTemplatesTest, EveryLocalisedLabelOfEveryTemplateNamesAKeyOfTheTextTable) {
+  test::RunCreate<Tables>(engine);
+  const Localize* texts = Tables::Instance() != nullptr ? Tables::Instance()->GetTable<Localize>() : nullptr;
+  ASSERT_NE(texts, nullptr);
+  const std::filesystem::path templates = engine.assets().root() / "templates";
+  size_t labelled = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(templates)) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+    const engine::Assets::Json json = engine.assets().ReadJson(entry.path());
+    ASSERT_NE(json, nullptr) << entry.path();
+    std::set<std::string> keys;
+    CollectLocalizeKeys(*json, keys);
+    labelled += keys.empty() ? 0 : 1;
+    for (const std::string& key : keys) {
+      EXPECT_NE(texts->GetData(key), nullptr) << entry.path().filename() << " names the missing text key " << key;
+    }
+  }
+  EXPECT_GT(labelled, 0u) << "the screens localise their labels";
 }
 
 // An effect class of the core names the address and layer its catalog entry gives.

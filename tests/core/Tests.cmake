@@ -26,3 +26,4 @@ target_sources(dunecrawl_core_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ButtonScaleTest.cpp ${CMAKE_CURRENT_LIST_DIR}/StackingLayoutTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ToggleControllerTest.cpp ${CMAKE_CURRENT_LIST_DIR}/RelaysAndSoundTriggersTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LocalizedComponentsTest.cpp)
+target_sources(dunecrawl_core_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/PopupOptionTest.cpp)

@@ -59,7 +59,7 @@ TEST_F(ToggleControllerTest, ATapAnimatesTheTrackAndKnobThenFlipsTheStateAndTell
   EXPECT_FLOAT_EQ(KnobX(music), 50) << "on rests right";
   EXPECT_EQ(music->toggleBgImage->color, kOn);
 
-  engine::EventSystem::current().ClickAt({100, 40});
+  engine::EventSystem::Instance().ClickAt({100, 40});
   Frames(2);  // the click lands, then one frame of switching: 2 x 5 x 0.03 = 0.3
   EXPECT_NEAR(KnobX(music), 50 - 100 * 0.3f, 1e-3);
   EXPECT_TRUE(heard.empty());

@@ -134,6 +134,31 @@ TEST(GameRun, ThePresentationCheckShowsTheBarAToastAndGemsInFlight) {
   EXPECT_GT(gemPixels, 500) << "the gem coins are in the air";
 }
 
+TEST(GameRun, TheSettingsChecksShowThePopupWithItsSwitchesInEnglishAndKorean) {
+  for (const char* scene : {"SettingsCheck", "SettingsCheckKorean"}) {
+    SCOPED_TRACE(scene);
+    engine::test::TempDir out;
+    const std::string png = (out.path() / "shot.png").string();
+    RunResult run = RunGame(std::string("--headless --frames 20 --fixed-dt 0.016 --scene ") + scene + " --data-dir " +
+                            out.str() + " --screenshot " + png);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("[warning]"), std::string::npos) << run.output;
+    Surface surface = LoadRgba(png);
+    ASSERT_TRUE(surface) << IMG_GetError();
+    // The three switches are on for a new player: their tracks are the success green.
+    int onPixels = 0;
+    for (int y = 0; y < surface->h; ++y) {
+      for (int x = 0; x < surface->w; ++x) {
+        const uint32_t p = PixelAt(*surface, x, y);
+        const uint8_t r = p & 0xFF, g = (p >> 8) & 0xFF, b = (p >> 16) & 0xFF;
+        onPixels += (r == 0x66 && g == 0xBB && b == 0x6A) ? 1 : 0;
+      }
+    }
+    EXPECT_GT(onPixels, 3 * 5000) << "three switch tracks of about 160 x 72 show on";
+  }
+}
+
 TEST(GameRun, AMissingSceneIsReportedAndTheRunStillEnds) {
   engine::test::TempDir data;
   RunResult run = RunGame("--headless --frames 5 --fixed-dt 0.016 --scene NoSuchScene --data-dir " + data.str());
