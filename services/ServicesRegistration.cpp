@@ -11,8 +11,8 @@
 #include "engine/objects/ComponentRegistry.h"
 #include "platform/PlatformServices.h"
 #include "services/PresentationPreview.h"
-#include "services/SettingsPreview.h"
 #include "services/QvRemoteProp.h"
+#include "services/SettingsPreview.h"
 #include "services/TimeSystem.h"
 
 namespace Quorvane {

@@ -21,7 +21,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "tests/core/CoreTestSupport.h"
-#include "tests/engine/support/TempAssets.h"
+#include "tests/support/TempAssets.h"
 
 namespace Quorvane {
 namespace {

@@ -24,7 +24,7 @@
 #include "engine/ui/Text.h"
 #include "platform/PlatformServices.h"
 #include "tests/core/RootServiceFakes.h"
-#include "tests/engine/support/TempAssets.h"
+#include "tests/support/TempAssets.h"
 
 namespace Quorvane {
 namespace {

@@ -27,7 +27,7 @@ class ToggleControllerTest : public ::testing::Test {
     o->SetActive(false);
     auto* button = o->AddComponent<engine::Button>();
     engine::Image* knob = engine::test::MakeImage(o, "Knob", {0, 0, 80, 80});
-    knob->raycastTarget = false;
+    knob->SetRaycastTarget(false);
     auto* toggle = o->AddComponent<ToggleController>();
     toggle->toggleBgImage = track;
     toggle->toggle = track->rectTransform();

@@ -11,7 +11,7 @@
 #include "engine/objects/Engine.h"
 #include "engine/objects/GameObject.h"
 #include "engine/time/Time.h"
-#include "tests/engine/support/TempAssets.h"
+#include "tests/support/TempAssets.h"
 
 namespace Quorvane {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/objects/ComponentRegistry.h"
 #include "engine/objects/Engine.h"
 #include "engine/objects/GameObject.h"
-#include "tests/engine/support/TempAssets.h"
+#include "tests/support/TempAssets.h"
 
 namespace engine {
 namespace {
