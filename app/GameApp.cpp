@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "bag/BagRegistration.h"
 #include "battle/BattleRegistration.h"
 #include "battle/CardWorkshopRegistration.h"
 #include "core/Config.h"
@@ -84,6 +85,7 @@ int GameApp::Run() {
   RegisterCoreComponents(engine::ComponentRegistry::Instance());
   const BattleRegistration battle;
   const CardWorkshopRegistration cardWorkshop;
+  RegisterBag();
   const ServicesRegistration serviceStart;
   const DataRegistration data;
 

@@ -74,7 +74,7 @@ class ScreenCatalog final {
       {"PopupInGameMergeInventory", {"UI/Popup/PopupInGameMergeInventory"}, kPopup},
       {"PopupMessage", {"UI/Popup/PopupMessage"}, kPopup, false},
       {"PopupMessageTwoButton", {"UI/Popup/PopupMessageTwoButton"}, kPopup, false},
-      {"PopupMoneyNotEnough", {"UI/Popup/PopupMoneyNotEnough"}, kPopup},
+      {"PopupMoneyNotEnough", {"UI/Popup/PopupMoneyNotEnough"}, kPopup, false},
       {"PopupOfflineReward", {"UI/Popup/PopupOfflineReward"}, kPopup},
       {"PopupOption", {"UI/Popup/PopupOption"}, kPopup, false},
       {"PopupPackageBottleCapX2", {"UI/Popup/PopupPackageBottleCapX2"}, kPopup},

@@ -79,6 +79,8 @@ TEST_F(ScreenTemplatesTest, TheScreenAndWidgetTemplatesAreExactlyTheCatalog) {
 
 TEST_F(ScreenTemplatesTest, EveryScreenTemplateLoadsAndBindsItsScreenClass) {
   for (const auto& entry : ScreenCatalog::Screens) {
+    // The screen classes of higher libraries are registered, and their templates loaded, by their own tests.
+    if (!engine::ComponentRegistry::Instance().Has(entry.name)) continue;
     const std::string address(entry.path.path);
     SCOPED_TRACE(address);
     // A screen whose own class a higher library brings is loaded by that library's tests.

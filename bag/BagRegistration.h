@@ -1,0 +1,16 @@
+#pragma once
+// Hands the rest of the game what this library builds: the root's WeaponSystem and the bag's component
+// types (the board, its tiles, the pieces, the tray and the money shortfall popup, which replaces the
+// catalog's stand-in of that screen). The app calls RegisterBag() once before the first frame, after the
+// core's registrations.
+
+namespace engine {
+class ComponentRegistry;
+}
+
+namespace Quorvane {
+
+void RegisterBag();
+void RegisterBagComponents(engine::ComponentRegistry& registry);
+
+}  // namespace Quorvane
