@@ -44,6 +44,7 @@
 #include "engine/objects/Engine.h"
 #include "engine/objects/GameObject.h"
 #include "engine/random/Random.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/bag/BagTestDoubles.h"
 #include "tests/core/CoreTestSupport.h"

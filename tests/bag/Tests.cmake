@@ -1,2 +1,5 @@
 # Tests of the bag library.
 target_sources(dunecrawl_bag_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/MergeTileGroupTest.cpp)
+target_sources(dunecrawl_bag_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/MergePicturePlacementTest.cpp)
+target_sources(dunecrawl_bag_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/MergeWeaponGestureTest.cpp)
+target_sources(dunecrawl_bag_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/MergeWeaponGroupTest.cpp)
