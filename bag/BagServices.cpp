@@ -1,8 +1,7 @@
 #include "bag/BagServices.h"
 
-#include "core/Config.h"
-#include "data/ProjectUtility.h"
-#include "data/UserDataSystem.h"
+#include <memory>
+
 #include "engine/log/Log.h"
 
 namespace Quorvane {
@@ -40,26 +39,6 @@ class NeutralRewardedAds final : public IRewardedAds {
                          ProjectUtility::AdRewardTypeName(placement));
     if (result) result(false);
   }
-  bool RewardNoAds() override { return false; }
-};
-
-class NeutralPresentation final : public IBagPresentation {
- public:
-  void ShowLuckyText(engine::Vec3, engine::Transform*, std::function<void(engine::GameObject*)> loaded) override {
-    if (loaded) loaded(nullptr);
-  }
-  void ReplayLuckyText(engine::GameObject*) override {}
-  void FlyMoney(engine::Vec3, const engine::BigInteger& amount, bool grant, std::function<void()> onEnd) override {
-    constexpr auto kMoney = static_cast<int32_t>(Config::CurrencyID::Money);
-    if (UserDataSystem* store = ProjectUtility::Store()) {
-      if (grant) {
-        store->SetReward(Config::RewardType::Currency, kMoney, amount, true);
-      } else {
-        store->SyncHUDCurrency(kMoney);
-      }
-    }
-    if (onEnd) onEnd();
-  }
 };
 
 }  // namespace
@@ -69,20 +48,18 @@ BagServices& BagServices::Get() {
   return services;
 }
 
-BagServices::BagServices()
-    : neutralWaveBuffs_(std::make_unique<NeutralWaveBuffs>()),
-      neutralStartBuffs_(std::make_unique<NeutralStartBuffs>()),
-      neutralBattleRun_(std::make_unique<NeutralBattleRun>()),
-      neutralRewardedAds_(std::make_unique<NeutralRewardedAds>()),
-      neutralPresentation_(std::make_unique<NeutralPresentation>()) {}
+BagServices::BagServices() { InstallNeutrals(); }
+
+void BagServices::InstallNeutrals() {
+  SetNeutral<IWaveBuffs>(std::make_unique<NeutralWaveBuffs>());
+  SetNeutral<IStartBuffs>(std::make_unique<NeutralStartBuffs>());
+  SetNeutral<IBattleRun>(std::make_unique<NeutralBattleRun>());
+  SetNeutral<IRewardedAds>(std::make_unique<NeutralRewardedAds>());
+}
 
 void BagServices::Reset() {
-  waveBuffs_ = nullptr;
-  startBuffs_ = nullptr;
-  battleRun_ = nullptr;
-  rewardedAds_ = nullptr;
-  presentation_ = nullptr;
-  neutralWaveBuffs_ = std::make_unique<NeutralWaveBuffs>();
+  WithdrawAll();
+  InstallNeutrals();
 }
 
 }  // namespace Quorvane

@@ -1,5 +1,7 @@
 #pragma once
 // What the tray asks of the running battle (InGameBattle).
+//
+// Neutral default: the run is not the player's first battle.
 
 namespace Quorvane {
 

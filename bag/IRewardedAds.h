@@ -1,6 +1,7 @@
 #pragma once
-// Rewarded ads (QvMaxProp) and the ad-removal entitlement (ShopSystem), as the board's ad tiles and the
-// tray's ad piece use them.
+// Rewarded ads (QvMaxProp), as the board's ad tiles use them.
+//
+// Neutral default: no ad can be shown, so nothing is earned (the result is false at once, noted in the log).
 
 #include <functional>
 
@@ -14,8 +15,6 @@ class IRewardedAds {
   // Shows a rewarded ad of that placement; result runs at most once, on the main thread, with true when
   // the reward was earned.
   virtual void ShowRewardAD(ProjectUtility::AdRewardType placement, std::function<void(bool)> result) = 0;
-  // Whether the player owns the rewarded-ad removal (then the ad events are not sent).
-  virtual bool RewardNoAds() = 0;
 };
 
 }  // namespace Quorvane

@@ -1,6 +1,8 @@
 #pragma once
 // The run's chosen start buff (StartBuffSystem of the battle), which the tray's night-end sale asks for
 // its money multiplier.
+//
+// Neutral default: the run has no start buff (0).
 
 #include <cstdint>
 

@@ -1,6 +1,8 @@
 #pragma once
 // The run's wave buffs (StartWeaponSystem of the battle): a placed buff piece adds the attack and critical
 // values of its row, and takes them off again when it leaves the board.
+//
+// Neutral default: nothing is counted (noted in the log once).
 
 #include <cstdint>
 

@@ -19,8 +19,8 @@ constexpr int32_t kMoneyX2 = 3;  // the StartAdsInfo type of the money start buf
 // The coin-gain percent of the training room and the equipped cards, as multipliers or additions.
 double CoinGainPercent(bool multi) {
   const GameRoot* root = GameRoot::GetInstance();
-  const WorkshopSystem* room = root != nullptr ? root->Get<WorkshopSystem>(WorkshopSystem::kName) : nullptr;
-  const CardSystem* cards = root != nullptr ? root->Get<CardSystem>(CardSystem::kName) : nullptr;
+  const WorkshopSystem* room = root != nullptr ? root->Get<WorkshopSystem>() : nullptr;
+  const CardSystem* cards = root != nullptr ? root->Get<CardSystem>() : nullptr;
   const double neutral = multi ? 1.0 : 0.0;
   const double training = room != nullptr ? room->GetBuffValue(kCoinGain, multi) : neutral;
   const double card = cards != nullptr ? cards->GetCardbuff(kCoinGain, multi, true) : neutral;
@@ -40,7 +40,7 @@ engine::BigInteger MergeSalePrice::HandSale(const WeaponInfoData& row) { return 
 
 engine::BigInteger MergeSalePrice::NightEndSale(const WeaponInfoData& row) {
   const engine::BigInteger price = Apply(row.price, CoinGainPercent(false));
-  const int32_t m = BagServices::Get().StartBuffs().CurStartGetBuff(kMoneyX2);
+  const int32_t m = BagServices::Get().Service<IStartBuffs>().CurStartGetBuff(kMoneyX2);
   return m >= 2 ? price * m : price;
 }
 

@@ -12,6 +12,7 @@
 #include "bag/MergeWeaponGroup.h"
 #include "core/Config.h"
 #include "core/RootAnalytics.h"
+#include "core/RootServices.h"
 #include "data/IUserDataMode.h"
 #include "data/ProjectUtility.h"
 #include "data/UserDataSystem.h"
@@ -148,7 +149,7 @@ void MergeTileComponent::OnClickAds() {
   engine::Ref<MergeTileComponent> self(this);
   engine::Ref<Quorvane::MergeTileGroup> boardRef(board);
   const uint64_t run = board->RunGeneration();
-  BagServices::Get().RewardedAds().ShowRewardAD(ProjectUtility::AdRewardType::AdBag, [self, boardRef, run](bool ok) {
+  BagServices::Get().Service<IRewardedAds>().ShowRewardAD(ProjectUtility::AdRewardType::AdBag, [self, boardRef, run](bool ok) {
     MergeTileComponent* tile = self.Get();
     Quorvane::MergeTileGroup* group = boardRef.Get();
     // An ad that reports after the tile went, or after a new run rebuilt the board, opens nothing.
@@ -163,7 +164,7 @@ void MergeTileComponent::OnClickAds() {
     IUserDataMode& mode = store->ActiveMode();
     mode.InGameData().InGameAdBagCountList.push_back(tile->TileOrder);
     ProjectUtility::ConsumeAdlog(ProjectUtility::AdRewardType::AdBag, ProjectUtility::AdSkipType::Ads);
-    if (!BagServices::Get().RewardedAds().RewardNoAds()) {
+    if (!RootServices::Get().Service<IShopService>().RewardNoAds()) {
       SendRootEvent("m_ads_bag", {{"stage", mode.StageData().StageIdx}});
     }
   });

@@ -36,9 +36,9 @@ namespace {
 constexpr auto kAddBagCount = static_cast<int32_t>(Config::WorkShopIdx::AddBagCount);
 
 template <class T>
-T* RootSystemOf(const char* name) {
+T* RootSystemOf() {
   const GameRoot* root = GameRoot::GetInstance();
-  return root != nullptr ? root->Get<T>(name) : nullptr;
+  return root != nullptr ? root->Get<T>() : nullptr;
 }
 
 }  // namespace
@@ -101,7 +101,7 @@ void MergeTileGroup::Init(IMergeInventory& mergeinventory) {
   if (mode == nullptr) return;
   StageData& stage = mode->StageData();
 
-  const CardSystem* cards = RootSystemOf<CardSystem>(CardSystem::kName);
+  const CardSystem* cards = RootSystemOf<CardSystem>();
   const double extra = cards != nullptr ? cards->GetCardbuff(kAddBagCount, false, true) : 0.0;
   int32_t slotCount = UnitSystem::DefaultBagCount + static_cast<int32_t>(std::clamp(std::trunc(extra), -1e6, 1e6));
   const BagSlotInfoData* row = SlotRow(slotCount);
@@ -171,7 +171,7 @@ void MergeTileGroup::OnNightChanged(bool night) {
 }
 
 bool MergeTileGroup::IsShowAdTile() const {
-  const UnitCardSystem* unitCards = RootSystemOf<UnitCardSystem>("UnitCardSystem");
+  const UnitCardSystem* unitCards = RootSystemOf<UnitCardSystem>();
   const int percent = unitCards != nullptr ? unitCards->bag_slot_open_percent() : 0;
   return percent >= engine::Random::Range(0, 100);
 }

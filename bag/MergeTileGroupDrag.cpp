@@ -3,7 +3,6 @@
 
 #include <vector>
 
-#include "bag/BagServices.h"
 #include "bag/BagSound.h"
 #include "bag/IMergeInventory.h"
 #include "bag/IMergeStatusGroup.h"
@@ -18,6 +17,7 @@
 #include "core/GameRoot.h"
 #include "core/RootAnalytics.h"
 #include "data/IUserDataMode.h"
+#include "data/ProjectUtility.h"
 #include "data/UserDataSystem.h"
 #include "data/tables/WeaponInfoData.h"
 #include "engine/input/EventSystem.h"
@@ -67,7 +67,7 @@ void MergeTileGroup::IsPointerOverUIElement() {
   const int pointer = drag.PointerId();
   if (dragged == nullptr || pointer < 0 || !engine::Input::Held(pointer)) return;
   const std::vector<engine::RaycastResult> hits =
-      engine::EventSystem::current().RaycastAll(engine::Input::Position(pointer));
+      engine::EventSystem::Instance().RaycastAll(engine::Input::Position(pointer));
 
   IsTargetTile = false;
   const MergeTileComponent* target = TargetTile.Get();
@@ -124,7 +124,7 @@ void MergeTileGroup::ReleaseSequence(int pointerId) {
   if (GameRoot* root = GameRoot::GetInstance()) {
     root->WaitTimeAndCallback(kSecondDropCheckDelay, again);
   } else {
-    StartRoutine(GameRoot::waitTimeAndCallback(kSecondDropCheckDelay, again));
+    StartRoutine(GameRoot::WaitTimeAndCallbackRoutine(kSecondDropCheckDelay, again));
   }
 }
 
@@ -158,9 +158,13 @@ void MergeTileGroup::SellWeapon() {
   dragged->gameObject()->SetActive(false);
   if (const WeaponInfoData* row = WeaponRows::Find(dragged->WeaponIdx, dragged->WeaponLevel)) {
     const engine::BigInteger price = MergeSalePrice::HandSale(*row);
-    BagServices::Get().Presentation().FlyMoney(dragged->transform()->position(), price, false, {});
+    constexpr auto kMoney = static_cast<int32_t>(Config::CurrencyID::Money);
+    constexpr auto kCurrency = static_cast<int32_t>(Config::RewardType::Currency);
+    // The flight only shows the money; the sale pays at once.
+    ProjectUtility::PlayGoodsEffect(dragged->transform()->position(), kCurrency, kMoney, 0, price, false, nullptr, 0, {},
+                                    false, false);
     if (UserDataSystem* store = ProjectUtility::Store()) {
-      store->SetReward(Config::RewardType::Currency, static_cast<int32_t>(Config::CurrencyID::Money), price, true);
+      store->SetReward(Config::RewardType::Currency, kMoney, price, true);
     }
   }
   drag.EndDrag();

@@ -10,7 +10,9 @@
 #include "bag/WeaponRows.h"
 #include "battle/WeaponBookSystem.h"
 #include "core/Config.h"
+#include "core/EffectSystem.h"
 #include "core/GameRoot.h"
+#include "core/effects/LuckTextEffect.h"
 #include "data/IUserDataMode.h"
 #include "data/ProjectUtility.h"
 #include "data/UserDataSystem.h"
@@ -41,7 +43,7 @@ IUserDataMode* ActiveMode() {
 
 void AddToWeaponBook(int32_t weaponidx, int32_t level) {
   const GameRoot* root = GameRoot::GetInstance();
-  WeaponBookSystem* book = root != nullptr ? root->Get<WeaponBookSystem>(WeaponBookSystem::kName) : nullptr;
+  WeaponBookSystem* book = root != nullptr ? root->Get<WeaponBookSystem>() : nullptr;
   if (book != nullptr && book->FindWeaponData(weaponidx, level) == nullptr) book->AddWeaponBookData(weaponidx, level);
 }
 
@@ -234,7 +236,7 @@ void MergeWeaponComponent::EnterBoard(int32_t anchorOrder) {
   if (row == nullptr) return;
   for (size_t i = 0; i < row->type.size() && i < row->value.size(); ++i) {
     if (row->type[i] != kAttackBuff && row->type[i] != kCriticalBuff) continue;
-    BagServices::Get().WaveBuffs().AddWaveBuff(row->type[i], row->value[i]);
+    BagServices::Get().Service<IWaveBuffs>().AddWaveBuff(row->type[i], row->value[i]);
     placedBuffs_.emplace_back(row->type[i], row->value[i]);
   }
 }
@@ -251,7 +253,7 @@ void MergeWeaponComponent::LeaveBoard() {
   EquipTileComponentList.clear();
   if (IUserDataMode* mode = ActiveMode()) mode->BagData().RemoveWeaponData(EquipTileOrder);
   // Exactly what the placement added: a merge since then changed the level, not the buffs.
-  for (const auto& [type, value] : placedBuffs_) BagServices::Get().WaveBuffs().RemoveBuff(type, value);
+  for (const auto& [type, value] : placedBuffs_) BagServices::Get().Service<IWaveBuffs>().RemoveBuff(type, value);
   placedBuffs_.clear();
 }
 
@@ -262,19 +264,29 @@ void MergeWeaponComponent::LuckyWeaponCheck() {
   const bool lucky =
       row->grade == 3 || (row->grade == 2 && tray != nullptr && tray->HasPlacedPiece(WeaponIdx, WeaponLevel));
   if (!lucky) return;
-  IBagPresentation& presentation = BagServices::Get().Presentation();
   if (engine::GameObject* label = LuckyEffect.Get()) {
     label->SetActive(false);
     label->SetActive(true);
-    presentation.ReplayLuckyText(label);
+    if (auto* effect = label->GetComponent<LuckTextEffect>()) effect->PlayAnim();
     label->transform()->SetPosition(transform()->position());
     label->SetAsLastSibling();
   } else {
-    engine::Ref<MergeWeaponComponent> self(this);
-    presentation.ShowLuckyText(transform()->position(), tray != nullptr ? tray->transform() : nullptr,
-                               [self](engine::GameObject* shown) {
-                                 if (MergeWeaponComponent* piece = self.Get()) piece->LuckyEffect = shown;
-                               });
+    const GameRoot* root = GameRoot::GetInstance();
+    EffectSystem* effects = root != nullptr ? root->Get<EffectSystem>() : nullptr;
+    if (effects != nullptr) {
+      engine::Ref<MergeWeaponComponent> self(this);
+      engine::Ref<MergeWeaponGroup> trayRef(WeaponGroup);
+      effects->MultiPlay<LuckTextEffect>(transform()->position(), [self, trayRef](LuckTextEffect* effect) {
+        MergeWeaponComponent* piece = self.Get();
+        if (piece == nullptr || effect == nullptr) return;
+        engine::GameObject* shown = effect->gameObject();
+        piece->LuckyEffect = shown;
+        shown->SetActive(true);
+        if (MergeWeaponGroup* group = trayRef.Get()) shown->SetParent(group->gameObject(), true);
+        shown->SetAsLastSibling();
+        effect->PlayAnim();
+      });
+    }
   }
   luckyTimer_.Stop();
   engine::Ref<MergeWeaponComponent> self(this);

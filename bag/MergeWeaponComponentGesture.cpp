@@ -118,7 +118,7 @@ void MergeWeaponComponent::OnPointerUp(const engine::PointerEventData& e) {
 
 void MergeWeaponComponent::OpenTapPopup() {
   GameRoot* root = GameRoot::GetInstance();
-  UISystem* ui = root != nullptr ? root->Get<UISystem>("UISystem") : nullptr;
+  UISystem* ui = root != nullptr ? root->Get<UISystem>() : nullptr;
   if (ui == nullptr) return;
   if (IsAdWeapon) {
     ui->OpenUI<PopupAddItem>();

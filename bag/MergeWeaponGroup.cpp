@@ -17,6 +17,7 @@
 #include "bag/WeaponSystem.h"
 #include "core/GameRoot.h"
 #include "core/RootAnalytics.h"
+#include "core/RootServices.h"
 #include "data/IUserDataMode.h"
 #include "data/ProjectUtility.h"
 #include "data/UserDataSystem.h"
@@ -44,7 +45,7 @@ IUserDataMode* ActiveMode() {
 
 const WeaponSystem* Weapons() {
   const GameRoot* root = GameRoot::GetInstance();
-  return root != nullptr ? root->Get<WeaponSystem>(WeaponSystem::kName) : nullptr;
+  return root != nullptr ? root->Get<WeaponSystem>() : nullptr;
 }
 
 bool Shown(const MergeWeaponComponent& piece) { return piece.gameObject()->activeSelf(); }
@@ -217,7 +218,7 @@ void MergeWeaponGroup::FristEquipWeapon(int32_t weaponidx, int32_t weaponlevel) 
   piece->gameObject()->SetActive(true);
   piece->Set(weaponidx, weaponlevel, ItemRoot.Get(), this, false);
   inventory->DragState().CurSelectMergeWeaponComponent = piece;
-  const bool firstBattle = BagServices::Get().BattleRun().IsFirstStartBattle() && board->SlotCount() == 9;
+  const bool firstBattle = BagServices::Get().Service<IBattleRun>().IsFirstStartBattle() && board->SlotCount() == 9;
   const int32_t anchor = firstBattle ? kFirstBattleAnchor : kStartAnchor;
   board->TargetTile = board->FindOrderTile(anchor);
   board->CheckTileUnit();
@@ -292,7 +293,7 @@ void MergeWeaponGroup::AdWeaponCheck() {
   MergeWeaponComponent* piece = TakePiece(offer->WeaponIdx, offer->Level, true);
   if (piece == nullptr) return;
   const IUserDataMode* mode = ActiveMode();
-  if (!BagServices::Get().RewardedAds().RewardNoAds()) {
+  if (!RootServices::Get().Service<IShopService>().RewardNoAds()) {
     SendRootEvent("m_ads_weapon", {{"stage", mode != nullptr ? mode->StageData().StartWaveStageIdx : 0},
                                    {"idx", offer->WeaponIdx},
                                    {"lv", offer->Level},
@@ -317,8 +318,10 @@ bool MergeWeaponGroup::NightEndWeaponSell(std::function<void()> action) {
     if (piece == nullptr || !Shown(*piece) || !piece->EquipTileComponentList.empty()) continue;
     const WeaponInfoData* row = WeaponRows::Find(piece->WeaponIdx, piece->WeaponLevel);
     if (row == nullptr) continue;  // kept in the tray, unsold
-    BagServices::Get().Presentation().FlyMoney(piece->transform()->position(), MergeSalePrice::NightEndSale(*row),
-                                               true, runOnce);
+    // The flight pays as it starts; the counter catches up when it lands.
+    ProjectUtility::PlayGoodsEffect(piece->transform()->position(), static_cast<int32_t>(Config::RewardType::Currency),
+                                    static_cast<int32_t>(Config::CurrencyID::Money), 0,
+                                    MergeSalePrice::NightEndSale(*row), false, runOnce);
     piece->gameObject()->SetActive(false);
     sold = true;
   }

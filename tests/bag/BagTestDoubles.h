@@ -1,8 +1,7 @@
 #pragma once
 // Stand-ins the bag tests register with BagServices and hand to the board and the tray: a bag screen that
 // records what the pieces ask of it, a stat panel that counts its calls, wave buffs kept as totals the
-// way the battle keeps them, scripted rewarded ads, a start buff of a chosen value, and money flights
-// that land when the test says so.
+// way the battle keeps them, scripted rewarded ads and battle, and a start buff of a chosen value.
 
 #include <functional>
 #include <map>
@@ -123,45 +122,8 @@ class ScriptedAds final : public IRewardedAds {
     asked.push_back(placement);
     if (result) result(earns);
   }
-  bool RewardNoAds() override { return noAds; }
   bool earns = true;
-  bool noAds = false;
   std::vector<ProjectUtility::AdRewardType> asked;
-};
-
-// Money flights that land when Land() is called: the grant of a granting flight comes first, as the
-// shared reward flight does it.
-class HeldFlights final : public IBagPresentation {
- public:
-  struct Flight {
-    engine::BigInteger amount;
-    bool grant = false;
-    std::function<void()> onEnd;
-  };
-  void ShowLuckyText(engine::Vec3, engine::Transform*, std::function<void(engine::GameObject*)> loaded) override {
-    ++luckyLabels;
-    if (loaded) loaded(nullptr);
-  }
-  void ReplayLuckyText(engine::GameObject*) override { ++luckyLabels; }
-  void FlyMoney(engine::Vec3, const engine::BigInteger& amount, bool grant, std::function<void()> onEnd) override {
-    if (grant) {
-      if (UserDataSystem* store = ProjectUtility::Store()) {
-        store->SetReward(Config::RewardType::Currency, static_cast<int32_t>(Config::CurrencyID::Money), amount, false);
-      }
-    }
-    flights.push_back({amount, grant, std::move(onEnd)});
-  }
-  void Land() {
-    auto landing = std::move(flights);
-    flights.clear();
-    for (auto& f : landing) {
-      landed.push_back(f.amount);
-      if (f.onEnd) f.onEnd();
-    }
-  }
-  std::vector<Flight> flights;
-  std::vector<engine::BigInteger> landed;
-  int luckyLabels = 0;
 };
 
 }  // namespace Quorvane::test

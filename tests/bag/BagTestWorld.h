@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -26,6 +27,7 @@
 #include "battle/CardWorkshopRegistration.h"
 #include "battle/UnitCardSystem.h"
 #include "core/Config.h"
+#include "core/EffectSystem.h"
 #include "core/CoreComponents.h"
 #include "core/Define.h"
 #include "core/GameRoot.h"
@@ -33,7 +35,7 @@
 #include "core/Tables.h"
 #include "core/UISystem.h"
 #include "data/CardData.h"
-#include "data/DataHooks.h"
+#include "data/DataServices.h"
 #include "data/DataRegistration.h"
 #include "data/EquipCardData.h"
 #include "data/IUserDataMode.h"
@@ -49,7 +51,8 @@
 #include "tests/bag/BagTestDoubles.h"
 #include "tests/core/CoreTestSupport.h"
 #include "tests/core/ScreenTestSupport.h"
-#include "tests/engine/support/TempAssets.h"
+#include "tests/core/RootServiceFakes.h"
+#include "tests/support/TempAssets.h"
 
 namespace Quorvane::test {
 
@@ -122,8 +125,10 @@ class BagWorld : public ::testing::Test {
   void TearDown() override {
     BagServices::Get().Reset();
     GameRoot::ResetProcessState();
+    cardWorkshopRegistration.reset();
+    dataRegistration.reset();
+    DataServices::Get().Reset();
     RootServices::Get().Reset();
-    DataHooks::Reset();
   }
 
   // Loads the tables and builds the root, a new player's store and the host. Call once, first.
@@ -137,14 +142,17 @@ class BagWorld : public ::testing::Test {
     CopyShipped("templates/UI/Popup/PopupWeaponInfo.json");
     CopyShipped("templates/UI/Popup/PopupAddItem.json");
     CopyShipped("templates/UI/Popup/PopupMoneyNotEnough.json");
+    CopyShipped("templates/Effect/LuckTextEffect.json");
+    CopyShipped("anim/Effect/LuckText.json");
     dir.Write("templates/Test/BagHost.json", kHostTemplate);
 
     auto& registry = engine::ComponentRegistry::Instance();
     RegisterCoreComponents(registry);
-    RegisterData();
+    dataRegistration.emplace();
     RegisterBattle();
-    RegisterCardWorkshop();
+    cardWorkshopRegistration.emplace();
     RegisterBag();
+    RootServices::Get().Register<IAnalytics>(&analytics);
     registry.Register<TestMergeInventory>("TestMergeInventory");
     RunCreate<Tables>(engine);
     ASSERT_NE(Tables::Instance(), nullptr);
@@ -154,21 +162,22 @@ class BagWorld : public ::testing::Test {
     root = engine::GameObject::Create("GameRoot")->AddComponent<GameRoot>();
     root->SetEnabled(false);  // no boot: the test drives the systems
     GameRoot::SetInstance(root);
-    store = root->Get<UserDataSystem>(UserDataSystem::kName);
-    weapons_ = root->Get<WeaponSystem>(WeaponSystem::kName);
+    store = root->Get<UserDataSystem>();
+    weapons_ = root->Get<WeaponSystem>();
     ASSERT_NE(store, nullptr);
     ASSERT_NE(weapons_, nullptr) << "the root should build WeaponSystem from the bag's factory";
     store->Load();
     for (const char* name : {"CardSystem", "UnitCardSystem", "WeaponSystem"}) root->System(name)->Initialize();
-    ui = root->Get<UISystem>("UISystem");
+    ui = root->Get<UISystem>();
     roots.HandTo(*ui);
+    root->Get<EffectSystem>()->SetLayers(root->gameObject(), roots.main->transform(),
+                                         roots.world->GetComponent<engine::Canvas>());
 
     BagServices& services = BagServices::Get();
-    services.Register(static_cast<IWaveBuffs*>(&buffs));
-    services.Register(static_cast<IStartBuffs*>(&startBuffs));
-    services.Register(static_cast<IBattleRun*>(&battle));
-    services.Register(static_cast<IRewardedAds*>(&ads));
-    services.Register(static_cast<IBagPresentation*>(&flights));
+    services.Register<IWaveBuffs>(&buffs);
+    services.Register<IStartBuffs>(&startBuffs);
+    services.Register<IBattleRun>(&battle);
+    services.Register<IRewardedAds>(&ads);
 
     engine::GameObject* hostObject = engine.assets().Instantiate("Test/BagHost");
     ASSERT_NE(hostObject, nullptr);
@@ -204,7 +213,7 @@ class BagWorld : public ::testing::Test {
   engine::Vec2 TileSpot(int order) const { return ScreenOf(Tile(order)->GetTileImg()); }
   engine::Vec2 SellSpot() const { return engine::GameObject::FindByName("SellBtn")->transform()->position().xy(); }
 
-  engine::EventSystem& events() { return engine::EventSystem::current(); }
+  engine::EventSystem& events() { return engine::EventSystem::Instance(); }
   // Presses a piece, holds it past the drag threshold, moves the finger to `to` in steps (a few frames on
   // the last spot, as a hand rests before lifting) and leaves it held.
   void PressAndDrag(MergeWeaponComponent* piece, engine::Vec2 to, int pointer = 0) {
@@ -282,7 +291,9 @@ class BagWorld : public ::testing::Test {
   FixedStartBuffs startBuffs;
   ScriptedBattleRun battle;
   ScriptedAds ads;
-  HeldFlights flights;
+  RecordingAnalytics analytics;
+  std::optional<DataRegistration> dataRegistration;
+  std::optional<CardWorkshopRegistration> cardWorkshopRegistration;
 
  private:
   void CopyShipped(const std::string& relative) {

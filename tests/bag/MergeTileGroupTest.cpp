@@ -116,8 +116,6 @@ TEST_F(MergeTileGroupTest, AnAdTileOpenedByAWatchedAdStaysOpenInTheContinuedRunO
     if (t->AdsBtn->gameObject()->activeSelf()) offered = t.Get();
   }
   ASSERT_NE(offered, nullptr);
-  std::vector<std::string> events;
-  RootServices::Get().hooks.analytics = [&](const std::string& name, const QvParameters&) { events.push_back(name); };
 
   ads.earns = false;
   offered->AdsBtn->Invoke();
@@ -128,7 +126,7 @@ TEST_F(MergeTileGroupTest, AnAdTileOpenedByAWatchedAdStaysOpenInTheContinuedRunO
   EXPECT_TRUE(offered->GetTileImg()->gameObject()->activeSelf());
   EXPECT_FALSE(offered->AdsBtn->gameObject()->activeSelf());
   EXPECT_EQ(mode().InGameData().InGameAdBagCountList, (std::vector<int32_t>{offered->TileOrder}));
-  EXPECT_NE(std::find(events.begin(), events.end(), "m_ads_bag"), events.end());
+  EXPECT_EQ(analytics.Named("m_ads_bag").size(), 1u);
 
   host->InitRun();  // the run continued after a restart
   EXPECT_TRUE(offered->IsOpen);

@@ -22,9 +22,6 @@ class MergeWeaponGestureTest : public test::BagWorld {
     BagWorld::SetUp();
     Build();
     InitRunWithAdTilesOpen({7, 8, 9});
-    RootServices::Get().hooks.analytics = [this](const std::string& name, const QvParameters&) {
-      events_.push_back(name);
-    };
   }
   // A tray piece of a weapon, laid out and at rest.
   MergeWeaponComponent* TrayWeapon(int weaponIdx, int level = 1) {
@@ -45,13 +42,11 @@ class MergeWeaponGestureTest : public test::BagWorld {
     }
     Frames(3);
   }
-  int Count(const std::string& event) const { return static_cast<int>(std::count(events_.begin(), events_.end(), event)); }
+  int Count(const std::string& event) const { return static_cast<int>(analytics.Named(event).size()); }
   bool WeaponInfoShown() {
     auto* popup = ui->GetUI<PopupWeaponInfo>();
     return popup != nullptr && popup->gameObject()->activeSelf();
   }
-
-  std::vector<std::string> events_;
 };
 
 TEST_F(MergeWeaponGestureTest, AQuickTapOpensTheWeaponInformationByDayAndByNight) {
@@ -201,8 +196,6 @@ TEST_F(MergeWeaponGestureTest, DroppingOnTheSellButtonSellsForTwiceThePriceWitho
   DragTo(piece, SellSpot());
   EXPECT_FALSE(piece->gameObject()->activeSelf());
   EXPECT_EQ(Money(), engine::BigInteger(10));
-  ASSERT_EQ(flights.flights.size(), 1u);
-  EXPECT_FALSE(flights.flights[0].grant) << "the hand sale pays at once; its flight only shows it";
   EXPECT_TRUE(tray->TrayPieces().empty());
 }
 

@@ -18,9 +18,6 @@ class MergeWeaponGroupTest : public test::BagWorld {
     Build();
     host->InitRun();
     mode().StageData().WaveIdxProperty.SetValue(1);  // the grade weights are then the rows' base values
-    RootServices::Get().hooks.analytics = [this](const std::string& name, const QvParameters& params) {
-      events_.push_back({name, params});
-    };
   }
   std::vector<float> Slots() const {
     std::vector<float> x;
@@ -29,9 +26,8 @@ class MergeWeaponGroupTest : public test::BagWorld {
     return x;
   }
   int64_t Param(const std::string& event, const std::string& key) const {
-    for (const auto& [name, params] : events_) {
-      if (name != event) continue;
-      for (const QvParameter& p : params) {
+    for (const test::RecordedEvent* e : analytics.Named(event)) {
+      for (const QvParameter& p : e->params) {
         if (p.key == key) return p.value;
       }
     }
@@ -39,8 +35,6 @@ class MergeWeaponGroupTest : public test::BagWorld {
   }
   // The weapon system again, after a Define change.
   void Recreate() { weapons_->Create(); }
-
-  std::vector<std::pair<std::string, QvParameters>> events_;
 };
 
 TEST_F(MergeWeaponGroupTest, TheTrayLaysOutOneTwoOrManyPieces) {
@@ -71,11 +65,9 @@ TEST_F(MergeWeaponGroupTest, TheNightEndSaleOfFivePiecesWithTheMoneyDoublerPaysE
   unknown->InfoSet(1, 9);  // a level without a row: kept, unsold
   int ended = 0;
   ASSERT_TRUE(tray->NightEndWeaponSell([&] { ++ended; }));
-  EXPECT_EQ(flights.flights.size(), 5u);
   EXPECT_EQ(Money(), engine::BigInteger(50)) << "five pieces of price 5, doubled";
-  EXPECT_EQ(ended, 0) << "the action waits for the first flight to land";
-  flights.Land();
-  EXPECT_EQ(ended, 1) << "and runs once, however many land";
+  Seconds(1);
+  EXPECT_EQ(ended, 1) << "the action runs once, however many flights end";
   EXPECT_EQ(tray->TrayPieces().size(), 1u);
   EXPECT_EQ(tray->TrayPieces().front(), unknown);
   EXPECT_EQ(PlacedCount(), 1u);
@@ -147,7 +139,7 @@ TEST_F(MergeWeaponGroupTest, TheAdPieceIsTheRolledOfferOrALevelTwoFallbackOrNoth
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     tray->Init(*host);
-    events_.clear();
+    analytics.events.clear();
     engine::Random::Script(c.script);
     tray->AdWeaponCheck();
     const auto pieces = tray->TrayPieces();
@@ -205,15 +197,25 @@ TEST_F(MergeWeaponGroupTest, AContinuedRunPlacesTheSnapshotsPiecesAgainAndNothin
 
 TEST_F(MergeWeaponGroupTest, AnEnemyDropsLuckyLabelWaitsForTheNightAndASupplyPicksShowsAtOnce) {
   tray->AddGachaWeapon(13, 1, true);  // grade 3: lucky
-  EXPECT_EQ(flights.luckyLabels, 0);
+  MergeWeaponComponent* dropped = tray->TrayPieces().back();
+  Frames(2);
+  EXPECT_EQ(dropped->LuckyEffect, nullptr);
   EXPECT_EQ(host->nightActions.size(), 1u);
   host->RunNightActions();
-  EXPECT_EQ(flights.luckyLabels, 1);
+  Frames(2);
+  ASSERT_NE(dropped->LuckyEffect, nullptr);
+  EXPECT_TRUE(dropped->LuckyEffect->activeSelf());
+  Seconds(1.1);
+  EXPECT_FALSE(dropped->LuckyEffect->activeSelf()) << "the label goes a second later";
+
   tray->AddGachaWeapon(13, 1, false);
-  EXPECT_EQ(flights.luckyLabels, 2);
+  MergeWeaponComponent* picked = tray->TrayPieces().back();
+  Frames(2);
+  EXPECT_NE(picked->LuckyEffect, nullptr);
   tray->AddGachaWeapon(1, 1, false);  // grade 1: never lucky
-  EXPECT_EQ(flights.luckyLabels, 2);
-  EXPECT_EQ(tray->TrayPieces().size(), 3u);
+  MergeWeaponComponent* plain = tray->TrayPieces().back();
+  Frames(2);
+  EXPECT_EQ(plain->LuckyEffect, nullptr);
 }
 
 }  // namespace

@@ -23,14 +23,22 @@ TEST(PopupMoneyNotEnough, TheGemPriceIsATenthOfTheShortfallPlusOne) {
   for (const Case& c : cases) EXPECT_EQ(PopupMoneyNotEnough::GemCost(c.shortfall), c.gems) << c.shortfall;
 }
 
+// Analytics events in one list with the confirm actions, to show their order.
+class OrderedAnalytics final : public IAnalytics {
+ public:
+  explicit OrderedAnalytics(std::vector<std::string>& order) : order_(order) {}
+  void AllEvent(const std::string& name, const QvParameters&) override { order_.push_back("event " + name); }
+
+ private:
+  std::vector<std::string>& order_;
+};
+
 class PopupMoneyNotEnoughTest : public test::BagWorld {
  protected:
   void SetUp() override {
     BagWorld::SetUp();
     Build();
-    RootServices::Get().hooks.analytics = [this](const std::string& name, const QvParameters&) {
-      order_.push_back("event " + name);
-    };
+    RootServices::Get().Register<IAnalytics>(&ordered_);
   }
   PopupMoneyNotEnough* Open(int shortfall, PopupMoneyNotEnough::NotEnoughType type, int food = -1) {
     PopupMoneyNotEnough* shown = nullptr;
@@ -43,6 +51,7 @@ class PopupMoneyNotEnoughTest : public test::BagWorld {
     return shown;
   }
   std::vector<std::string> order_;
+  OrderedAnalytics ordered_{order_};
 };
 
 TEST_F(PopupMoneyNotEnoughTest, PayingTakesTheGemsThenCompletesThePurchaseThenHidesAndReports) {
