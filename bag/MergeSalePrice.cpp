@@ -36,7 +36,9 @@ engine::BigInteger MergeSalePrice::Apply(int32_t price, double percent) {
   return engine::BigInteger(price) * engine::BigInteger(static_cast<int64_t>(whole)) / 100;
 }
 
-engine::BigInteger MergeSalePrice::HandSale(const WeaponInfoData& row) { return Apply(row.price, CoinGainPercent(true)); }
+engine::BigInteger MergeSalePrice::HandSale(const WeaponInfoData& row) {
+  return Apply(row.price, CoinGainPercent(true));
+}
 
 engine::BigInteger MergeSalePrice::NightEndSale(const WeaponInfoData& row) {
   const engine::BigInteger price = Apply(row.price, CoinGainPercent(false));

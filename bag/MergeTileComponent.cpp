@@ -135,7 +135,8 @@ void MergeTileComponent::StartImageShake() {
   MergeWeaponComponent* held = EquipItemComponent.Get();
   Quorvane::MergeTileGroup* board = MergeTileGroup.Get();
   IMergeInventory* inventory = board != nullptr ? board->GetMergeInventory() : nullptr;
-  if (held == nullptr || inventory == nullptr || inventory->DragState().CurSelectMergeWeaponComponent == nullptr) return;
+  if (held == nullptr || inventory == nullptr || inventory->DragState().CurSelectMergeWeaponComponent == nullptr)
+    return;
   held->StartShaking();
 }
 
@@ -149,25 +150,26 @@ void MergeTileComponent::OnClickAds() {
   engine::Ref<MergeTileComponent> self(this);
   engine::Ref<Quorvane::MergeTileGroup> boardRef(board);
   const uint64_t run = board->RunGeneration();
-  BagServices::Get().Service<IRewardedAds>().ShowRewardAD(ProjectUtility::AdRewardType::AdBag, [self, boardRef, run](bool ok) {
-    MergeTileComponent* tile = self.Get();
-    Quorvane::MergeTileGroup* group = boardRef.Get();
-    // An ad that reports after the tile went, or after a new run rebuilt the board, opens nothing.
-    if (!ok || tile == nullptr || group == nullptr || group->RunGeneration() != run) return;
-    auto& closed = group->AdTileComponentList;
-    const auto it = std::find(closed.begin(), closed.end(), tile);
-    if (it == closed.end()) return;
-    closed.erase(it);
-    tile->OpenTile();
-    UserDataSystem* store = ProjectUtility::Store();
-    if (store == nullptr) return;
-    IUserDataMode& mode = store->ActiveMode();
-    mode.InGameData().InGameAdBagCountList.push_back(tile->TileOrder);
-    ProjectUtility::ConsumeAdlog(ProjectUtility::AdRewardType::AdBag, ProjectUtility::AdSkipType::Ads);
-    if (!RootServices::Get().Service<IShopService>().RewardNoAds()) {
-      SendRootEvent("m_ads_bag", {{"stage", mode.StageData().StageIdx}});
-    }
-  });
+  BagServices::Get().Service<IRewardedAds>().ShowRewardAD(
+      ProjectUtility::AdRewardType::AdBag, [self, boardRef, run](bool ok) {
+        MergeTileComponent* tile = self.Get();
+        Quorvane::MergeTileGroup* group = boardRef.Get();
+        // An ad that reports after the tile went, or after a new run rebuilt the board, opens nothing.
+        if (!ok || tile == nullptr || group == nullptr || group->RunGeneration() != run) return;
+        auto& closed = group->AdTileComponentList;
+        const auto it = std::find(closed.begin(), closed.end(), tile);
+        if (it == closed.end()) return;
+        closed.erase(it);
+        tile->OpenTile();
+        UserDataSystem* store = ProjectUtility::Store();
+        if (store == nullptr) return;
+        IUserDataMode& mode = store->ActiveMode();
+        mode.InGameData().InGameAdBagCountList.push_back(tile->TileOrder);
+        ProjectUtility::ConsumeAdlog(ProjectUtility::AdRewardType::AdBag, ProjectUtility::AdSkipType::Ads);
+        if (!RootServices::Get().Service<IShopService>().RewardNoAds()) {
+          SendRootEvent("m_ads_bag", {{"stage", mode.StageData().StageIdx}});
+        }
+      });
 }
 
 }  // namespace Quorvane

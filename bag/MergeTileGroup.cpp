@@ -214,15 +214,15 @@ void MergeTileGroup::CheckTileUnit() {
 
   const MergePieceShape* shape = MergePieceShapes::Find(row->weapon_type);
   const engine::Vec2 grid = anchor->GetTilePos();
-  const bool tintWhileCollecting = shape != nullptr && (shape->weaponType == 1 || shape->weaponType == 21 ||
-                                                        shape->weaponType == 22);
+  const bool tintWhileCollecting =
+      shape != nullptr && (shape->weaponType == 1 || shape->weaponType == 21 || shape->weaponType == 22);
   MergeTileComponent* anchorEntry = nullptr;
   if (shape != nullptr) {
     for (const MergeCell& cell : shape->cells) {
       const bool isAnchor = cell.dx == 0 && cell.dy == 0;
-      MergeTileComponent* tile = isAnchor && shape->weaponType != 35
-                                     ? anchor
-                                     : FindTile(grid.x + static_cast<float>(cell.dx), grid.y + static_cast<float>(cell.dy));
+      MergeTileComponent* tile = isAnchor && shape->weaponType != 35 ? anchor
+                                                                     : FindTile(grid.x + static_cast<float>(cell.dx),
+                                                                                grid.y + static_cast<float>(cell.dy));
       if (tile == nullptr) continue;
       SelectTileComponentList.emplace_back(tile);
       if (isAnchor) anchorEntry = tile;
@@ -309,13 +309,13 @@ void MergeTileGroup::PlacePicture(MergeWeaponComponent& piece, const MergeTileCo
   const WeaponInfoData* row = WeaponRows::Find(piece.WeaponIdx, piece.WeaponLevel);
   engine::RectTransform* rect = piece.Rect();
   if (row == nullptr || rect == nullptr) return;
-  const engine::Vec2 spot = MergePicturePlacement::Place(
-      row->weapon_type, SlotCount(), anchor.GetTilePos(), PictureSpot(anchor),
-      [this](engine::Vec2 grid) -> std::optional<engine::Vec2> {
-        const MergeTileComponent* tile = FindTile(grid.x, grid.y);
-        if (tile == nullptr) return std::nullopt;
-        return PictureSpot(*tile);
-      });
+  const engine::Vec2 spot =
+      MergePicturePlacement::Place(row->weapon_type, SlotCount(), anchor.GetTilePos(), PictureSpot(anchor),
+                                   [this](engine::Vec2 grid) -> std::optional<engine::Vec2> {
+                                     const MergeTileComponent* tile = FindTile(grid.x, grid.y);
+                                     if (tile == nullptr) return std::nullopt;
+                                     return PictureSpot(*tile);
+                                   });
   rect->SetAnchoredPosition(spot);
 }
 
@@ -324,7 +324,9 @@ bool MergeTileGroup::PlaceOnSelection(MergeWeaponComponent& piece, MergeTileComp
   if (!anchor.IsOpen || SelectTileComponentList.empty() || row == nullptr) {
     engine::Log::Warning("MergeTileGroup: weapon {} level {} cannot be placed on tile {} ({}); it goes to the tray",
                          piece.WeaponIdx, piece.WeaponLevel, anchor.TileOrder,
-                         row == nullptr ? "no WeaponInfo row" : !anchor.IsOpen ? "the tile is closed" : "no cell fits");
+                         row == nullptr   ? "no WeaponInfo row"
+                         : !anchor.IsOpen ? "the tile is closed"
+                                          : "no cell fits");
     return false;
   }
   piece.IsSetEquip = true;

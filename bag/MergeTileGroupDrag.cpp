@@ -161,8 +161,8 @@ void MergeTileGroup::SellWeapon() {
     constexpr auto kMoney = static_cast<int32_t>(Config::CurrencyID::Money);
     constexpr auto kCurrency = static_cast<int32_t>(Config::RewardType::Currency);
     // The flight only shows the money; the sale pays at once.
-    ProjectUtility::PlayGoodsEffect(dragged->transform()->position(), kCurrency, kMoney, 0, price, false, nullptr, 0, {},
-                                    false, false);
+    ProjectUtility::PlayGoodsEffect(dragged->transform()->position(), kCurrency, kMoney, 0, price, false, nullptr, 0,
+                                    {}, false, false);
     if (UserDataSystem* store = ProjectUtility::Store()) {
       store->SetReward(Config::RewardType::Currency, kMoney, price, true);
     }

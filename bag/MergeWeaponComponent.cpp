@@ -134,7 +134,7 @@ void MergeWeaponComponent::FollowCooldowns() {
 void MergeWeaponComponent::InfoSet(int32_t weaponidx, int32_t level) {
   WeaponIdx = weaponidx;
   WeaponLevel = level;
-  const engine::Ref<engine::Image> images[] = {DragImage,     WeaponImg,         WeaponCoolTimeImg,   EpicEffectImg,
+  const engine::Ref<engine::Image> images[] = {DragImage,          WeaponImg,       WeaponCoolTimeImg,   EpicEffectImg,
                                                EpicEffectImgInner, LegendEffectImg, LegendEffectImgInner};
   if (const WeaponInfoData* row = WeaponRows::Find(weaponidx, level)) {
     WeaponOffset = row->offset.size() >= 2
@@ -182,15 +182,15 @@ void MergeWeaponComponent::StartShaking() {
   // A shake already running is undone first, so the remembered place is never a shaken one.
   StopShaking(true);
   OriginalEquipPos = rect->anchoredPosition();
-  shakeTween_ = engine::ShakePosition(transform(), duration, strength, vibrato, randomness, true)
-                    .SetLoops(-1)
-                    .SetUpdate(true);
+  shakeTween_ =
+      engine::ShakePosition(transform(), duration, strength, vibrato, randomness, true).SetLoops(-1).SetUpdate(true);
 }
 
 void MergeWeaponComponent::StopShaking(bool isanchorinit) {
   if (!shakeTween_.IsActive()) return;
   shakeTween_.Kill();
-  if (engine::RectTransform* rect = Rect(); rect != nullptr && isanchorinit) rect->SetAnchoredPosition(OriginalEquipPos);
+  if (engine::RectTransform* rect = Rect(); rect != nullptr && isanchorinit)
+    rect->SetAnchoredPosition(OriginalEquipPos);
 }
 
 void MergeWeaponComponent::MergeEffect() {
@@ -204,8 +204,8 @@ void MergeWeaponComponent::SetImageColor(bool ismerge) {
   engine::Image* image = WeaponImg.Get();
   const Config* config = Config::Instance();
   if (image == nullptr) return;
-  image->color = config != nullptr ? config->GetImageColor(ismerge ? "DecoTopColor_13" : "BgColor_White")
-                                   : engine::Color::White();
+  image->color =
+      config != nullptr ? config->GetImageColor(ismerge ? "DecoTopColor_13" : "BgColor_White") : engine::Color::White();
 }
 
 void MergeWeaponComponent::SelectDone() {

@@ -63,8 +63,9 @@ void PopupMoneyNotEnough::OnClickReward() {
   store->SetReward(Config::RewardType::Currency, static_cast<int32_t>(Config::CurrencyID::Cash), -RewardCost, true);
   if (ConfirmAction) ConfirmAction();
   Hide();
-  ProjectUtility::ConsumeCashLog(RewardCost, Type == NotEnoughType::Food ? ProjectUtility::LogCostCashType::FoodReRoll
-                                                                         : ProjectUtility::LogCostCashType::WeaponReRoll);
+  ProjectUtility::ConsumeCashLog(RewardCost, Type == NotEnoughType::Food
+                                                 ? ProjectUtility::LogCostCashType::FoodReRoll
+                                                 : ProjectUtility::LogCostCashType::WeaponReRoll);
 }
 
 }  // namespace Quorvane

@@ -98,8 +98,8 @@ std::optional<AdSupplieWeaponData> WeaponSystem::AddAdWeapon(const MergeWeaponGr
   const int32_t startWeapon = mode->PlayerStartWeaponData().EquipWeaponIdx;
   std::vector<AdSupplieWeaponData> offers;
   for (const WeaponInfoData& row : weapons->DataList()) {
-    const bool candidate = row.weapon_idx == startWeapon ||
-                           std::find(owned.begin(), owned.end(), row.weapon_idx) != owned.end();
+    const bool candidate =
+        row.weapon_idx == startWeapon || std::find(owned.begin(), owned.end(), row.weapon_idx) != owned.end();
     if (!candidate || row.level >= 3) continue;
     // A grade-1 weapon is offered only as the twin of a piece already on the board.
     if (row.grade == 2 || row.grade == 3 || tray->HasPlacedPiece(row.weapon_idx, row.level)) {

@@ -65,7 +65,8 @@ TEST(BagTemplates, TheBoardTrayPieceAndShortfallPopupTemplatesLoad) {
     EXPECT_TRUE(c.bound(object));
     engine::Object::Destroy(object);
   }
-  EXPECT_EQ(std::string(PopupMoneyNotEnough::kUIPath.path), ScreenCatalog::FindScreen("PopupMoneyNotEnough")->path.path);
+  EXPECT_EQ(std::string(PopupMoneyNotEnough::kUIPath.path),
+            ScreenCatalog::FindScreen("PopupMoneyNotEnough")->path.path);
   EXPECT_FALSE(ScreenCatalog::FindScreen("PopupMoneyNotEnough")->plain);
 }
 

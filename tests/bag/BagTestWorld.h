@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <optional>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,16 +27,16 @@
 #include "battle/CardWorkshopRegistration.h"
 #include "battle/UnitCardSystem.h"
 #include "core/Config.h"
-#include "core/EffectSystem.h"
 #include "core/CoreComponents.h"
 #include "core/Define.h"
+#include "core/EffectSystem.h"
 #include "core/GameRoot.h"
 #include "core/RootServices.h"
 #include "core/Tables.h"
 #include "core/UISystem.h"
 #include "data/CardData.h"
-#include "data/DataServices.h"
 #include "data/DataRegistration.h"
+#include "data/DataServices.h"
 #include "data/EquipCardData.h"
 #include "data/IUserDataMode.h"
 #include "data/UserDataSystem.h"
@@ -50,8 +50,8 @@
 #include "engine/ui/RectTransform.h"
 #include "tests/bag/BagTestDoubles.h"
 #include "tests/core/CoreTestSupport.h"
-#include "tests/core/ScreenTestSupport.h"
 #include "tests/core/RootServiceFakes.h"
+#include "tests/core/ScreenTestSupport.h"
 #include "tests/support/TempAssets.h"
 
 namespace Quorvane::test {
@@ -298,7 +298,8 @@ class BagWorld : public ::testing::Test {
  private:
   void CopyShipped(const std::string& relative) {
     const char* env = std::getenv("DUNECRAWL_ASSETS");
-    const std::filesystem::path shipped = std::filesystem::path(env != nullptr ? env : DUNECRAWL_SOURCE_ASSETS) / relative;
+    const std::filesystem::path shipped =
+        std::filesystem::path(env != nullptr ? env : DUNECRAWL_SOURCE_ASSETS) / relative;
     std::ifstream in(shipped, std::ios::binary);
     ASSERT_TRUE(in.good()) << "missing shipped asset " << shipped;
     std::ostringstream text;
@@ -324,8 +325,9 @@ class BagWorld : public ::testing::Test {
               "unitcard_card_amount_max,3\n" +
                   extraDefine);
     dir.Write("tables/WeaponInfo.csv", WeaponCsv(weapons));
-    dir.Write("tables/WeaponGradeInfo.csv", "grade,base_value,wave_value,luck_value,price\n1,1000,0,0,0\n"
-                                            "2,100,20,10,0\n3,10,5,5,0\n");
+    dir.Write("tables/WeaponGradeInfo.csv",
+              "grade,base_value,wave_value,luck_value,price\n1,1000,0,0,0\n"
+              "2,100,20,10,0\n3,10,5,5,0\n");
     dir.Write("tables/BagSlotInfo.csv",
               "bag_slot,openslotorder,adopenslot\n9,1;2;3;4;5;6,7;8;9\n10,1;2;3;4;5;6;7,8;9;10\n"
               "11,1;2;3;4;5;6;7;8,9;10;11\n12,1;2;3;4;5;6;7;8;9,10;11;12\n");

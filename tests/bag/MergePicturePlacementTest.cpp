@@ -47,8 +47,8 @@ TEST(MergePicturePlacement, EachShapeDrawsItsPictureWhereItsTableSays) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const engine::Vec2 anchor = *Spot(c.slots, c.grid);
-    const engine::Vec2 at = MergePicturePlacement::Place(
-        c.shape, c.slots, c.grid, anchor, [&](engine::Vec2 grid) { return Spot(c.slots, grid); });
+    const engine::Vec2 at = MergePicturePlacement::Place(c.shape, c.slots, c.grid, anchor,
+                                                         [&](engine::Vec2 grid) { return Spot(c.slots, grid); });
     EXPECT_FLOAT_EQ(at.x, c.expected.x);
     EXPECT_FLOAT_EQ(at.y, c.expected.y);
   }

@@ -30,13 +30,13 @@ TEST_F(MergeSalePriceTest, SalesPayThePriceTimesTheCoinGainPercent) {
   };
   // The banner costs 10.
   const Case cases[] = {
-      {"no buff", 0, 0, 0, 20, 10},         // by hand 100 + 100 percent; at night's end the table price
-      {"card only", 1, 0, 0, 12, 2},        // 100 + 20 percent; 20 percent
-      {"card level 3", 3, 0, 0, 14, 4},     // 100 + 40; 40
-      {"training only", 0, 2, 0, 21, 11},   // 110 + 100; 110
-      {"both", 1, 2, 0, 13, 13},            // 110 + 20; 110 + 20
-      {"money doubler", 0, 0, 2, 20, 20},   // the night-end sale doubles
-      {"doubler of 1", 0, 0, 1, 20, 10},    // only 2 or more doubles
+      {"no buff", 0, 0, 0, 20, 10},        // by hand 100 + 100 percent; at night's end the table price
+      {"card only", 1, 0, 0, 12, 2},       // 100 + 20 percent; 20 percent
+      {"card level 3", 3, 0, 0, 14, 4},    // 100 + 40; 40
+      {"training only", 0, 2, 0, 21, 11},  // 110 + 100; 110
+      {"both", 1, 2, 0, 13, 13},           // 110 + 20; 110 + 20
+      {"money doubler", 0, 0, 2, 20, 20},  // the night-end sale doubles
+      {"doubler of 1", 0, 0, 1, 20, 10},   // only 2 or more doubles
   };
   const WeaponInfoData* banner = WeaponRows::Find(10, 1);
   ASSERT_NE(banner, nullptr);

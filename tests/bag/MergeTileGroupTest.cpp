@@ -61,7 +61,7 @@ TEST_F(MergeTileGroupTest, TheBoardSizeFollowsTheEquippedBagSlotCard) {
     size_t open;
   };
   const Case cases[] = {
-      {0, 9, 550, 430, 6}, {1, 10, 620, 430, 7}, {4, 10, 620, 430, 7},  // 1.75 extra tiles count as 1
+      {0, 9, 550, 430, 6},  {1, 10, 620, 430, 7}, {4, 10, 620, 430, 7},  // 1.75 extra tiles count as 1
       {5, 11, 620, 430, 8}, {9, 12, 620, 590, 9},
   };
   Build();
@@ -152,10 +152,10 @@ TEST_F(MergeTileGroupTest, EveryShapeFitsOnlyWhereAllItsCellsAreOpenTiles) {
     const char* name;
     int cardLevel;
     std::vector<int32_t> adOpened;
-    int centre;                 // an anchor where every shape but the long one fits
-    int longAnchor;             // where shape 45 (three across) fits
-    int edge;                   // a corner anchor
-    std::set<int> fitsAtEdge;   // the shapes that still fit there
+    int centre;                // an anchor where every shape but the long one fits
+    int longAnchor;            // where shape 45 (three across) fits
+    int edge;                  // a corner anchor
+    std::set<int> fitsAtEdge;  // the shapes that still fit there
   };
   const Board boards[] = {
       {"9 tiles", 0, {7, 8, 9}, 5, 4, 3, {1, 21, 34}},
@@ -178,13 +178,12 @@ TEST_F(MergeTileGroupTest, EveryShapeFitsOnlyWhereAllItsCellsAreOpenTiles) {
 
       // One of its cells (not the anchor) closed.
       board->SelectTileClear();
-      const MergeCell& other = shape.cells.size() > 1 && shape.cells[0].dx == 0 && shape.cells[0].dy == 0
-                                   ? shape.cells[1]
-                                   : shape.cells[0];
+      const MergeCell& other =
+          shape.cells.size() > 1 && shape.cells[0].dx == 0 && shape.cells[0].dy == 0 ? shape.cells[1] : shape.cells[0];
       if (shape.cells.size() > 1) {
         const engine::Vec2 grid = Tile(anchor)->GetTilePos();
-        MergeTileComponent* closed = board->FindTile(grid.x + static_cast<float>(other.dx),
-                                                     grid.y + static_cast<float>(other.dy));
+        MergeTileComponent* closed =
+            board->FindTile(grid.x + static_cast<float>(other.dx), grid.y + static_cast<float>(other.dy));
         ASSERT_NE(closed, nullptr);
         closed->IsOpen = false;
         board->TargetTile = Tile(anchor);

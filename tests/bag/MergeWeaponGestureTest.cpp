@@ -142,8 +142,7 @@ TEST_F(MergeWeaponGestureTest, ALevelThreeTwinOrATwinDroppedOffItsAnchorIsPushed
     int dropOn;
   };
   const Case cases[] = {
-      {"level 3 on its twin", 1, 3, 5, 5},
-      {"a rifle's lower cell", 2, 1, 2, 5},  // the placed rifle covers 2 and 5
+      {"level 3 on its twin", 1, 3, 5, 5}, {"a rifle's lower cell", 2, 1, 2, 5},  // the placed rifle covers 2 and 5
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

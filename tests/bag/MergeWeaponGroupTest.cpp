@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/RootServices.h"
+#include "engine/log/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/bag/BagTestWorld.h"
 
@@ -98,6 +99,16 @@ TEST_F(MergeWeaponGroupTest, ARerollReplacesTheUnplacedPiecesWithFreshLevelOnePi
   EXPECT_EQ(TrayPiece(10, 2), nullptr) << "an unlocked ad piece still waiting goes too";
   EXPECT_EQ(PlacedCount(), 1u) << "placed pieces stay";
   EXPECT_EQ(store->GetRecordCount(Config::RecordCountKeys::StageRerollCount), 1);
+}
+
+TEST_F(MergeWeaponGroupTest, ARerollWithNoWeaponToDrawEndsWithAnEmptyTray) {
+  mode().WeaponDatas().clear();
+  mode().PlayerStartWeaponData().EquipWeaponIdx = 0;
+  tray->SetSelectWeapon(1, 2);
+  engine::LogCapture log;
+  ASSERT_TRUE(tray->ReRollAction());
+  EXPECT_TRUE(tray->TrayPieces().empty());
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no owned level-1 weapon"));
 }
 
 TEST_F(MergeWeaponGroupTest, TheAdPieceChanceIsLuckOverTenPlusTheBaseValue) {

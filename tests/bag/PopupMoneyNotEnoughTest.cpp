@@ -19,7 +19,8 @@ TEST(PopupMoneyNotEnough, TheGemPriceIsATenthOfTheShortfallPlusOne) {
     int64_t shortfall;
     int32_t gems;
   };
-  const Case cases[] = {{1, 1}, {9, 1}, {10, 2}, {19, 2}, {20, 3}, {25, 3}, {0, 1}, {-5, 1}, {1000000000000, 2147483647}};
+  const Case cases[] = {
+      {1, 1}, {9, 1}, {10, 2}, {19, 2}, {20, 3}, {25, 3}, {0, 1}, {-5, 1}, {1000000000000, 2147483647}};
   for (const Case& c : cases) EXPECT_EQ(PopupMoneyNotEnough::GemCost(c.shortfall), c.gems) << c.shortfall;
 }
 
@@ -43,8 +44,8 @@ class PopupMoneyNotEnoughTest : public test::BagWorld {
   PopupMoneyNotEnough* Open(int shortfall, PopupMoneyNotEnough::NotEnoughType type, int food = -1) {
     PopupMoneyNotEnough* shown = nullptr;
     ui->OpenUI<PopupMoneyNotEnough>([&, shortfall, type, food](PopupMoneyNotEnough* popup) {
-      popup->Set(shortfall, [this] { order_.push_back("confirm gems " + std::to_string(store->Cash.Value())); }, type,
-                 food);
+      popup->Set(
+          shortfall, [this] { order_.push_back("confirm gems " + std::to_string(store->Cash.Value())); }, type, food);
       shown = popup;
     });
     Frames(3);
