@@ -2,8 +2,9 @@
 
 #include <cmath>
 
-#include "bag/BagServices.h"
 #include "battle/CardSystem.h"
+#include "battle/RootSystemOf.h"
+#include "battle/StartBuffSystem.h"
 #include "battle/WorkshopSystem.h"
 #include "core/Config.h"
 #include "core/GameRoot.h"
@@ -14,7 +15,6 @@ namespace Quorvane {
 namespace {
 
 constexpr auto kCoinGain = static_cast<int32_t>(Config::WorkShopIdx::CoinGain);
-constexpr int32_t kMoneyX2 = 3;  // the StartAdsInfo type of the money start buff
 
 // The coin-gain percent of the training room and the equipped cards, as multipliers or additions.
 double CoinGainPercent(bool multi) {
@@ -42,7 +42,8 @@ engine::BigInteger MergeSalePrice::HandSale(const WeaponInfoData& row) {
 
 engine::BigInteger MergeSalePrice::NightEndSale(const WeaponInfoData& row) {
   const engine::BigInteger price = Apply(row.price, CoinGainPercent(false));
-  const int32_t m = BagServices::Get().Service<IStartBuffs>().CurStartGetBuff(kMoneyX2);
+  const StartBuffSystem* startBuffs = RootSystemOf<StartBuffSystem>();
+  const int32_t m = startBuffs != nullptr ? startBuffs->CurStartGetBuff(StartBuffSystem::StartBuffType::MoneyX2) : 0;
   return m >= 2 ? price * m : price;
 }
 

@@ -15,6 +15,7 @@
 #include "bag/MergeWeaponComponent.h"
 #include "bag/WeaponRows.h"
 #include "battle/CardSystem.h"
+#include "battle/RootSystemOf.h"
 #include "battle/UnitCardSystem.h"
 #include "battle/UnitSystem.h"
 #include "core/Config.h"
@@ -34,12 +35,6 @@ namespace Quorvane {
 namespace {
 
 constexpr auto kAddBagCount = static_cast<int32_t>(Config::WorkShopIdx::AddBagCount);
-
-template <class T>
-T* RootSystemOf() {
-  const GameRoot* root = GameRoot::GetInstance();
-  return root != nullptr ? root->Get<T>() : nullptr;
-}
 
 }  // namespace
 

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-#include "bag/BagServices.h"
 #include "bag/IMergeInventory.h"
 #include "bag/MergeDragState.h"
 #include "bag/MergeTileComponent.h"
 #include "bag/MergeWeaponGroup.h"
 #include "bag/WeaponRows.h"
+#include "battle/RootSystemOf.h"
+#include "battle/StartWeaponSystem.h"
 #include "battle/WeaponBookSystem.h"
 #include "core/Config.h"
 #include "core/EffectSystem.h"
@@ -236,7 +237,7 @@ void MergeWeaponComponent::EnterBoard(int32_t anchorOrder) {
   if (row == nullptr) return;
   for (size_t i = 0; i < row->type.size() && i < row->value.size(); ++i) {
     if (row->type[i] != kAttackBuff && row->type[i] != kCriticalBuff) continue;
-    BagServices::Get().Service<IWaveBuffs>().AddWaveBuff(row->type[i], row->value[i]);
+    if (StartWeaponSystem* buffs = RootSystemOf<StartWeaponSystem>()) buffs->AddWaveBuff(row->type[i], row->value[i]);
     placedBuffs_.emplace_back(row->type[i], row->value[i]);
   }
 }
@@ -253,7 +254,9 @@ void MergeWeaponComponent::LeaveBoard() {
   EquipTileComponentList.clear();
   if (IUserDataMode* mode = ActiveMode()) mode->BagData().RemoveWeaponData(EquipTileOrder);
   // Exactly what the placement added: a merge since then changed the level, not the buffs.
-  for (const auto& [type, value] : placedBuffs_) BagServices::Get().Service<IWaveBuffs>().RemoveBuff(type, value);
+  if (StartWeaponSystem* buffs = RootSystemOf<StartWeaponSystem>()) {
+    for (const auto& [type, value] : placedBuffs_) buffs->RemoveBuff(type, value);
+  }
   placedBuffs_.clear();
 }
 

@@ -5,7 +5,6 @@
 #include <optional>
 #include <utility>
 
-#include "bag/BagServices.h"
 #include "bag/IMergeInventory.h"
 #include "bag/IMergeStatusGroup.h"
 #include "bag/MergeDragState.h"
@@ -15,6 +14,11 @@
 #include "bag/MergeWeaponComponent.h"
 #include "bag/WeaponRows.h"
 #include "bag/WeaponSystem.h"
+#include "battle/InGameBase.h"
+#include "battle/InGameBaseStage.h"
+#include "battle/InGameBattle.h"
+#include "battle/InGameSystem.h"
+#include "battle/RootSystemOf.h"
 #include "core/GameRoot.h"
 #include "core/RootAnalytics.h"
 #include "core/RootServices.h"
@@ -43,12 +47,18 @@ IUserDataMode* ActiveMode() {
   return store != nullptr ? &store->ActiveMode() : nullptr;
 }
 
-const WeaponSystem* Weapons() {
-  const GameRoot* root = GameRoot::GetInstance();
-  return root != nullptr ? root->Get<WeaponSystem>() : nullptr;
-}
+const WeaponSystem* Weapons() { return RootSystemOf<WeaponSystem>(); }
 
 bool Shown(const MergeWeaponComponent& piece) { return piece.gameObject()->activeSelf(); }
+
+// InGameBattle.IsFirstStartBattle of the running battle; false without one.
+bool IsFirstStartBattle() {
+  const InGameSystem* host = RootSystemOf<InGameSystem>();
+  const InGameBase* mode = host != nullptr ? host->GetInGame<InGameBase>() : nullptr;
+  const InGameBaseStage* stage = mode != nullptr ? mode->stage.Get() : nullptr;
+  const InGameBattle* battle = stage != nullptr ? stage->GetBattle() : nullptr;
+  return battle != nullptr && battle->IsFirstStartBattle;
+}
 
 }  // namespace
 
@@ -218,7 +228,7 @@ void MergeWeaponGroup::FristEquipWeapon(int32_t weaponidx, int32_t weaponlevel) 
   piece->gameObject()->SetActive(true);
   piece->Set(weaponidx, weaponlevel, ItemRoot.Get(), this, false);
   inventory->DragState().CurSelectMergeWeaponComponent = piece;
-  const bool firstBattle = BagServices::Get().Service<IBattleRun>().IsFirstStartBattle() && board->SlotCount() == 9;
+  const bool firstBattle = IsFirstStartBattle() && board->SlotCount() == 9;
   const int32_t anchor = firstBattle ? kFirstBattleAnchor : kStartAnchor;
   board->TargetTile = board->FindOrderTile(anchor);
   board->CheckTileUnit();

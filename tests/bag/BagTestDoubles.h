@@ -1,10 +1,8 @@
 #pragma once
-// Stand-ins the bag tests register with BagServices and hand to the board and the tray: a bag screen that
-// records what the pieces ask of it, a stat panel that counts its calls, wave buffs kept as totals the
-// way the battle keeps them, scripted rewarded ads and battle, and a start buff of a chosen value.
+// Stand-ins the bag tests hand to the board and the tray and register with BagServices: a bag screen that
+// records what the pieces ask of it, a stat panel that counts its calls, and scripted rewarded ads.
 
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -84,36 +82,6 @@ class TestMergeInventory final : public engine::Component, public IMergeInventor
   engine::Transform* maxLevelTarget = nullptr;
   bool fingerShown = false;
   std::vector<std::function<void()>> nightActions;
-};
-
-// Wave-buff totals by type, dropped at 0 or below, as the battle keeps them.
-class TotalWaveBuffs final : public IWaveBuffs {
- public:
-  void AddWaveBuff(int32_t type, int32_t value) override { totals[type] += value; }
-  void RemoveBuff(int32_t type, int32_t value) override {
-    auto it = totals.find(type);
-    if (it == totals.end()) return;
-    it->second -= value;
-    if (it->second <= 0) totals.erase(it);
-  }
-  int32_t Total(int32_t type) const {
-    auto it = totals.find(type);
-    return it == totals.end() ? 0 : it->second;
-  }
-  std::map<int32_t, int32_t> totals;
-};
-
-class FixedStartBuffs final : public IStartBuffs {
- public:
-  int32_t CurStartGetBuff(int32_t type) override { return type == buffType ? value : 0; }
-  int32_t buffType = 3;  // MoneyX2
-  int32_t value = 0;
-};
-
-class ScriptedBattleRun final : public IBattleRun {
- public:
-  bool IsFirstStartBattle() override { return firstBattle; }
-  bool firstBattle = false;
 };
 
 class ScriptedAds final : public IRewardedAds {

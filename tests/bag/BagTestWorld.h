@@ -25,6 +25,11 @@
 #include "battle/BattleRegistration.h"
 #include "battle/CardSystem.h"
 #include "battle/CardWorkshopRegistration.h"
+#include "battle/InGameBase.h"
+#include "battle/InGameBaseStage.h"
+#include "battle/InGameBattle.h"
+#include "battle/InGameSystem.h"
+#include "battle/StartWeaponSystem.h"
 #include "battle/UnitCardSystem.h"
 #include "core/Config.h"
 #include "core/CoreComponents.h"
@@ -126,6 +131,7 @@ class BagWorld : public ::testing::Test {
     BagServices::Get().Reset();
     GameRoot::ResetProcessState();
     cardWorkshopRegistration.reset();
+    battleRegistration.reset();
     dataRegistration.reset();
     DataServices::Get().Reset();
     RootServices::Get().Reset();
@@ -149,7 +155,7 @@ class BagWorld : public ::testing::Test {
     auto& registry = engine::ComponentRegistry::Instance();
     RegisterCoreComponents(registry);
     dataRegistration.emplace();
-    RegisterBattle();
+    battleRegistration.emplace();
     cardWorkshopRegistration.emplace();
     RegisterBag();
     RootServices::Get().Register<IAnalytics>(&analytics);
@@ -174,10 +180,9 @@ class BagWorld : public ::testing::Test {
                                          roots.world->GetComponent<engine::Canvas>());
 
     BagServices& services = BagServices::Get();
-    services.Register<IWaveBuffs>(&buffs);
-    services.Register<IStartBuffs>(&startBuffs);
-    services.Register<IBattleRun>(&battle);
     services.Register<IRewardedAds>(&ads);
+    startWeapons = root->Get<StartWeaponSystem>();
+    ASSERT_NE(startWeapons, nullptr);
 
     engine::GameObject* hostObject = engine.assets().Instantiate("Test/BagHost");
     ASSERT_NE(hostObject, nullptr);
@@ -273,6 +278,22 @@ class BagWorld : public ::testing::Test {
     for (const auto& t : board->SelectTileComponentList) orders.push_back(t->TileOrder);
     return orders;
   }
+  // The run's wave-buff total of a type.
+  int32_t WaveBuff(int32_t type) const { return startWeapons->GetWaveBuff(type); }
+  // Chooses the run's start buff (StartAdsInfo 3 doubles the money; 1 is another kind).
+  void ChooseStartBuff(int32_t idx) { mode().InGameData().StartBuffIdx = idx; }
+  // A battle scene's mode whose battle is (or is not) the player's first; inactive, so it runs nothing.
+  void RunBattle(bool firstBattle) {
+    engine::GameObject* object = engine::GameObject::Create("InGameBase");
+    object->SetActive(false);
+    auto* battle = object->AddComponent<InGameBattle>();
+    auto* stage = object->AddComponent<InGameBaseStage>();
+    auto* mode = object->AddComponent<InGameBase>();
+    battle->IsFirstStartBattle = firstBattle;
+    stage->Battle = battle;
+    mode->stage = stage;
+    root->Get<InGameSystem>()->RegisteInGame(mode);
+  }
   size_t PlacedCount() { return mode().BagData().EquipWeaponList.Count(); }
   engine::BigInteger Money() { return mode().Money().Value(); }
 
@@ -287,12 +308,11 @@ class BagWorld : public ::testing::Test {
   TestMergeInventory* host = nullptr;
   MergeTileGroup* board = nullptr;
   MergeWeaponGroup* tray = nullptr;
-  TotalWaveBuffs buffs;
-  FixedStartBuffs startBuffs;
-  ScriptedBattleRun battle;
+  StartWeaponSystem* startWeapons = nullptr;
   ScriptedAds ads;
   RecordingAnalytics analytics;
   std::optional<DataRegistration> dataRegistration;
+  std::optional<BattleRegistration> battleRegistration;
   std::optional<CardWorkshopRegistration> cardWorkshopRegistration;
 
  private:
@@ -310,7 +330,7 @@ class BagWorld : public ::testing::Test {
   void WriteData(const std::vector<WeaponLine>& weapons, const std::string& extraDefine) {
     dir.Write("data/Tables.json",
               R"({"tableList": ["Define", "WeaponInfo", "WeaponGradeInfo", "BagSlotInfo", "CardInfo", "CardGradeInfo",
-                  "TrainingInfo", "JourneyInfo", "FoodInfo"]})");
+                  "TrainingInfo", "JourneyInfo", "FoodInfo", "StartAdsInfo"]})");
     dir.Write("data/Config.json", R"({
       "look": { "titleTextSize": 44, "bodyTextSize": 30, "smallTextSize": 24, "margin": 24, "buttonMinHeight": 96 },
       "_imageColorDefines": [
@@ -341,6 +361,7 @@ class BagWorld : public ::testing::Test {
     dir.Write("tables/JourneyInfo.csv",
               "idx,stage,modetype,reward_type_1,reward_idx_1,reward_value_1,reward1_ad_check,reward_type_2,"
               "reward_idx_2,reward_value_2\n1,1,1,3,10,1,0,3,11,1\n2,2,1,2,4,1,0,1,2,50\n3,3,1,1,2,50,0,3,13,1\n");
+    dir.Write("tables/StartAdsInfo.csv", "idx,value,name,icon\n1,30,n,i\n3,2,n,i\n");
     dir.Write("tables/FoodInfo.csv",
               "idx,grade,max_lv,image,format,value,name,description,desc_state\n1,1,5,Food_01,+{0},10,n,d,s\n");
   }

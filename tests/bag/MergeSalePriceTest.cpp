@@ -22,9 +22,9 @@ class MergeSalePriceTest : public test::BagWorld {
 TEST_F(MergeSalePriceTest, SalesPayThePriceTimesTheCoinGainPercent) {
   struct Case {
     const char* what;
-    int card;      // level, 0: none
-    int training;  // level, 0: none
-    int startBuff;
+    int card;       // level, 0: none
+    int training;   // level, 0: none
+    int startBuff;  // StartAdsInfo row: 3 doubles, 1 is another kind
     int64_t byHand;
     int64_t nightEnd;
   };
@@ -35,8 +35,8 @@ TEST_F(MergeSalePriceTest, SalesPayThePriceTimesTheCoinGainPercent) {
       {"card level 3", 3, 0, 0, 14, 4},    // 100 + 40; 40
       {"training only", 0, 2, 0, 21, 11},  // 110 + 100; 110
       {"both", 1, 2, 0, 13, 13},           // 110 + 20; 110 + 20
-      {"money doubler", 0, 0, 2, 20, 20},  // the night-end sale doubles
-      {"doubler of 1", 0, 0, 1, 20, 10},   // only 2 or more doubles
+      {"money doubler", 0, 0, 3, 20, 20},  // the night-end sale doubles
+      {"another start buff", 0, 0, 1, 20, 10},
   };
   const WeaponInfoData* banner = WeaponRows::Find(10, 1);
   ASSERT_NE(banner, nullptr);
@@ -47,7 +47,7 @@ TEST_F(MergeSalePriceTest, SalesPayThePriceTimesTheCoinGainPercent) {
     mode().WorkShopBuffList().clear();
     if (c.card > 0) EquipCard(17, c.card);
     if (c.training > 0) OwnTraining(17, c.training);
-    startBuffs.value = c.startBuff;
+    ChooseStartBuff(c.startBuff);
     EXPECT_EQ(MergeSalePrice::HandSale(*banner), engine::BigInteger(c.byHand));
     EXPECT_EQ(MergeSalePrice::NightEndSale(*banner), engine::BigInteger(c.nightEnd));
   }

@@ -272,13 +272,13 @@ TEST_F(MergeTileGroupTest, APushedOutPieceFreesEveryTileAndOnlyItsOwnBuffs) {
   for (int landing : {4, 5, 7}) {  // the banner at tile 4 covers 4, 5 and 7
     SCOPED_TRACE("the new piece lands on tile " + std::to_string(landing));
     mode().BagData().EquipWeaponList.Clear();
-    buffs.totals.clear();
+    startWeapons->WaveStartBuffList.clear();
     InitRunWithAdTilesOpen({7, 8, 9});
     MergeWeaponComponent* banner = Place(10, 1, 4);
     MergeWeaponComponent* scope = Place(11, 1, 3);  // tiles 3, 2 and 6
     ASSERT_TRUE(banner->IsSetEquip && scope->IsSetEquip);
-    EXPECT_EQ(buffs.Total(kAttack), 10);
-    EXPECT_EQ(buffs.Total(kCritical), 5);
+    EXPECT_EQ(WaveBuff(kAttack), 10);
+    EXPECT_EQ(WaveBuff(kCritical), 5);
     const std::vector<int32_t> bannerTiles = {4, 5, 7};
     for (int order : bannerTiles) EXPECT_EQ(Tile(order)->EquipItemComponent, banner);
 
@@ -290,8 +290,8 @@ TEST_F(MergeTileGroupTest, APushedOutPieceFreesEveryTileAndOnlyItsOwnBuffs) {
     }
     EXPECT_EQ(PlacedCount(), 2u);
     EXPECT_EQ(mode().BagData().FindWeapon(landing)->WeaponIdx, 1);
-    EXPECT_EQ(buffs.Total(kAttack), 0) << "the banner's attack buff is gone";
-    EXPECT_EQ(buffs.Total(kCritical), 5) << "the scope's buff is untouched";
+    EXPECT_EQ(WaveBuff(kAttack), 0) << "the banner's attack buff is gone";
+    EXPECT_EQ(WaveBuff(kCritical), 5) << "the scope's buff is untouched";
     const auto waiting = tray->TrayPieces();
     EXPECT_NE(std::find(waiting.begin(), waiting.end(), banner), waiting.end()) << "the banner is back in the tray";
   }
@@ -303,15 +303,15 @@ TEST_F(MergeTileGroupTest, ALiftedPieceTakesOffWhatItsPlacementAddedWhateverItsL
   MergeWeaponComponent* first = Place(10, 1, 1);   // attack +10, tiles 1, 2, 4
   MergeWeaponComponent* second = Place(10, 2, 5);  // attack +20, tiles 5, 6, 8
   ASSERT_TRUE(first->IsSetEquip && second->IsSetEquip);
-  EXPECT_EQ(buffs.Total(kAttack), 30);
+  EXPECT_EQ(WaveBuff(kAttack), 30);
   board->WeaponLevelUp(1);
   board->WeaponLevelUp(1);
   EXPECT_EQ(first->WeaponLevel, 3);
-  EXPECT_EQ(buffs.Total(kAttack), 30) << "a level-up changes no buff";
+  EXPECT_EQ(WaveBuff(kAttack), 30) << "a level-up changes no buff";
   first->LeaveBoard();
-  EXPECT_EQ(buffs.Total(kAttack), 20) << "the second piece's buff is kept whole";
+  EXPECT_EQ(WaveBuff(kAttack), 20) << "the second piece's buff is kept whole";
   second->LeaveBoard();
-  EXPECT_TRUE(buffs.totals.empty());
+  EXPECT_TRUE(startWeapons->WaveStartBuffList.empty());
 }
 
 TEST_F(MergeTileGroupTest, ALevelUpRaisesThePlacedEntryAndShowsTheMaximumAtThree) {

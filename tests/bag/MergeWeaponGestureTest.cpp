@@ -200,16 +200,16 @@ TEST_F(MergeWeaponGestureTest, DroppingOnTheSellButtonSellsForTwiceThePriceWitho
 
 TEST_F(MergeWeaponGestureTest, LiftingAPlacedPieceTakesItOffTheBoardAtOnceAndDroppingItBackRecordsItAgain) {
   MergeWeaponComponent* banner = Place(10, 1, 4);  // tiles 4, 5 and 7, attack +10
-  ASSERT_EQ(buffs.Total(101), 10);
+  ASSERT_EQ(WaveBuff(101), 10);
   PressAndDrag(banner, TileSpot(6));
   EXPECT_EQ(PlacedCount(), 0u) << "lifted: no longer fired";
-  EXPECT_EQ(buffs.Total(101), 0);
+  EXPECT_EQ(WaveBuff(101), 0);
   EXPECT_EQ(Tile(4)->EquipItemComponent, nullptr);
   MoveFinger(TileSpot(4));
   Lift(TileSpot(4));
   EXPECT_TRUE(banner->IsSetEquip);
   EXPECT_EQ(PlacedCount(), 1u);
-  EXPECT_EQ(buffs.Total(101), 10);
+  EXPECT_EQ(WaveBuff(101), 10);
 }
 
 TEST_F(MergeWeaponGestureTest, ASecondPointerCanNeitherTakeTheGestureNorDropRerollOrSell) {

@@ -58,8 +58,8 @@ TEST_F(MergeWeaponGroupTest, TheTrayLaysOutOneTwoOrManyPieces) {
 }
 
 TEST_F(MergeWeaponGroupTest, TheNightEndSaleOfFivePiecesWithTheMoneyDoublerPaysEachTwiceAndEndsOnce) {
-  startBuffs.value = 2;
-  Place(1, 1, 5);  // placed: not sold
+  ChooseStartBuff(3);  // the money doubler
+  Place(1, 1, 5);      // placed: not sold
   tray->SetSelectWeapon(1, 5);
   MergeWeaponComponent* unknown = tray->TrayPieces().front();
   tray->SetSelectWeapon(1, 1);
@@ -177,7 +177,7 @@ TEST_F(MergeWeaponGroupTest, TheStartWeaponGoesOnTileThreeInTheVeryFirstBattleOn
     mode().BagData().EquipWeaponList.Clear();
     mode().UpgradeCardInfo().EquipCards.Clear();
     if (c.cardLevel > 0) EquipCard(23, c.cardLevel);
-    battle.firstBattle = c.firstBattle;
+    RunBattle(c.firstBattle);
     host->InitRun();
     tray->FristEquipWeapon(1, 1);
     ASSERT_NE(mode().BagData().FindWeapon(c.tile), nullptr);
@@ -198,7 +198,7 @@ TEST_F(MergeWeaponGroupTest, AContinuedRunPlacesTheSnapshotsPiecesAgainAndNothin
   ASSERT_NE(mode().BagData().FindWeapon(5), nullptr);
   EXPECT_EQ(mode().BagData().FindWeapon(5)->Level(), 2);
   ASSERT_NE(mode().BagData().FindWeapon(1), nullptr);
-  EXPECT_EQ(buffs.Total(101), 10) << "the banner's buff is counted again";
+  EXPECT_EQ(WaveBuff(101), 10) << "the banner's buff is counted again";
   EXPECT_EQ(mode().BagData().FindWeapon(8), nullptr) << "a closed anchor records nothing";
   const auto waiting = tray->TrayPieces();
   ASSERT_EQ(waiting.size(), 1u) << "that piece waits in the tray; the old tray pieces are gone";
