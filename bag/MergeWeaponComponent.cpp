@@ -315,7 +315,15 @@ void MergeWeaponComponent::OnDisable() {
   cooldownOrder_ = -1;
   CancelDragStart();
   pressPointer_ = -1;
-  if (IMergeInventory* inventory = Inventory()) inventory->DragState().Release(this);
+  // A piece that goes away ends whatever gesture it held: nothing is left dragged that cannot drop.
+  if (IMergeInventory* inventory = Inventory()) {
+    MergeDragState& drag = inventory->DragState();
+    if (drag.CurSelectMergeWeaponComponent == this) {
+      drag.EndDrag();
+    } else {
+      drag.Release(this);
+    }
+  }
   // Outside a battle the label has nothing to come back for.
   const IUserDataMode* mode = ActiveMode();
   if (engine::GameObject* label = LuckyEffect.Get()) {

@@ -83,8 +83,9 @@ inline std::string WeaponCsv(const std::vector<WeaponLine>& lines) {
   for (const WeaponLine& w : lines) {
     std::ostringstream row;
     row << w.idx << ',' << w.level << ',' << w.normal << ",2," << w.grade << ",1,1000," << w.shape
-        << ",Ingame,Bullet,Weapon_01," << w.types << ',' << w.values << ',' << w.cooltime << ',' << w.price
-        << ",0;0,1,name," << w.equipOrder << ",desc,0,0,sfx,type,type2\n";
+        << ",Ingame,Bullet,Weapon_" << (w.idx <= 18 ? (w.idx < 10 ? "0" : "") + std::to_string(w.idx) : "01") << ','
+        << w.types << ',' << w.values << ',' << w.cooltime << ',' << w.price << ",0;0,1,name," << w.equipOrder
+        << ",desc,0,0,sfx,type,type2\n";
     csv += row.str();
   }
   return csv;

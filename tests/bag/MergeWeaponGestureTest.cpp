@@ -239,6 +239,20 @@ TEST_F(MergeWeaponGestureTest, ASecondPointerCanNeitherTakeTheGestureNorDropRero
   EXPECT_EQ(PlacedCount(), 1u);
 }
 
+TEST_F(MergeWeaponGestureTest, APieceHiddenWhileHeldLetsTheGestureGo) {
+  MergeWeaponComponent* piece = TrayWeapon(1);
+  PressAndDrag(piece, TileSpot(5));
+  ASSERT_TRUE(host->drag.IsBusy());
+  tray->Init(*host);  // a new run hides every piece
+  EXPECT_FALSE(host->drag.IsBusy());
+  EXPECT_EQ(host->drag.CurSelectMergeWeaponComponent, nullptr);
+  Lift(TileSpot(5));
+  EXPECT_EQ(PlacedCount(), 0u);
+  MergeWeaponComponent* next = TrayWeapon(17);
+  DragTo(next, TileSpot(6));
+  EXPECT_TRUE(next->IsSetEquip) << "the next drag works";
+}
+
 TEST_F(MergeWeaponGestureTest, AMouseReleaseAndATouchEndInOneFrameActOnce) {
   MergeWeaponComponent* placed = Place(1, 1, 5);
   MergeWeaponComponent* twin = TrayWeapon(1);
