@@ -1,6 +1,6 @@
 #pragma once
 // The check screen of the settings popup, for `dunecrawl --scene SettingsCheck` (English) and
-// `--scene SettingsCheckKorean`: the design tables are loaded, the player's language is set to the scene's
+// `--scene SettingsCheckKorean`: the game tables are loaded, the player's language is set to the scene's
 // and the popup is opened over a plain page. It stands alone, without the game root, over a player and
 // switches of its own (in memory, never saved), so a screenshot shows the popup as the game lays it out.
 
