@@ -4,15 +4,19 @@
 #include <memory>
 #include <vector>
 
+#include "battle/BattleServices.h"
+#include "battle/RootSystemOf.h"
 #include "core/Define.h"
 #include "core/RootServices.h"
 #include "core/Tables.h"
 #include "engine/log/Log.h"
 #include "engine/objects/ComponentRegistry.h"
 #include "platform/PlatformServices.h"
+#include "services/InAppPurchaseManager.h"
 #include "services/PresentationPreview.h"
 #include "services/QvRemoteProp.h"
 #include "services/SettingsPreview.h"
+#include "services/ShopSystem.h"
 #include "services/TimeSystem.h"
 
 namespace Quorvane {
@@ -103,18 +107,46 @@ class DefineRemoteConfig final : public IRemoteConfig {
   engine::Routine FetchRemote() override { return FetchIntoDefine(); }
 };
 
+// The entitlements as the root's shop holds them; nothing is owned before the root has made its shop.
+class ShopEntitlementFlags final : public IShopService {
+ public:
+  bool InterNoAds() override {
+    const ShopSystem* shop = RootSystemOf<ShopSystem>();
+    return shop != nullptr && shop->InterNoAds.Value();
+  }
+  bool RewardNoAds() override {
+    const ShopSystem* shop = RootSystemOf<ShopSystem>();
+    return shop != nullptr && shop->RewardNoAds.Value();
+  }
+};
+
+class BattleEntitlementFlags final : public IShopEntitlements {
+ public:
+  bool SpeedUpPackage() const override {
+    const ShopSystem* shop = RootSystemOf<ShopSystem>();
+    return shop != nullptr && shop->SpeedUpPackage.Value();
+  }
+};
+
 }  // namespace
 
 ServicesRegistration::ServicesRegistration()
     : plugin_(std::make_unique<ServiceStart>()),
       time_(std::make_unique<TimeSystemClock>()),
-      remoteConfig_(std::make_unique<DefineRemoteConfig>()) {
+      remoteConfig_(std::make_unique<DefineRemoteConfig>()),
+      purchases_(std::make_unique<InAppPurchaseManager>()),
+      shop_(std::make_unique<ShopEntitlementFlags>()),
+      entitlements_(std::make_unique<BattleEntitlementFlags>()) {
   engine::ComponentRegistry::Instance().Register<PresentationPreview>("PresentationPreview");
   engine::ComponentRegistry::Instance().Register<SettingsPreview>("SettingsPreview");
   RootServices& services = RootServices::Get();
   services.Register<IPluginService>(plugin_.get());
   services.Register<INetworkTime>(time_.get());
   services.Register<IRemoteConfig>(remoteConfig_.get());
+  services.Register<IPurchaseManager>(purchases_.get());
+  services.Register<IShopService>(shop_.get());
+  services.SetFactory(ShopSystem::kName, [] { return std::make_unique<ShopSystem>(); });
+  BattleServices::Get().Register<IShopEntitlements>(entitlements_.get());
 }
 
 ServicesRegistration::~ServicesRegistration() {
@@ -122,6 +154,9 @@ ServicesRegistration::~ServicesRegistration() {
   services.Withdraw<IPluginService>(plugin_.get());
   services.Withdraw<INetworkTime>(time_.get());
   services.Withdraw<IRemoteConfig>(remoteConfig_.get());
+  services.Withdraw<IPurchaseManager>(purchases_.get());
+  services.Withdraw<IShopService>(shop_.get());
+  BattleServices::Get().Withdraw<IShopEntitlements>(entitlements_.get());
 }
 
 }  // namespace Quorvane

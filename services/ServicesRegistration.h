@@ -1,8 +1,9 @@
 #pragma once
 // Hands the game root the services of this library that its boot calls: the start of the outside
-// services (IPluginService), the network time (INetworkTime) and the remote configuration
-// (IRemoteConfig). The app keeps one for its whole run, made before the first frame; its end withdraws
-// what it registered.
+// services (IPluginService), the network time (INetworkTime), the remote configuration (IRemoteConfig),
+// the store purchasing (IPurchaseManager) and the shop's entitlements (IShopService, IShopEntitlements),
+// with the factory of the shop's service object. The app keeps one for its whole run, made before the first frame; its
+// end withdraws what it registered.
 
 #include <memory>
 
@@ -10,7 +11,10 @@ namespace Quorvane {
 
 class INetworkTime;
 class IPluginService;
+class IPurchaseManager;
 class IRemoteConfig;
+class IShopEntitlements;
+class IShopService;
 
 class ServicesRegistration final {
  public:
@@ -23,6 +27,9 @@ class ServicesRegistration final {
   std::unique_ptr<IPluginService> plugin_;
   std::unique_ptr<INetworkTime> time_;
   std::unique_ptr<IRemoteConfig> remoteConfig_;
+  std::unique_ptr<IPurchaseManager> purchases_;
+  std::unique_ptr<IShopService> shop_;
+  std::unique_ptr<IShopEntitlements> entitlements_;
 };
 
 }  // namespace Quorvane

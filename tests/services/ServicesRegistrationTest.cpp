@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "battle/BattleServices.h"
 #include "core/RootServices.h"
 #include "engine/objects/Engine.h"
 #include "platform/PlatformServices.h"
@@ -18,7 +19,10 @@ namespace {
 class ServicesRegistrationTest : public ::testing::Test {
  protected:
   void SetUp() override { RootServices::Get().Reset(); }
-  void TearDown() override { RootServices::Get().Reset(); }
+  void TearDown() override {
+    RootServices::Get().Reset();
+    BattleServices::Get().Reset();
+  }
 
   engine::test::TempDir dir;
   engine::Engine engine{engine::EngineOptions{dir.str(), 0}};
@@ -31,10 +35,18 @@ TEST_F(ServicesRegistrationTest, RegistersItsServicesForAsLongAsItLasts) {
     EXPECT_TRUE(services.IsRegistered<IPluginService>());
     EXPECT_TRUE(services.IsRegistered<INetworkTime>());
     EXPECT_TRUE(services.IsRegistered<IRemoteConfig>());
+    EXPECT_TRUE(services.IsRegistered<IPurchaseManager>());
+    EXPECT_TRUE(services.IsRegistered<IShopService>());
+    EXPECT_TRUE(BattleServices::Get().IsRegistered<IShopEntitlements>());
+    EXPECT_TRUE(services.HasFactory("ShopSystem"));
+    EXPECT_FALSE(services.Service<IShopService>().RewardNoAds()) << "without a root nothing is owned";
   }
   EXPECT_FALSE(services.IsRegistered<IPluginService>());
   EXPECT_FALSE(services.IsRegistered<INetworkTime>());
   EXPECT_FALSE(services.IsRegistered<IRemoteConfig>());
+  EXPECT_FALSE(services.IsRegistered<IPurchaseManager>());
+  EXPECT_FALSE(services.IsRegistered<IShopService>());
+  EXPECT_FALSE(BattleServices::Get().IsRegistered<IShopEntitlements>());
 }
 
 TEST_F(ServicesRegistrationTest, AnActionWaitingForTheAdsRunsOnceTheyAreReadyAndNeverAfterTheStartHasEnded) {
