@@ -22,7 +22,7 @@ test: build-ci
 	ctest --preset ci -j $(JOBS)
 
 bench: build-release
-	cmake --build --preset release --target dunecrawl_bench -j $(JOBS)
+	cmake --build --preset release --target dunecrawl_bench dunecrawl_battle_bench -j $(JOBS)
 
 clean:
 	rm -rf build

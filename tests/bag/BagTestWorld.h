@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -243,6 +244,16 @@ class BagWorld : public ::testing::Test {
   // Lets the tray's tweens and the delayed second drop check finish.
   void Settle() { Seconds(0.6); }
 
+  // A new tray piece of a weapon, laid out and at rest.
+  MergeWeaponComponent* TrayWeapon(int weaponIdx, int level = 1) {
+    const std::vector<MergeWeaponComponent*> before = tray->TrayPieces();
+    tray->AddGachaWeapon(weaponIdx, level, false);
+    Settle();
+    for (MergeWeaponComponent* p : tray->TrayPieces()) {
+      if (std::find(before.begin(), before.end(), p) == before.end()) return p;
+    }
+    return nullptr;
+  }
   // The single shown tray piece of a weapon, or null.
   MergeWeaponComponent* TrayPiece(int weaponIdx, int level = 1) const {
     for (MergeWeaponComponent* p : tray->TrayPieces()) {

@@ -23,16 +23,6 @@ class MergeWeaponGestureTest : public test::BagWorld {
     Build();
     InitRunWithAdTilesOpen({7, 8, 9});
   }
-  // A tray piece of a weapon, laid out and at rest.
-  MergeWeaponComponent* TrayWeapon(int weaponIdx, int level = 1) {
-    const std::vector<MergeWeaponComponent*> before = tray->TrayPieces();
-    tray->AddGachaWeapon(weaponIdx, level, false);
-    Settle();
-    for (MergeWeaponComponent* p : tray->TrayPieces()) {
-      if (std::find(before.begin(), before.end(), p) == before.end()) return p;
-    }
-    return nullptr;
-  }
   // The held finger moves on to `to` in steps and rests there.
   void MoveFinger(engine::Vec2 to, int pointer = 0) {
     const engine::Vec2 from = engine::Input::Position(pointer);

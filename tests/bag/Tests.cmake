@@ -7,3 +7,5 @@ target_sources(dunecrawl_bag_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/WeaponSyste
 target_sources(dunecrawl_bag_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/MergeSalePriceTest.cpp)
 target_sources(dunecrawl_bag_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/PopupMoneyNotEnoughTest.cpp)
 target_sources(dunecrawl_bag_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/BagTemplatesTest.cpp)
+target_sources(dunecrawl_bag_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/ScriptedPlayerTest.cpp)
+target_link_libraries(dunecrawl_bag_tests PRIVATE dunecrawl_scripted_player)

@@ -247,16 +247,10 @@ bool ScriptedPlayer::SellLeftover() {
   return false;
 }
 
-bool ScriptedPlayer::SkipNight() {
-  engine::GameObject* skip = Find(names.nightSkip);
-  return skip != nullptr && Click(skip);
-}
+bool ScriptedPlayer::SkipNight() { return Click(names.nightSkip); }
 
-bool ScriptedPlayer::PickFirstCard() {
-  // The card pick screen names its first card; until it is on screen there is nothing to pick.
-  engine::GameObject* card = Find(names.firstCard);
-  return card != nullptr && Click(card);
-}
+// The card pick screen names its first card; until it is on screen there is nothing to pick.
+bool ScriptedPlayer::PickFirstCard() { return Click(names.firstCard); }
 
 int ScriptedPlayer::PlayNight(int maxActions) {
   int moved = 0;

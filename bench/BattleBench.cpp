@@ -1,0 +1,228 @@
+// The battle benchmark: boots the real game headless with the scripted player on a fixed step and plays
+// a stage as far as the game's screens let it, printing each wave (its day's game time, kills, money,
+// health) and at the end the frame cost (mean, 99th percentile, maximum), the peak counts and the peak
+// memory. Every figure can be repeated: the run depends only on its options.
+//
+//   dunecrawl_battle_bench --stage 1 --seed 7 --mode normal
+//
+// The stress mode plays the same boot at game speed 3; its synthetic stage of many enemies at once comes
+// with the wave spawner.
+
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <numeric>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "battle/GameSpeedSystem.h"
+#include "battle/InGameBullet.h"
+#include "core/EffectSystem.h"
+#include "core/GameRoot.h"
+#include "data/IUserDataMode.h"
+#include "data/InGamePlayerData.h"
+#include "data/StageData.h"
+#include "data/UserDataSystem.h"
+#include "engine/assets/SceneManager.h"
+#include "engine/log/Log.h"
+#include "engine/objects/Engine.h"
+#include "engine/routines/RoutineScheduler.h"
+#include "engine/time/Time.h"
+#include "tests/support/GameSession.h"
+#include "tests/support/ScriptedPlayer.h"
+
+namespace {
+
+using Quorvane::test::GameSession;
+using Quorvane::test::ScriptedPlayer;
+
+struct Options {
+  int stage = 1;
+  uint32_t seed = 1;
+  std::string mode = "normal";
+  double step = 1.0 / 60.0;
+  double maxGameSeconds = 900;
+  std::string dataDir;  // empty: a fresh folder, removed afterwards
+  std::string logLevel = "warning";
+};
+
+struct Peaks {
+  int64_t enemies = 0;
+  size_t projectiles = 0;
+  size_t effects = 0;
+  size_t routines = 0;
+};
+
+// Peak resident memory of this process (the kernel's high-water mark), in MiB; 0 where unknown.
+double PeakMemoryMiB() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+  }
+  return 0;
+}
+
+double Percentile(std::vector<double> sorted, double p) {
+  if (sorted.empty()) return 0;
+  std::sort(sorted.begin(), sorted.end());
+  const size_t at = std::min(sorted.size() - 1, static_cast<size_t>(p * static_cast<double>(sorted.size() - 1) + 0.5));
+  return sorted[at];
+}
+
+Quorvane::IUserDataMode* Mode() {
+  Quorvane::UserDataSystem* store = GameSession::userData();
+  return store != nullptr ? store->CurMode() : nullptr;
+}
+
+// One line per finished day of a wave.
+class WaveLog {
+ public:
+  void Sample(const Quorvane::IUserDataMode& mode) {
+    const Quorvane::StageData& stage = mode.StageData();
+    const int32_t wave = stage.WaveIdxProperty.Value();
+    const bool night = stage.IsNightProperty.Value();
+    const double now = engine::Time::time();
+    if (wave != wave_) {
+      wave_ = wave;
+      dayStart_ = now;
+      reported_ = false;
+    }
+    if (!night) return;
+    if (reported_ || wave <= 0) return;
+    reported_ = true;
+    ++waves_;
+    const Quorvane::InGamePlayerData& player = mode.InGamePlayerData();
+    std::printf("wave %3d  day %7.2f s  kills %5d  money %8s  health %7.1f / %.1f\n", wave, now - dayStart_,
+                stage.WaveDeathCountProerty.Value(), mode.Money().Value().ToString().c_str(), player.CurHp.Value(),
+                player.StartHp.Value());
+  }
+  int waves() const { return waves_; }
+
+ private:
+  int32_t wave_ = -1;
+  double dayStart_ = 0;
+  bool reported_ = false;
+  int waves_ = 0;
+};
+
+int Run(const Options& o) {
+  engine::LogLevel level = engine::LogLevel::Warning;
+  engine::Log::ParseLevel(o.logLevel, level);
+  engine::Log::SetLevel(level);
+
+  std::filesystem::path data = o.dataDir;
+  const bool temporary = data.empty();
+  if (temporary) {
+    data =
+        std::filesystem::temp_directory_path() / fmt::format("dunecrawl-bench-{}-{}", o.seed, std::random_device{}());
+  }
+  std::printf("battle bench: stage %d, seed %u, mode %s, step %.4f s\n", o.stage, o.seed, o.mode.c_str(), o.step);
+
+  std::vector<double> frameCosts;
+  Peaks peaks;
+  int waves = 0;
+  std::string ending = "the frame cap was reached";
+  const auto wallStart = std::chrono::steady_clock::now();
+  {
+    GameSession session({data, o.seed});
+    ScriptedPlayer player(session.engine(), o.step);
+    player.onFrame = [&frameCosts](double seconds) { frameCosts.push_back(seconds); };
+
+    const int bootCap = static_cast<int>(60.0 / o.step);
+    if (!player.RunUntil([] { return GameSession::booted() && Mode() != nullptr; }, bootCap)) {
+      std::printf("the game did not boot within 60 s of game time\n");
+      return 1;
+    }
+    if (o.stage != 1) {
+      // A new player's boot goes straight into stage 1; another stage is started from the lobby.
+      std::printf("stage %d is started from the lobby's stage browser, which is not on screen; playing stage 1\n",
+                  o.stage);
+    }
+    if (o.mode == "stress") {
+      if (auto* speed = GameSession::root()->Get<Quorvane::GameSpeedSystem>()) speed->CurGameSpeedValue.SetValue(3.0f);
+    }
+    frameCosts.clear();  // the boot is not the battle
+
+    WaveLog log;
+    const int frameCap = static_cast<int>(o.maxGameSeconds / o.step);
+    for (int frame = 0; frame < frameCap; ++frame) {
+      Quorvane::IUserDataMode* mode = Mode();
+      if (mode == nullptr) {
+        ending = "the player data went away";
+        break;
+      }
+      log.Sample(*mode);
+      const Quorvane::StageData& stage = mode->StageData();
+      peaks.enemies = std::max<int64_t>(peaks.enemies, stage.UnitCountProperty.Value());
+      peaks.projectiles = std::max(peaks.projectiles, engine::FindObjectsOfType<Quorvane::InGameBullet>().size());
+      if (auto* effects = GameSession::root()->Get<Quorvane::EffectSystem>()) {
+        peaks.effects = std::max(peaks.effects, effects->HandedOutCount());
+      }
+      peaks.routines = std::max(peaks.routines, session.engine().routines().RunningCount());
+      if (stage.IsStartBattle.Value() && mode->InGamePlayerData().StartHp.Value() > 0 &&
+          mode->InGamePlayerData().CurHp.Value() <= 0) {
+        ending = "the player died";
+        break;
+      }
+      if (stage.IsNightProperty.Value() && stage.IsStartBattle.Value()) {
+        if (ScriptedPlayer::Board() == nullptr) {
+          ending = fmt::format("the night before wave {}: the bag screen is not on screen",
+                               stage.WaveIdxProperty.Value() + 1);
+          break;
+        }
+        player.PlayNight();
+        const bool dawn = player.RunUntil(
+            [] {
+              const Quorvane::IUserDataMode* m = Mode();
+              return m == nullptr || !m->StageData().IsNightProperty.Value();
+            },
+            static_cast<int>(5.0 / o.step));
+        if (!dawn) {
+          ending = fmt::format("the night before wave {} did not end: {}", stage.WaveIdxProperty.Value() + 1,
+                               player.lastError().empty() ? "the skip changed nothing" : player.lastError());
+          break;
+        }
+        continue;
+      }
+      player.Frames(1);
+    }
+    waves = log.waves();
+  }
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  if (temporary) std::filesystem::remove_all(data);
+
+  const double sum = std::accumulate(frameCosts.begin(), frameCosts.end(), 0.0);
+  const double mean = frameCosts.empty() ? 0 : sum / static_cast<double>(frameCosts.size());
+  const double maxCost = frameCosts.empty() ? 0 : *std::max_element(frameCosts.begin(), frameCosts.end());
+  std::printf("end: %s after %d waves\n", ending.c_str(), waves);
+  std::printf("frames %zu (%.1f s of game time at the fixed step), wall %.3f s\n", frameCosts.size(),
+              static_cast<double>(frameCosts.size()) * o.step, wall);
+  std::printf("frame cost: mean %.4f ms, p99 %.4f ms, max %.4f ms (budget 16.7 ms)\n", mean * 1e3,
+              Percentile(frameCosts, 0.99) * 1e3, maxCost * 1e3);
+  std::printf("peaks: enemies alive %lld, projectiles %zu, effects %zu, routines %zu\n",
+              static_cast<long long>(peaks.enemies), peaks.projectiles, peaks.effects, peaks.routines);
+  std::printf("peak memory: %.1f MiB\n", PeakMemoryMiB());
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  CLI::App app{"Dunecrawl battle benchmark: a stage played by the scripted player at a fixed step."};
+  app.add_option("--stage", o.stage, "Stage to play")->check(CLI::PositiveNumber);
+  app.add_option("--seed", o.seed, "Random seed");
+  app.add_option("--mode", o.mode, "normal or stress")->check(CLI::IsMember({"normal", "stress"}));
+  app.add_option("--step", o.step, "Fixed frame step in seconds")->check(CLI::Range(0.001, 0.1));
+  app.add_option("--max-seconds", o.maxGameSeconds, "Stop after this much game time")->check(CLI::PositiveNumber);
+  app.add_option("--data-dir", o.dataDir, "Folder for the run's save (default: a fresh one, removed after)");
+  app.add_option("--log-level", o.logLevel, "info, warning or error");
+  CLI11_PARSE(app, argc, argv);
+  return Run(o);
+}
