@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/StageData.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "tests/bag/BagTestWorld.h"
 #include "tests/engine/ui/UiTestKit.h"
@@ -41,6 +42,23 @@ TEST(ScriptedPlayerPointer, AClickReachesTheNamedButtonsHandlerAndNothingElse) {
     EXPECT_NE(player.lastError().find(m.reason), std::string::npos) << player.lastError();
   }
   EXPECT_EQ(clicks, std::vector<std::string>{"OkBtn"}) << "a miss presses nothing";
+}
+
+TEST(ScriptedPlayerPointer, AButtonOnAWorldCanvasIsClickedWhereTheCameraShowsIt) {
+  engine::Engine engine{engine::EngineOptions{"", 0}};
+  engine::GameObject* cam = engine::GameObject::Create("Main Camera");
+  cam->SetTag("MainCamera");
+  cam->AddComponent<engine::Camera>()->orthographicSize = 6.67f;
+  cam->transform()->SetPosition({1, 0, -10});  // the view has moved off the world origin
+  engine::GameObject* world = engine::test::MakeCanvas("World", "Default", 0, engine::RenderMode::WorldSpace);
+  world->transform()->SetLocalScale({0.01f, 0.01f, 0.01f});
+  std::vector<std::string> clicks;
+  engine::Button* badge = engine::test::MakeButton(world, "Badge", {0, 0, 100, 100}, &clicks);
+  badge->GetComponent<engine::RectTransform>()->SetPivot({0.5f, 0.5f});
+  badge->transform()->SetPosition({2, 1, 0});
+  ScriptedPlayer player(engine);
+  EXPECT_TRUE(player.Click("Badge"));
+  EXPECT_EQ(clicks, std::vector<std::string>{"Badge"});
 }
 
 TEST(ScriptedPlayerPointer, RunUntilStopsAtTheConditionOrAtTheFrameCap) {

@@ -19,6 +19,7 @@
 #include "engine/objects/Engine.h"
 #include "engine/objects/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -72,7 +73,14 @@ engine::GameObject* ScriptedPlayer::Find(std::string_view name) { return engine:
 std::optional<engine::Vec2> ScriptedPlayer::ScreenPoint(const engine::GameObject& object) {
   if (const auto* rt = dynamic_cast<const engine::RectTransform*>(object.transform())) {
     const engine::Rect local = rt->rect();
-    return rt->TransformPoint(engine::Vec3{local.center().x, local.center().y, 0}).xy();
+    const engine::Vec3 centre = rt->TransformPoint(engine::Vec3{local.center().x, local.center().y, 0});
+    engine::Canvas* canvas = object.GetComponentInParent<engine::Canvas>();
+    if (canvas != nullptr && canvas->rootCanvas() != nullptr) canvas = canvas->rootCanvas();
+    if (canvas == nullptr || canvas->renderMode() != engine::RenderMode::WorldSpace) return centre.xy();
+    // A world canvas is laid out in world units and seen through the camera.
+    const engine::Camera* camera = engine::Camera::main();
+    if (camera == nullptr) return std::nullopt;
+    return camera->WorldToScreenPoint(centre).xy();
   }
   if (const engine::Camera* camera = engine::Camera::main()) {
     return camera->WorldToScreenPoint(object.transform()->position()).xy();

@@ -58,8 +58,9 @@ class ScriptedPlayer final {
   // ---- finding ----
   // The first shown object with that name, in any scene or screen; null when none is shown.
   static engine::GameObject* Find(std::string_view name);
-  // Where a finger touches the object: the centre of its rectangle for UI, its position seen through the
-  // main camera otherwise; nothing when there is no way to see it.
+  // Where a finger touches the object: the centre of its rectangle for UI (seen through the main camera
+  // on a world canvas), its position seen through the main camera otherwise; nothing without a camera
+  // where one is needed.
   static std::optional<engine::Vec2> ScreenPoint(const engine::GameObject& object);
 
   // ---- acting: pointer events only ----
