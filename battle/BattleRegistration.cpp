@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "battle/BattleViewComponents.h"
 #include "battle/ContentsOpenSystem.h"
 #include "battle/EnemyInGameBullet.h"
 #include "battle/FoodSystem.h"
@@ -13,6 +14,7 @@
 #include "battle/InGameBullet.h"
 #include "battle/InGameSystem.h"
 #include "battle/InGameUnitSystem.h"
+#include "battle/PanAndZoom.h"
 #include "battle/PopupWelcomeBack.h"
 #include "battle/RootSystemOf.h"
 #include "battle/StartBuffSystem.h"
@@ -40,9 +42,12 @@ class InGameHostService final : public IInGameHost {
     const InGameSystem* host = RootSystemOf<InGameSystem>();
     return host != nullptr && host->CurInGame;
   }
-  // The battle camera's touch flag belongs to its controller, which the battle scene does not carry
-  // yet: there is no flag to clear.
-  void ClearBattleTouch() override {}
+  // The battle camera's touch flag, on the registered mode's camera rig.
+  void ClearBattleTouch() override {
+    const InGameSystem* host = RootSystemOf<InGameSystem>();
+    const InGameMode* mode = host != nullptr ? host->CurInGame.Get() : nullptr;
+    if (PanAndZoom* camera = mode != nullptr ? mode->ingameCamera.Get() : nullptr) camera->isTouching = false;
+  }
 };
 
 // The run-state reset of the player data sets the game speed back.
@@ -78,6 +83,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<InGameBullet>("InGameBullet");
   registry.Register<EnemyInGameBullet>("EnemyInGameBullet");
   registry.Register<PopupWelcomeBack>("PopupWelcomeBack");
+  RegisterBattleViewComponents(registry);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "battle/BattleServices.h"
 
 #include <memory>
+#include <string>
 
+#include "battle/AfterRunPopupsStandIn.h"
 #include "battle/BagScreensStandIn.h"
 #include "battle/LobbyScreensStandIn.h"
 
@@ -17,6 +19,9 @@ class NoAdsAbility final : public IAdsAbility {
 class NoEntitlements final : public IShopEntitlements {
  public:
   bool SpeedUpPackage() const override { return false; }
+  std::string GetSalePackage(const std::string& productId) const override { return productId; }
+  bool IsPackageMainShow(const std::string&) const override { return false; }
+  std::string GetReturnMainScreenPackage() const override { return {}; }
 };
 
 }  // namespace
@@ -34,6 +39,7 @@ void BattleServices::Reset() {
   SetNeutral<IBattleLobbyScreens>(std::make_unique<LobbyScreensStandIn>());
   SetNeutral<IAdsAbility>(std::make_unique<NoAdsAbility>());
   SetNeutral<IShopEntitlements>(std::make_unique<NoEntitlements>());
+  SetNeutral<IAfterRunPopups>(std::make_unique<AfterRunPopupsStandIn>());
 }
 
 }  // namespace Quorvane

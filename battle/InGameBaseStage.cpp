@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <utility>
 
+#include "battle/AfterRunQueue.h"
 #include "battle/BattleServices.h"
 #include "battle/ContentsOpenSystem.h"
 #include "battle/InGameBattle.h"
 #include "battle/RootSystemOf.h"
 #include "battle/StartWeaponSystem.h"
+#include "core/IGameNotifications.h"
+#include "core/RootServices.h"
 #include "core/SoundPlayer.h"
 #include "core/Tables.h"
 #include "data/IUserDataMode.h"
@@ -148,12 +151,16 @@ void InGameBaseStage::ReturnMainScreen() {
 }
 
 void InGameBaseStage::AfterRunAtFullCover() {
+  IGameNotifications& badges = RootServices::Get().Service<IGameNotifications>();
+  badges.UpdateNotification(AfterRunQueue::kMileStoneRewardBadge, -1);
   IBattleLobbyScreens& lobby = BattleServices::Get().Service<IBattleLobbyScreens>();
   lobby.OpenStageBrowser(nullptr);
   lobby.OpenTabBar(nullptr);
   IBagScreens& bag = BattleServices::Get().Service<IBagScreens>();
   bag.HideMergeInventory();
   bag.HideRunPopups();
+  badges.UpdateNotification(AfterRunQueue::kAdGemBadge, -1);
+  AfterRunQueue::Start();
 }
 
 void InGameBaseStage::UnLoad() {

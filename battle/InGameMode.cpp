@@ -9,7 +9,7 @@
 
 namespace Quorvane {
 
-void InGameMode::Bind(engine::Fields& f) { f("mainCamera", mainCamera); }
+void InGameMode::Bind(engine::Fields& f) { f("mainCamera", mainCamera)("ingameCamera", ingameCamera); }
 
 void InGameMode::Awake() {
   if (!GameRoot::IsInit()) {

@@ -4,6 +4,7 @@
 // root's boot loads the scene again, and that copy registers). Unloading releases every screen.
 
 #include "battle/IInGameMode.h"
+#include "battle/PanAndZoom.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Ref.h"
 #include "engine/render/Camera.h"
@@ -14,6 +15,8 @@ class InGameMode : public engine::Component, public IInGameMode {
  public:
   // Authored: the battle camera. World-space canvases are drawn and hit-tested through the main camera.
   engine::Ref<engine::Camera> mainCamera;
+  // Authored: the battle camera's rig.
+  engine::Ref<PanAndZoom> ingameCamera;
 
   engine::Camera* MainCamera() const { return mainCamera.Get(); }
 

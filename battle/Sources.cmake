@@ -26,3 +26,19 @@ target_sources(dunecrawl_battle PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BattleServices.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BagScreensStandIn.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LobbyScreensStandIn.cpp)
+# The battle view: floating widgets, the boss bar, the battle camera, the bending switch, the after-run queue.
+target_sources(dunecrawl_battle PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/BattleViewComponents.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TrailingSlider.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InGameFloatingUI.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InGameHpProgressBase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InGameHpProgress.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlayerTextEffectComponent.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InGamePlayerBuffValue.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BossHpProgress.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TileComponent.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PanAndZoom.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BendingManager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PackageOfferChoice.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AfterRunQueue.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AfterRunPopupsStandIn.cpp)

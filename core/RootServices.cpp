@@ -1,6 +1,8 @@
 #include "core/RootServices.h"
 
+#include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/GameRoot.h"
@@ -106,13 +108,21 @@ class NeutralInGameHost final : public IInGameHost {
 class NeutralGameNotifications final : public IGameNotifications {
  public:
   void Create() override {}
+  void UpdateNotification(int32_t, int32_t) override {}
 };
 
 class NeutralTutorial final : public ITutorial {
  public:
   void ClearRegisiter() override {}
   bool IsActive() override { return false; }
-  void StartTutorial(const std::string&) override {}
+  void StartTutorial(const std::string&) override {
+    std::function<void()> ended = std::exchange(onEnd_, nullptr);
+    if (ended) ended();
+  }
+  void SetOnActiveTutoEnd(std::function<void()> action) override { onEnd_ = std::move(action); }
+
+ private:
+  std::function<void()> onEnd_;
 };
 
 class NeutralDeviceLocale final : public IDeviceLocale {

@@ -101,10 +101,10 @@ class ScreenCatalog final {
 
   static constexpr std::array<FloatingWidget, 7> FloatingWidgets = {{
       {"InGameCapacityFullUI", {"UI/InGame/OpenSlot"}, 0},
-      {"InGameEnemyHpProgress", {"UI/InGame/InGameEnemyHpProgress"}, 3},
-      {"InGameHpProgress", {"UI/InGame/InGameHpProgress"}, 3},
-      {"InGameHpProgressMiddle", {"UI/InGame/InGameHpProgressMiddle"}, 3},
-      {"InGamePlayerBuffValue", {"UI/InGame/InGamePlayerBuffValue"}, 4},
+      {"InGameEnemyHpProgress", {"UI/InGame/InGameEnemyHpProgress"}, 3, false},
+      {"InGameHpProgress", {"UI/InGame/InGameHpProgress"}, 3, false},
+      {"InGameHpProgressMiddle", {"UI/InGame/InGameHpProgressMiddle"}, 3, false},
+      {"InGamePlayerBuffValue", {"UI/InGame/InGamePlayerBuffValue"}, 4, false},
       {"InGameWeaponCriticalValue", {"UI/InGame/InGameWeaponCriticalValue"}, 5},
       {"InGameWeaponDamageValue", {"UI/InGame/InGameWeaponDamageValue"}, 6},
   }};

@@ -1,7 +1,7 @@
 #pragma once
-// A render material by name with named float and colour properties. The placeholder renderer draws flat
-// shapes and reads none of them; game code sets and reads them (tints, effect amounts) and gets back what
-// it stored.
+// A render material by name with named float, colour and texture-offset properties. The placeholder
+// renderer draws flat shapes and reads none of them; game code sets and reads them (tints, effect amounts,
+// scrolling offsets) and gets back what it stored.
 
 #include <map>
 #include <string>
@@ -33,9 +33,17 @@ class Material final {
   }
   bool HasColor(const std::string& property) const { return colors_.count(property) > 0; }
 
+  // A texture's offset in UV units (scrolling pictures); (0, 0) when never set.
+  void SetTextureOffset(const std::string& property, Vec2 value) { offsets_[property] = value; }
+  Vec2 GetTextureOffset(const std::string& property) const {
+    auto it = offsets_.find(property);
+    return it == offsets_.end() ? Vec2{} : it->second;
+  }
+
  private:
   std::map<std::string, float> floats_;
   std::map<std::string, Color> colors_;
+  std::map<std::string, Vec2> offsets_;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/math/Vector.h"
 #include "engine/objects/Component.h"
+#include "engine/render/Material.h"
 
 namespace engine {
 
@@ -16,6 +17,9 @@ class RectTransform;
 class Graphic : public Component {
  public:
   Color color = Color::White();
+  // The graphic's own material; the placeholder renderer reads none of its properties.
+  Material& material() { return material_; }
+  const Material& material() const { return material_; }
   // Whether the graphic catches the pointer.
   bool raycastTarget() const { return raycastTarget_; }
   void SetRaycastTarget(bool on);
@@ -41,6 +45,7 @@ class Graphic : public Component {
 
  private:
   bool raycastTarget_ = true;
+  Material material_;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/RootServices.h"
@@ -127,7 +128,14 @@ class FakeTutorial final : public ITutorial {
   void ClearRegisiter() override { ++clears; }
   bool IsActive() override { return active; }
   void StartTutorial(const std::string& key) override { started.push_back(key); }
+  void SetOnActiveTutoEnd(std::function<void()> action) override { onEnd = std::move(action); }
+  // The active tutorial ends: the held end action runs once.
+  void EndActive() {
+    std::function<void()> ended = std::exchange(onEnd, nullptr);
+    if (ended) ended();
+  }
   bool active = false;
+  std::function<void()> onEnd;
   int clears = 0;
   std::vector<std::string> started;
 };

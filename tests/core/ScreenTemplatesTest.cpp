@@ -113,6 +113,7 @@ TEST_F(ScreenTemplatesTest, EveryScreenTemplateLoadsAndBindsItsScreenClass) {
 
 TEST_F(ScreenTemplatesTest, EveryFloatingWidgetTemplateLoadsItsClass) {
   for (const auto& entry : ScreenCatalog::FloatingWidgets) {
+    if (!entry.plain) continue;  // a higher library's widget: its own tests load it
     const std::string address(entry.path.path);
     SCOPED_TRACE(address);
     engine::GameObject* object = engine.assets().Instantiate(address);
