@@ -1,8 +1,10 @@
-// The battle scene carries its camera rig, and the root's pause and resume reach its touch flag.
+// The battle scene carries its camera rig, the root's pause and resume reach its touch flag, and a run
+// end runs the queue of what follows behind the fade.
 
 #include <gtest/gtest.h>
 
 #include "battle/PanAndZoom.h"
+#include "battle/StandInScreens.h"
 #include "engine/render/Camera.h"
 #include "tests/battle/BattleTestSupport.h"
 
@@ -24,6 +26,29 @@ TEST_F(BattleViewSceneTest, TheBattleCameraRigIsWiredAndAResumeClearsItsTouch) {
   game->SetApplicationPause(false);
   StepSeconds(0.1);
   EXPECT_FALSE(rig->isTouching) << "a resume lets go of a press the pause interrupted";
+}
+
+TEST_F(BattleViewSceneTest, ARunEndOpensTheTrainingRoomBehindTheFadeOnce) {
+  Launch();
+  ASSERT_TRUE(StepUntil([this] { return player().StageData().IsStartBattle.Value(); }));
+  StepSeconds(1.5);
+  // Far enough for the training room and the journey, with the journey's tutorial seen already.
+  StageData& stage = player().StageData();
+  stage.StageIdx = 2;
+  stage.HighScoreWave = 1;
+  store()->Tutorial.push_back("1");
+  store()->Tutorial.push_back("2");
+  stageObject()->ReturnMainScreen();
+  StepSeconds(2.5);
+  EXPECT_TRUE(Shown<standin::PageLobbyBattle>());
+  EXPECT_TRUE(store()->IsClearTuto("3")) << "the training room's tutorial starts with the lobby";
+  EXPECT_EQ(store()->GetRecordCount(Config::RecordCountKeys::TrainingOpen), 1);
+  EXPECT_EQ(player().InGameData().CurInGameSpeedCount, 1);
+  EXPECT_FALSE(store()->IsClearTuto("4")) << "its follow-up waits for stage 3";
+
+  stageObject()->ReturnMainScreen();
+  StepSeconds(2.5);
+  EXPECT_EQ(store()->GetRecordCount(Config::RecordCountKeys::TrainingOpen), 1) << "the opening comes once";
 }
 
 }  // namespace
