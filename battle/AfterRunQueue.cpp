@@ -121,7 +121,7 @@ void AfterRunQueue::Start() {
   if (GateOpen(Gate::PackagePopup) && store->IsClearTuto(kPackageTutorial)) {
     const bool ownsAdRemoval = RootServices::Get().Service<IShopService>().RewardNoAds();
     std::optional<PackageOffer> offer = PackageOfferChoice::Choose(
-        PackageOfferChoice::TableRows(), *store, ownsAdRemoval, BattleServices::Get().Service<IShopEntitlements>());
+        PackageOfferChoice::TableRows(), *store, ownsAdRemoval, BattleServices::Get().Service<IShopOffers>());
     if (offer) actions.emplace_back([weak, offer = *offer] { OpenPackageAction(weak, offer); });
   }
   RunNext(queue);

@@ -19,6 +19,10 @@ class NoAdsAbility final : public IAdsAbility {
 class NoEntitlements final : public IShopEntitlements {
  public:
   bool SpeedUpPackage() const override { return false; }
+};
+
+class NoOffers final : public IShopOffers {
+ public:
   std::string GetSalePackage(const std::string& productId) const override { return productId; }
   bool IsPackageMainShow(const std::string&) const override { return false; }
   std::string GetReturnMainScreenPackage() const override { return {}; }
@@ -39,6 +43,7 @@ void BattleServices::Reset() {
   SetNeutral<IBattleLobbyScreens>(std::make_unique<LobbyScreensStandIn>());
   SetNeutral<IAdsAbility>(std::make_unique<NoAdsAbility>());
   SetNeutral<IShopEntitlements>(std::make_unique<NoEntitlements>());
+  SetNeutral<IShopOffers>(std::make_unique<NoOffers>());
   SetNeutral<IAfterRunPopups>(std::make_unique<AfterRunPopupsStandIn>());
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/IShopEntitlements.h"
+#include "battle/IShopOffers.h"
 #include "core/Config.h"
 #include "core/Tables.h"
 #include "data/UserDataSystem.h"
@@ -34,7 +34,7 @@ void Drop(std::vector<std::string>& rows, std::initializer_list<const char*> ids
 
 std::optional<PackageOffer> PackageOfferChoice::Choose(const std::vector<std::string>& tableRows,
                                                        const UserDataSystem& store, bool ownsAdRemoval,
-                                                       const IShopEntitlements& shop) {
+                                                       const IShopOffers& shop) {
   std::vector<std::string> rows = tableRows;
   if (ownsAdRemoval) Drop(rows, {product::kInterNoAds, product::kNoAds, product::kNoAdsCurrency, product::kNoAdsSale});
   const bool highBought = Bought(store, product::kHighPriceSale) || Bought(store, product::kHighPriceWeapon);

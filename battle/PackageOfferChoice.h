@@ -14,7 +14,7 @@
 
 namespace Quorvane {
 
-class IShopEntitlements;
+class IShopOffers;
 class UserDataSystem;
 
 namespace product {
@@ -38,7 +38,7 @@ class PackageOfferChoice final {
  public:
   // rows: the product ids of the ShopProductPopup rows in table order.
   static std::optional<PackageOffer> Choose(const std::vector<std::string>& rows, const UserDataSystem& store,
-                                            bool ownsAdRemoval, const IShopEntitlements& shop);
+                                            bool ownsAdRemoval, const IShopOffers& shop);
   // The popup of an offered product; none for a product without one.
   static std::optional<IAfterRunPopups::PackagePopup> PopupFor(const std::string& productId);
   // The shipped ShopProductPopup rows' product ids, in table order; none without the tables.

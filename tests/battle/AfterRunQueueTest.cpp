@@ -11,7 +11,7 @@
 
 #include "battle/AfterRunQueue.h"
 #include "battle/IAfterRunPopups.h"
-#include "battle/IShopEntitlements.h"
+#include "battle/IShopOffers.h"
 #include "battle/PackageOfferChoice.h"
 #include "core/IShopService.h"
 #include "data/ILobbyScreens.h"
@@ -45,9 +45,8 @@ class OpenedPopups final : public IAfterRunPopups {
 };
 
 // The shop's offer rules as a test sets them; it records which rows were asked about.
-class OfferRules final : public IShopEntitlements {
+class OfferRules final : public IShopOffers {
  public:
-  bool SpeedUpPackage() const override { return false; }
   std::string GetSalePackage(const std::string& id) const override {
     auto it = sales.find(id);
     return it != sales.end() ? it->second : id;
@@ -94,7 +93,7 @@ class AfterRunQueueTest : public test::BattleSystemsWorld {
     RootServices::Get().Register<ITutorial>(&tutorials);
     RootServices::Get().Register<IShopService>(&adRemoval);
     BattleServices::Get().Register<IAfterRunPopups>(&popups);
-    BattleServices::Get().Register<IShopEntitlements>(&rules);
+    BattleServices::Get().Register<IShopOffers>(&rules);
     DataServices::Get().Register<ILobbyScreens>(&tabs);
     DataServices::Get().Register<ITrainingRoom>(&training);
     stage().StageIdx = 4;  // every gate open

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <string>
 
 #include "battle/BattleServices.h"
 #include "battle/GameSpeedSystem.h"
@@ -20,9 +19,6 @@ namespace {
 class OwnedSpeedUp final : public IShopEntitlements {
  public:
   bool SpeedUpPackage() const override { return true; }
-  std::string GetSalePackage(const std::string& productId) const override { return productId; }
-  bool IsPackageMainShow(const std::string&) const override { return false; }
-  std::string GetReturnMainScreenPackage() const override { return {}; }
 };
 
 // A game-speed system over the shipped Define table with a 3-second countdown, stepped frame by frame on
