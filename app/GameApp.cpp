@@ -23,6 +23,7 @@
 #include "engine/objects/RunLoop.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/random/Random.h"
+#include "lobby/LobbyRegistration.h"
 #include "platform/NativeDevice.h"
 #include "platform/PlatformServices.h"
 #include "services/ServicesRegistration.h"
@@ -86,6 +87,7 @@ int GameApp::Run() {
   const BattleRegistration battle;
   const CardWorkshopRegistration cardWorkshop;
   RegisterBag();
+  const LobbyRegistration lobby;
   const ServicesRegistration serviceStart;
   const DataRegistration data;
 

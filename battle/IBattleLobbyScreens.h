@@ -4,7 +4,8 @@
 // full-screen fade behind which runs start and end. The lobby library registers its implementation in
 // BattleServices.
 //
-// Neutral default: LobbyScreensStandIn, which opens the pages' plain templates and fades on real time.
+// Neutral default: LobbyScreensStandIn, which draws none of these screens, answers their loads at once
+// and fades on real time.
 
 #include <functional>
 

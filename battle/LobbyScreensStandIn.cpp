@@ -3,59 +3,52 @@
 #include <utility>
 
 #include "battle/StandInScreens.h"
-#include "engine/routines/Routine.h"
+#include "core/GameRoot.h"
 
 namespace Quorvane {
 
-namespace {
-
-template <class T>
-void OpenThen(std::function<void()> onLoaded) {
-  UISystem* ui = standin::Screens();
-  if (ui == nullptr) return;
-  ui->OpenUI<T>([onLoaded = std::move(onLoaded)](T*) {
-    if (onLoaded) onLoaded();
-  });
-}
-
-engine::Routine FadeSteps(standin::PageFade* page, std::function<void()> fadeon) {
-  co_await engine::WaitRealtime(LobbyScreensStandIn::kFadeSeconds);
-  if (fadeon) fadeon();
-  co_await engine::WaitRealtime(LobbyScreensStandIn::kFadeSeconds);
-  page->Hide();
-}
-
-}  // namespace
-
 void LobbyScreensStandIn::OpenStageBrowser(std::function<void()> onLoaded) {
-  OpenThen<standin::PageLobbyBattle>(std::move(onLoaded));
+  state_->stageBrowser = true;
+  if (onLoaded) onLoaded();
 }
 
 void LobbyScreensStandIn::OpenTabBar(std::function<void()> onLoaded) {
-  OpenThen<standin::HUDTotal>(std::move(onLoaded));
+  state_->tabBar = true;
+  if (onLoaded) onLoaded();
 }
 
 void LobbyScreensStandIn::HideLobbyPages() {
-  UISystem* ui = standin::Screens();
-  if (ui == nullptr) return;
-  standin::HideIfShown<standin::PageLobbyShop>(*ui);
-  standin::HideIfShown<standin::PageLobbyWorkShop>(*ui);
-  standin::HideIfShown<standin::PageLobbyCards>(*ui);
-  if (ui->GetUI<standin::PageLobbyBattle>() != nullptr) {
-    standin::HideIfShown<standin::PageLobbyBattle>(*ui);
-    standin::HideIfShown<standin::HUDTotal>(*ui);
+  if (UISystem* ui = standin::Screens()) {
+    standin::HideIfShown<standin::PageLobbyShop>(*ui);
+    standin::HideIfShown<standin::PageLobbyWorkShop>(*ui);
+    standin::HideIfShown<standin::PageLobbyCards>(*ui);
+  }
+  if (state_->stageBrowser) {
+    state_->stageBrowser = false;
+    state_->tabBar = false;
   }
 }
 
 void LobbyScreensStandIn::Fade(std::function<void()> fadeon) {
-  UISystem* ui = standin::Screens();
-  if (ui == nullptr) {
-    // Without screens there is nothing to cover: the step runs at once.
+  GameRoot* root = GameRoot::GetInstance();
+  if (root == nullptr) {
+    // Without a root there is nothing to wait on: the step runs at once.
     if (fadeon) fadeon();
     return;
   }
-  ui->OpenUI<standin::PageFade>([fadeon = std::move(fadeon)](standin::PageFade* page) mutable {
-    page->StartRoutine(FadeSteps(page, std::move(fadeon)));
+  ++state_->fades;
+  std::weak_ptr<State> state = state_;
+  engine::Ref<GameRoot> owner = root;
+  root->WaitRealTimeAndCallback(kFadeSeconds, [state, owner, fadeon = std::move(fadeon)] {
+    if (fadeon) fadeon();
+    auto clear = [state] {
+      if (auto s = state.lock()) --s->fades;
+    };
+    if (GameRoot* r = owner.Get()) {
+      r->WaitRealTimeAndCallback(kFadeSeconds, clear);
+    } else {
+      clear();
+    }
   });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // The plain screens the battle's stand-ins open by name, and the screen manager they open them through.
+// The stage browser, the tab bar and the fade belong to the lobby library and are not among them.
 
 #include "battle/RootSystemOf.h"
 #include "core/PlainScreen.h"
@@ -11,12 +12,9 @@ namespace Quorvane::standin {
 template <std::size_t Index>
 using Plain = PlainScreen<Index>;
 
-using PageLobbyBattle = Plain<ScreenCatalog::IndexOf("PageLobbyBattle")>;
-using HUDTotal = Plain<ScreenCatalog::IndexOf("HUDTotal")>;
 using PageLobbyShop = Plain<ScreenCatalog::IndexOf("PageLobbyShop")>;
 using PageLobbyWorkShop = Plain<ScreenCatalog::IndexOf("PageLobbyWorkShop")>;
 using PageLobbyCards = Plain<ScreenCatalog::IndexOf("PageLobbyCards")>;
-using PageFade = Plain<ScreenCatalog::IndexOf("PageFade")>;
 using PopupInGameMergeInventory = Plain<ScreenCatalog::IndexOf("PopupInGameMergeInventory")>;
 using PopupStartBuff = Plain<ScreenCatalog::IndexOf("PopupStartBuff")>;
 using PopupTutorialInGameMerge = Plain<ScreenCatalog::IndexOf("PopupTutorialInGameMerge")>;

@@ -109,6 +109,7 @@ class NeutralGameNotifications final : public IGameNotifications {
  public:
   void Create() override {}
   void UpdateNotification(int32_t, int32_t) override {}
+  engine::ReactiveProperty<bool>* GetData(int32_t, int32_t, int32_t) override { return nullptr; }
 };
 
 class NeutralTutorial final : public ITutorial {

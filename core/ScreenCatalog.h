@@ -45,14 +45,14 @@ class ScreenCatalog final {
   static constexpr UIBaseType kTop = UIBaseType::Top;
 
   static constexpr std::array<Screen, 52> Screens = {{
-      {"HUDTotal", {"UI/Page/HUDTotal", true}, kPage},
+      {"HUDTotal", {"UI/Page/HUDTotal", true}, kPage, false},
       {"LoadingBasic", {"UI/Page/LoadingBasic"}, kTop, false},
       {"LoadingNextStage", {"UI/Page/LoadingNextStage"}, kTop, false},
       {"LoadingRenovate", {"UI/Page/LoadingRenovate"}, kTop, false},
       {"PageCardGacha", {"UI/Page/PageCardGacha"}, kPage},
       {"PageEventLoading", {"UI/Page/PageEventLoading"}, kTop},
-      {"PageFade", {"UI/Page/PageFade"}, kTop},
-      {"PageLobbyBattle", {"UI/Page/PageLobbyBattle"}, kPage},
+      {"PageFade", {"UI/Page/PageFade"}, kTop, false},
+      {"PageLobbyBattle", {"UI/Page/PageLobbyBattle"}, kPage, false},
       {"PageLobbyCards", {"UI/Page/PageLobbyCards", true}, kPage},
       {"PageLobbyShop", {"UI/Page/PageLobbyShop", true}, kPage},
       {"PageLobbyWorkShop", {"UI/Page/PageLobbyWorkShop", true}, kPage},

@@ -68,9 +68,9 @@ TEST_F(BattleStartUpTest, ANewPlayerGoesStraightIntoStageOnesFirstBattle) {
   EXPECT_EQ(prefs.GetString("player_first_start_stagetime"), prefs.GetString("player_start_stagetime"));
   EXPECT_TRUE(prefs.HasKey(ProjectUtility::SAVE_STAGE_CLEAR_TIME_KEY)) << "the first launch prepared stage 1";
   EXPECT_FALSE(LoadingShown()) << "the loading overlay goes once the queue has run";
-  EXPECT_FALSE(Shown<standin::PageLobbyBattle>()) << "a new player sees no lobby";
+  EXPECT_FALSE(lobby().StageBrowserShown()) << "a new player sees no lobby";
   EXPECT_TRUE(Shown<standin::PopupInGameMergeInventory>()) << "the first run opens the bag";
-  EXPECT_FALSE(Shown<standin::PageFade>()) << "the fade has cleared";
+  EXPECT_FALSE(lobby().Fading()) << "the fade has cleared";
   EXPECT_EQ(skinOf(), "Dunes") << "the scenery wears stage 1's nation";
   EXPECT_FALSE(host()->inInitPopups());
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << "the battle scene, its stage and screens load cleanly";
@@ -82,8 +82,8 @@ TEST_F(BattleStartUpTest, AReturningPlayerGetsTheStageBrowserAndTheTabBar) {
   store()->Save(true);
   Launch();
   ASSERT_TRUE(StepUntil([this] { return !host()->inInitPopups(); }));
-  EXPECT_TRUE(Shown<standin::PageLobbyBattle>());
-  EXPECT_TRUE(Shown<standin::HUDTotal>());
+  EXPECT_TRUE(lobby().StageBrowserShown());
+  EXPECT_TRUE(lobby().TabBarShown());
   EXPECT_FALSE(LoadingShown());
   StepSeconds(3);
   EXPECT_FALSE(player().StageData().IsStartBattle.Value()) << "no run starts by itself";
@@ -97,7 +97,7 @@ TEST_F(BattleStartUpTest, AnUnfinishedRunIsOfferedAfterTheLobbyAndContinuesItsWa
   Launch();
   ASSERT_TRUE(StepUntil([this] { return WelcomeBack() != nullptr && Shown<PopupWelcomeBack>(); }));
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
-  EXPECT_TRUE(Shown<standin::PageLobbyBattle>()) << "the offer comes after the lobby";
+  EXPECT_TRUE(lobby().StageBrowserShown()) << "the offer comes after the lobby";
   EXPECT_FALSE(LoadingShown()) << "and after the loading overlay has gone";
   ASSERT_NE(WelcomeBack()->WaveText.Get(), nullptr);
   EXPECT_EQ(WelcomeBack()->WaveText->text, "Wave 3");
@@ -124,7 +124,7 @@ TEST_F(BattleStartUpTest, AnUnfinishedRunIsOfferedAfterTheLobbyAndContinuesItsWa
   EXPECT_EQ(foods[1]->FoodIdx, 1);
   EXPECT_EQ(player().Money().Value(), engine::BigInteger(120)) << "a continue keeps the run's money";
   EXPECT_TRUE(player().InGameData().IsStart) << "the snapshot stays until the run ends";
-  EXPECT_FALSE(Shown<standin::PageLobbyBattle>()) << "the continue hides the lobby";
+  EXPECT_FALSE(lobby().StageBrowserShown()) << "the continue hides the lobby";
   EXPECT_TRUE(Shown<standin::PopupInGameMergeInventory>());
 }
 

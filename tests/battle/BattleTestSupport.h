@@ -24,6 +24,7 @@
 #include "battle/InGameBase.h"
 #include "battle/InGameBaseStage.h"
 #include "battle/InGameSystem.h"
+#include "battle/LobbyScreensStandIn.h"
 #include "battle/RootSystemOf.h"
 #include "core/CoreComponents.h"
 #include "core/GameRoot.h"
@@ -182,6 +183,10 @@ class BattleGame : public ::testing::Test {
   bool Shown() const {
     T* screen = screens() != nullptr ? screens()->GetUI<T>() : nullptr;
     return screen != nullptr && screen->gameObject()->activeInHierarchy();
+  }
+  // The lobby's stand-in, which answers for the lobby library in these tests.
+  const LobbyScreensStandIn& lobby() const {
+    return dynamic_cast<const LobbyScreensStandIn&>(BattleServices::Get().Service<IBattleLobbyScreens>());
   }
   bool LoadingShown() const {
     const LoadingBasic* overlay = root() != nullptr ? root()->Loading.Get() : nullptr;

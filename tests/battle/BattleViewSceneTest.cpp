@@ -40,7 +40,7 @@ TEST_F(BattleViewSceneTest, ARunEndOpensTheTrainingRoomBehindTheFadeOnce) {
   store()->Tutorial.push_back("2");
   stageObject()->ReturnMainScreen();
   StepSeconds(2.5);
-  EXPECT_TRUE(Shown<standin::PageLobbyBattle>());
+  EXPECT_TRUE(lobby().StageBrowserShown());
   EXPECT_TRUE(store()->IsClearTuto("3")) << "the training room's tutorial starts with the lobby";
   EXPECT_EQ(store()->GetRecordCount(Config::RecordCountKeys::TrainingOpen), 1);
   EXPECT_EQ(player().InGameData().CurInGameSpeedCount, 1);

@@ -146,7 +146,7 @@ TEST_F(RunLifecycleTest, StartContinueAndEndChangeTheRunAsTheyShould) {
     EXPECT_EQ(RootSystemOf<StartWeaponSystem>()->GetWaveBuff(201) > 0, c.runBuffsKept);
     EXPECT_FLOAT_EQ(RootSystemOf<GameSpeedSystem>()->CurGameSpeedValue.Value(), c.speed);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), c.speed);
-    EXPECT_FALSE(Shown<standin::PageFade>()) << "every fade clears";
+    EXPECT_FALSE(lobby().Fading()) << "every fade clears";
     // Back to a clean run for the next case.
     player().FoodDataGroup().FoodDataList.Clear();
     RootSystemOf<StartWeaponSystem>()->WaveStartBuffList.clear();
@@ -157,8 +157,8 @@ TEST_F(RunLifecycleTest, StartContinueAndEndChangeTheRunAsTheyShould) {
 TEST_F(RunLifecycleTest, ANewRunDressesTheSceneryInItsStagesNationAndHidesTheLobby) {
   stageObject()->ReturnMainScreen();
   StepSeconds(2.5);
-  EXPECT_TRUE(Shown<standin::PageLobbyBattle>()) << "the end of a run reopens the lobby";
-  EXPECT_TRUE(Shown<standin::HUDTotal>());
+  EXPECT_TRUE(lobby().StageBrowserShown()) << "the end of a run reopens the lobby";
+  EXPECT_TRUE(lobby().TabBarShown());
   EXPECT_FALSE(Shown<standin::PopupInGameMergeInventory>()) << "and closes the bag";
   bool fadeActionRan = false;
   stageObject()->FirstStartWave(4, [&] { fadeActionRan = true; });
@@ -168,8 +168,8 @@ TEST_F(RunLifecycleTest, ANewRunDressesTheSceneryInItsStagesNationAndHidesTheLob
   StepSeconds(1.5);
   EXPECT_EQ(stageObject()->skeletonGraphic->skin(), "Oasis");
   EXPECT_EQ(player().StageData().StartWaveStageIdx, 4);
-  EXPECT_FALSE(Shown<standin::PageLobbyBattle>());
-  EXPECT_FALSE(Shown<standin::HUDTotal>());
+  EXPECT_FALSE(lobby().StageBrowserShown());
+  EXPECT_FALSE(lobby().TabBarShown());
   EXPECT_TRUE(Shown<standin::PopupInGameMergeInventory>()) << "the start-ad gate is closed on stage 1";
 }
 

@@ -87,11 +87,26 @@ TEST(GameRun, ANewPlayerBootsStraightIntoStageOnesFirstBattleAndAReturningPlayer
   const std::string stageStart = R"({"event":"m_stage_start","params":[{"key":"stage","int":1}]})";
   EXPECT_EQ(Occurrences(ReadFile(data.path() / "analytics.jsonl"), stageStart), 1u);
 
-  RunResult second = RunGame("--headless --fixed-dt 0.016 --frames 300 --data-dir " + data.str());
+  const std::string png = (data.path() / "lobby.png").string();
+  RunResult second =
+      RunGame("--headless --fixed-dt 0.016 --frames 300 --data-dir " + data.str() + " --screenshot " + png);
   ASSERT_EQ(second.exitCode, 0) << second.output;
+  EXPECT_EQ(second.output.find("[error]"), std::string::npos) << "the lobby loads cleanly:\n" << second.output;
   EXPECT_NE(second.output.find("the start-up queue opens the stage browser"), std::string::npos) << second.output;
   EXPECT_EQ(Occurrences(ReadFile(data.path() / "analytics.jsonl"), stageStart), 1u)
       << "the returning player starts no battle by itself";
+  // The lobby's lower half: the accent Start button above the tab bar, whose chosen tab has its accent bar.
+  Surface surface = LoadRgba(png);
+  ASSERT_TRUE(surface) << IMG_GetError();
+  int accent = 0;
+  for (int y = surface->h / 2; y < surface->h; ++y) {
+    for (int x = 0; x < surface->w; ++x) {
+      const uint32_t p = PixelAt(*surface, x, y);
+      const uint8_t r = p & 0xFF, g = (p >> 8) & 0xFF, b = (p >> 16) & 0xFF;
+      accent += (r == 0xE0 && g == 0xA0 && b == 0x40) ? 1 : 0;
+    }
+  }
+  EXPECT_GT(accent, 20000) << "the stage browser's Start button (360 x 112) is on screen";
 }
 
 TEST(GameRun, ScreenshotOfTheTestScreenIsAPortraitPngWithMoreThanOneColour) {

@@ -1,0 +1,69 @@
+#include "lobby/LobbyScreens.h"
+
+#include <utility>
+
+#include "core/UISystem.h"
+#include "engine/log/Log.h"
+#include "engine/objects/GameObject.h"
+#include "lobby/HUDTotal.h"
+#include "lobby/LobbyAccess.h"
+#include "lobby/LobbyScreenTypes.h"
+#include "lobby/PageFade.h"
+#include "lobby/PageLobbyBattle.h"
+
+namespace Quorvane {
+
+namespace {
+
+template <class T>
+void OpenThen(std::function<void()> onLoaded) {
+  UISystem* ui = lobby::Screens();
+  if (ui == nullptr) {
+    // Nothing to open; whoever waits on the screen goes on.
+    if (onLoaded) onLoaded();
+    return;
+  }
+  ui->OpenUI<T>([onLoaded = std::move(onLoaded)](T*) {
+    if (onLoaded) onLoaded();
+  });
+}
+
+}  // namespace
+
+void LobbyScreens::OpenStageBrowser(std::function<void()> onLoaded) { OpenThen<PageLobbyBattle>(std::move(onLoaded)); }
+
+void LobbyScreens::OpenTabBar(std::function<void()> onLoaded) { OpenThen<HUDTotal>(std::move(onLoaded)); }
+
+void LobbyScreens::HideLobbyPages() {
+  UISystem* ui = lobby::Screens();
+  if (ui == nullptr) return;
+  lobby::HideIfShown<lobby::PageLobbyShop>(*ui);
+  lobby::HideIfShown<lobby::PageLobbyWorkShop>(*ui);
+  lobby::HideIfShown<lobby::PageLobbyCards>(*ui);
+  if (ui->GetUI<PageLobbyBattle>() != nullptr) {
+    lobby::HideIfShown<PageLobbyBattle>(*ui);
+    lobby::HideIfShown<HUDTotal>(*ui);
+  }
+}
+
+void LobbyScreens::Fade(std::function<void()> fadeon) {
+  UISystem* ui = lobby::Screens();
+  if (ui == nullptr) {
+    // Without screens there is nothing to cover: the step runs at once.
+    if (fadeon) fadeon();
+    return;
+  }
+  ui->OpenUI<PageFade>([fadeon = std::move(fadeon)](PageFade* page) mutable { page->Set(std::move(fadeon)); });
+}
+
+void LobbyScreens::TabOpenCheck(int32_t lobbyTab) {
+  UISystem* ui = lobby::Screens();
+  if (HUDTotal* bar = ui != nullptr ? ui->GetUI<HUDTotal>() : nullptr) bar->TabOpenCheck(lobbyTab);
+}
+
+void LobbyScreens::RefreshStageBrowser(int32_t stageIdx) {
+  UISystem* ui = lobby::Screens();
+  if (PageLobbyBattle* page = ui != nullptr ? ui->GetUI<PageLobbyBattle>() : nullptr) page->Set(stageIdx);
+}
+
+}  // namespace Quorvane

@@ -1,0 +1,255 @@
+// The stage browser's look for one stage: what is shown and what the texts say, by the shown stage, the
+// newest stage, the best wave, the gates, the started tutorials and the bought products.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/tables/StageInfo.h"
+#include "engine/anim/SkeletonFigure.h"
+#include "engine/ui/Image.h"
+#include "lobby/LobbyAccess.h"
+#include "tests/lobby/LobbyTestSupport.h"
+
+namespace Quorvane {
+namespace {
+
+struct BrowserCase {
+  const char* name;
+  int shown = 1;
+  int newest = 1;
+  int bestWave = 1;
+  std::vector<std::string> tutorials;
+  std::vector<std::string> bought;
+  // Expected.
+  std::string title;
+  std::optional<std::string> bestWaveLine;  // none: hidden
+  bool locked = false;
+  bool left = false;
+  bool right = true;
+  bool boss = false;
+  bool noAds = false;
+  bool highPack = false;
+  bool lowPack = false;
+  bool startWeapon = false;
+  bool journey = false;
+  bool weaponBook = false;
+  bool passSale = true;
+};
+
+// Gates on the shipped table: shop and weapon sale open on stage 1 at wave 2, the weapon book at wave 5;
+// the journey opens on stage 2 at wave 1.
+const BrowserCase kCases[] = {
+    {"NewestStageShowsItsBestWave", 1, 1, 1, {}, {}, "Stage 1: Whispering Dunes", "Best wave 1", false, false, true},
+    {"AClearedStageShowsItsWaveCount",
+     2,
+     3,
+     4,
+     {},
+     {},
+     "Stage 2: Dry Well",
+     "Best wave 6",
+     false,
+     true,
+     true,
+     false,
+     true,
+     false,
+     false,
+     false,
+     true,
+     true},
+    {"ALockedStageHidesTheStartAndTheBestWave",
+     5,
+     3,
+     4,
+     {},
+     {},
+     "Stage 5: Mirage Lake",
+     std::nullopt,
+     true,
+     true,
+     true,
+     true,
+     true,
+     false,
+     false,
+     false,
+     true,
+     true},
+    {"TheLastStageHasNoNextArrow",
+     10,
+     10,
+     2,
+     {},
+     {},
+     "Stage 10: Dune Citadel",
+     "Best wave 2",
+     false,
+     true,
+     false,
+     true,
+     true,
+     false,
+     false,
+     false,
+     true,
+     true},
+    {"ABossStageShowsTheBossBlock",
+     3,
+     3,
+     1,
+     {},
+     {},
+     "Stage 3: Bone Ridge",
+     "Best wave 1",
+     false,
+     true,
+     true,
+     true,
+     true,
+     false,
+     false,
+     false,
+     true,
+     true},
+    {"TheOffersComeWithTheWeaponTutorial",
+     1,
+     1,
+     5,
+     {"5"},
+     {},
+     "Stage 1: Whispering Dunes",
+     "Best wave 5",
+     false,
+     false,
+     true,
+     false,
+     true,
+     true,
+     true,
+     true,
+     false,
+     true},
+    {"BoughtOffersStayHidden",
+     1,
+     1,
+     5,
+     {"5"},
+     {"dunecrawl_1005_highpricesail", "dunecrawl_1002_lowpriceweapon", "dunecrawl_2001_goldenpath"},
+     "Stage 1: Whispering Dunes",
+     "Best wave 5",
+     false,
+     false,
+     true,
+     false,
+     true,
+     false,
+     false,
+     true,
+     false,
+     true,
+     false},
+    {"WithoutTheTutorialNoOfferShows",
+     1,
+     1,
+     2,
+     {},
+     {},
+     "Stage 1: Whispering Dunes",
+     "Best wave 2",
+     false,
+     false,
+     true,
+     false,
+     true},
+};
+
+class StageBrowserTest : public test::LobbyGame {
+ protected:
+  void Check(const BrowserCase& c);
+};
+
+TEST_F(StageBrowserTest, ShowsTheStageAndTheButtonsItsProgressAllows) {
+  ASSERT_NO_FATAL_FAILURE(LaunchReturning());
+  for (const BrowserCase& c : kCases) {
+    SCOPED_TRACE(c.name);
+    stage().SetStageIdx(c.newest);
+    stage().HighScoreWave = c.bestWave;
+    store()->Tutorial = c.tutorials;
+    store()->BuyInappIds.Clear();
+    for (const std::string& id : c.bought) store()->BuyInappIds.Add(id);
+    browser()->CurSelectStageIdx = c.shown;
+    browser()->Set(c.shown);
+    Check(c);
+  }
+}
+
+void StageBrowserTest::Check(const BrowserCase& c) {
+  PageLobbyBattle* page = browser();
+
+  EXPECT_EQ(page->StageText->text, c.title);
+  EXPECT_EQ(Visible(page->LastClearWaveText), c.bestWaveLine.has_value());
+  if (c.bestWaveLine) {
+    EXPECT_EQ(page->LastClearWaveText->text, *c.bestWaveLine);
+  }
+  EXPECT_EQ(Visible(page->LockObj), c.locked);
+  EXPECT_EQ(Visible(page->StartBtn), !c.locked);
+  EXPECT_EQ(Visible(page->MultiRewardObj), !c.locked);
+  EXPECT_EQ(Visible(page->LeftSelectBtn), c.left);
+  EXPECT_EQ(Visible(page->RightSelectBtn), c.right);
+  EXPECT_EQ(Visible(page->BossObj), c.boss);
+  EXPECT_EQ(Visible(page->NoAdsBtn), c.noAds);
+  EXPECT_EQ(Visible(page->HighWeaponPackageBtn), c.highPack);
+  EXPECT_EQ(Visible(page->LowWeaponPackageBtn), c.lowPack);
+  EXPECT_EQ(Visible(page->StartWeaponTruckObj), c.startWeapon);
+  EXPECT_EQ(Visible(page->StartWeaponBossTruckObj), c.startWeapon);
+  EXPECT_EQ(Visible(page->StartWeaponBtnObj), c.startWeapon);
+  EXPECT_EQ(Visible(page->JourneyBtn), c.journey);
+  EXPECT_EQ(Visible(page->WeaponBookBtn), c.weaponBook);
+  // The sale mark sits on the journey button: its own flag, whether or not the button shows.
+  EXPECT_EQ(page->GemPassSaleObj->activeSelf(), c.passSale);
+  EXPECT_EQ(page->CoinBuffText->text, "x1.00") << "no package buffs the coins";
+  const StageInfoData* row = lobby::StageRow(c.shown);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(page->skeletonGraphic->skin(), row->nation) << "the figure wears the stage's nation";
+  ASSERT_NE(page->LobbyStageBackGroundImg->sprite, nullptr) << "every stage's background exists";
+  ASSERT_NE(page->UniHeadImg->sprite, nullptr);
+}
+
+TEST(StageBrowserBoss, ThePreviewOfBosses4_14And24IsTheirEntryAndNoOtherBossHasOne) {
+  const struct {
+    int boss;
+    int entry;
+  } cases[] = {{4, 0}, {14, 1}, {24, 2}, {-1, -1}, {0, -1}, {201, -1}, {5, -1}};
+  for (const auto& c : cases) EXPECT_EQ(PageLobbyBattle::BossPreviewEntry(c.boss), c.entry) << "boss " << c.boss;
+}
+
+class StageBrowserOffersTest : public test::LobbyGame {};
+
+TEST_F(StageBrowserOffersTest, BuyingAnOfferWhileThePageIsOpenHidesItsButtonAtOnce) {
+  ASSERT_NO_FATAL_FAILURE(LaunchReturning());
+  stage().HighScoreWave = 5;
+  store()->Tutorial = {"5"};
+  PageLobbyBattle* page = browser();
+  page->Set(1);
+  ASSERT_TRUE(Visible(page->NoAdsBtn));
+  ASSERT_TRUE(Visible(page->LowWeaponPackageBtn));
+  ASSERT_TRUE(Visible(page->HighWeaponPackageBtn));
+  const struct {
+    const char* product;
+    engine::Ref<engine::Button> PageLobbyBattle::*button;
+  } purchases[] = {{"dunecrawl_100_noads", &PageLobbyBattle::NoAdsBtn},
+                   {"dunecrawl_1002_lowpriceweapon", &PageLobbyBattle::LowWeaponPackageBtn},
+                   {"dunecrawl_1004_highpriceweapon", &PageLobbyBattle::HighWeaponPackageBtn}};
+  for (const auto& p : purchases) {
+    SCOPED_TRACE(p.product);
+    store()->BuyInappIds.Add(p.product);
+    EXPECT_FALSE(Visible(page->*p.button));
+  }
+}
+
+}  // namespace
+}  // namespace Quorvane
