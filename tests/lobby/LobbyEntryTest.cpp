@@ -56,6 +56,14 @@ TEST_F(LobbyEntryTest, AReturningPlayerLandsOnTheFightTabWithTheStageBrowser) {
   EXPECT_FALSE(lockMark(Tab::BossRoom)->activeSelf());
 }
 
+TEST_F(LobbyEntryTest, ALanguageChangeRewritesTheStageTitleAndTheBestWave) {
+  ASSERT_NO_FATAL_FAILURE(LaunchReturning());
+  RootServices::Get().Service<IRootPlayerData>().SetLanguage(static_cast<int>(Config::Language::ko));
+  screens()->RefreshLocalize();
+  EXPECT_EQ(browser()->StageText->text, "스테이지 1: 속삭이는 모래언덕");
+  EXPECT_EQ(browser()->LastClearWaveText->text, "최고 웨이브 1");
+}
+
 TEST_F(LobbyEntryTest, TheArrowsStepOverTheStagesThatHaveRowsAndALockedStageCannotStart) {
   ASSERT_NO_FATAL_FAILURE(LaunchReturning());
   PageLobbyBattle* page = browser();

@@ -19,6 +19,7 @@
 #include "engine/objects/ComponentRegistry.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/random/Random.h"
+#include "lobby/LobbyRegistration.h"
 #include "platform/PlatformServices.h"
 #include "services/ServicesRegistration.h"
 
@@ -54,6 +55,7 @@ struct GameSession::Registrations {
   BattleRegistration battle;
   CardWorkshopRegistration cardWorkshop;
   int bag = (RegisterBag(), 0);
+  LobbyRegistration lobby;
   ServicesRegistration services;
   DataRegistration data;
 };
