@@ -170,11 +170,17 @@ void HUDTotal::ApplyGateLocks() {
 }
 
 void HUDTotal::TabOpenCheck(int tab) {
-  // The shop tab is looked at again at the next show.
-  bool open = false;
-  if (tab == static_cast<int>(Tab::TrainingRoom)) open = lobby::GateOpen(Gate::WorkShop);
-  if (tab == static_cast<int>(Tab::Card)) open = lobby::GateOpen(Gate::SkillCardOpen);
-  SetLock(tab, open);
+  // Only the training room and the cards unlock while the lobby is open; the shop is looked at again at
+  // the next show. Any other tab would come out locked for good (the Fight tab among them), so it is left
+  // as it is.
+  if (tab != static_cast<int>(Tab::TrainingRoom) && tab != static_cast<int>(Tab::Card)) {
+    engine::Log::Warning(
+        "HUDTotal: TabOpenCheck of tab {} changes nothing; only the training room and the cards "
+        "are checked",
+        tab);
+    return;
+  }
+  SetLock(tab, lobby::GateOpen(*GateOf(tab)));
 }
 
 void HUDTotal::TargetChangeTab(int tab) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -136,10 +137,10 @@ void PageLobbyBattle::Set(int32_t stageidx) {
   IHudCurrencyData& currency = RootServices::Get().Service<IHudCurrencyData>();
   const double coinBuff =
       currency.PackageBuff(Config::PackageType::StarterPackage) * currency.PackageBuff(Config::PackageType::ProPackage);
-  // The product is shown whole, with two decimals (x1.00 without packages); a product too large for an
-  // integer shows as the largest one.
-  const double whole = std::trunc(coinBuff);
-  const int64_t shown = whole >= 9.2e18 ? INT64_MAX : static_cast<int64_t>(whole);
+  // The product is shown whole, with two decimals (x1.00 without packages); a value out of an integer's
+  // range is held at its edge.
+  const double whole = std::isfinite(coinBuff) ? std::clamp(std::trunc(coinBuff), -9.0e18, 9.0e18) : 0.0;
+  const int64_t shown = static_cast<int64_t>(whole);
   if (engine::Text* text = CoinBuffText.Get()) text->text = fmt::format("x{}.00", shown);
 
   if (engine::Image* head = UniHeadImg.Get()) head->sprite = CommonSprite(kHeadSprite);
@@ -147,7 +148,7 @@ void PageLobbyBattle::Set(int32_t stageidx) {
     engine::Log::Warning("PageLobbyBattle: stage {} has no StageInfo row; the browser shows no stage", stageidx);
     return;
   }
-  ShowStage(*row, stageidx);
+  ShowStage(*row);
 
   SetVisible(JourneyBtn, lobby::GateOpen(Gate::milestone));
   SetVisible(LeftSelectBtn, previous != nullptr);
@@ -194,8 +195,7 @@ void PageLobbyBattle::SubscribeOffers() {
   }
 }
 
-void PageLobbyBattle::ShowStage(const StageInfoData& row, int32_t stageidx) {
-  (void)stageidx;
+void PageLobbyBattle::ShowStage(const StageInfoData& row) {
   if (engine::SkeletonFigure* figure = skeletonGraphic.Get()) {
     figure->SetSkin(row.nation);
     figure->SetToSetupPose();

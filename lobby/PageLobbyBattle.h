@@ -106,7 +106,7 @@ class PageLobbyBattle final : public UIBase, public ILocalizeRefresh {
   void BindButtons();
   void ShowFeatureButtons();
   void SubscribeOffers();
-  void ShowStage(const StageInfoData& row, int32_t stageidx);
+  void ShowStage(const StageInfoData& row);
   void WriteTexts(int32_t stageidx);
   void GiveStartBack();
   // The run start itself, once the stage can start.

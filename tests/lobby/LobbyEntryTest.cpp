@@ -175,6 +175,9 @@ TEST_F(LobbyEntryTest, AnUnlockedTabOpensItsPageRaisedAboveTheStageBrowser) {
   EXPECT_FALSE(lockMark(Tab::TrainingRoom)->activeSelf()) << "an unlock shows at once";
   EXPECT_TRUE(toggle(Tab::TrainingRoom)->interactable);
   EXPECT_TRUE(lockMark(Tab::Shop)->activeSelf()) << "the shop waits for the next show";
+  bar()->TabOpenCheck(static_cast<int>(Tab::Fight));
+  EXPECT_FALSE(lockMark(Tab::Fight)->activeSelf()) << "a check of the Fight tab never locks it";
+  EXPECT_TRUE(toggle(Tab::Fight)->interactable);
 
   Click(toggle(Tab::TrainingRoom));
   StepFrames(2);
