@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/LocalizedText.h"
 #include "core/PopupSmallToastMessage.h"
@@ -50,6 +51,14 @@ std::optional<Gate> GateOf(int tab) {
 }
 
 bool IsPlaceholder(int tab) { return tab >= static_cast<int>(Tab::BossRoom) && tab < HUDTotal::kTabCount; }
+
+// A tab's animator takes the look asked for last: the other look's trigger is withdrawn, so a "Normal"
+// given to every tab just before a tab's "Selected" cannot take that tab back to normal a frame later.
+void SetLook(engine::Animator* anim, std::string_view look) {
+  if (anim == nullptr) return;
+  anim->ResetTrigger(look == "Selected" ? "Normal" : "Selected");
+  anim->SetTrigger(look);
+}
 
 void PlayButtonSound() {
   if (SoundPlayer* sound = SoundPlayer::Instance()) sound->PlaySound("btn");
@@ -128,7 +137,7 @@ void HUDTotal::OnShowBefore() {
     if (me == nullptr) return;
     engine::Toggle* chosen = me->ToggleAt(me->defualtOption);
     if (chosen != nullptr && chosen->isOn()) {
-      if (engine::Animator* anim = me->AnimatorAt(me->defualtOption)) anim->SetTrigger("Selected");
+      if (engine::Animator* anim = me->AnimatorAt(me->defualtOption)) SetLook(anim, "Selected");
       me->ChangeTab(me->defualtOption, true);
     } else if (chosen != nullptr) {
       chosen->SetIsOn(true);
@@ -152,7 +161,7 @@ void HUDTotal::OnShowAfter() {
     }
     if (engine::Animator* anim = me->AnimatorAt(static_cast<int>(Tab::Fight))) {
       PlayButtonSound();
-      anim->SetTrigger("Selected");
+      SetLook(anim, "Selected");
     }
   }));
 }
@@ -190,7 +199,7 @@ void HUDTotal::TargetChangeTab(int tab) {
 
 void HUDTotal::AllTabsNormal() {
   for (int i = 0; i < static_cast<int>(lobbyToggles.size()); ++i) {
-    if (engine::Animator* anim = AnimatorAt(i)) anim->SetTrigger("Normal");
+    if (engine::Animator* anim = AnimatorAt(i)) SetLook(anim, "Normal");
   }
 }
 
@@ -202,12 +211,12 @@ void HUDTotal::ChangeTab(int tab, bool on) {
   engine::Animator* anim = AnimatorAt(tab);
   if (anim == nullptr) return;
   if (!on) {
-    anim->SetTrigger("Normal");
+    SetLook(anim, "Normal");
     return;
   }
   if (IsInit) PlayButtonSound();
   if (engine::Toggle* toggle = ToggleAt(tab); toggle != nullptr && !toggle->isOn()) toggle->SetIsOn(true);
-  anim->SetTrigger("Selected");
+  SetLook(anim, "Selected");
 }
 
 void HUDTotal::SelectTab(int tab) {
@@ -246,7 +255,7 @@ void HUDTotal::SelectTab(int tab) {
   AllTabsNormal();
   if (engine::Animator* anim = AnimatorAt(tab)) {
     PlayButtonSound();
-    anim->SetTrigger("Selected");
+    SetLook(anim, "Selected");
   }
 }
 

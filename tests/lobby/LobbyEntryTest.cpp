@@ -13,6 +13,7 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Image.h"
 #include "lobby/LobbyScreenTypes.h"
+#include "lobby/TabSelectLook.h"
 #include "tests/lobby/LobbyTestSupport.h"
 
 namespace Quorvane {
@@ -25,6 +26,10 @@ class LobbyEntryTest : public test::LobbyGame {
   engine::Toggle* toggle(Tab tab) const { return bar()->lobbyToggles[static_cast<int>(tab)].Get(); }
   engine::GameObject* lockMark(Tab tab) const { return bar()->LockObjList[static_cast<int>(tab)].Get(); }
   engine::Button* lockButton(Tab tab) const { return bar()->LockBtns[static_cast<int>(tab)].Get(); }
+  engine::GameObject* selectedMark(Tab tab) const {
+    const TabSelectLook* look = toggle(tab)->gameObject()->GetComponent<TabSelectLook>();
+    return look != nullptr ? look->selectedLook.Get() : nullptr;
+  }
   PopupSmallToastMessage* toast() const { return screens()->GetUI<PopupSmallToastMessage>(); }
   std::string toastText() const {
     return toast() != nullptr && toast()->desc.Get() != nullptr ? toast()->desc->text : std::string("(no toast)");
@@ -38,6 +43,7 @@ TEST_F(LobbyEntryTest, AReturningPlayerLandsOnTheFightTabWithTheStageBrowser) {
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << "the lobby's templates load and bind cleanly";
   EXPECT_EQ(bar()->CurrentTab, static_cast<int>(Tab::Fight));
   EXPECT_TRUE(toggle(Tab::Fight)->isOn()) << "the Fight tab is the one chosen";
+  EXPECT_TRUE(selectedMark(Tab::Fight)->activeSelf());
   EXPECT_TRUE(bar()->IsInit);
   EXPECT_EQ(SortingOrder(bar()), HUDTotal::kSortingOrder) << "the bar sits above every page";
   EXPECT_EQ(SortingOrder(browser()), PageLobbyBattle::kRaisedSortingOrder) << "the stage browser is the raised page";
@@ -186,6 +192,8 @@ TEST_F(LobbyEntryTest, AnUnlockedTabOpensItsPageRaisedAboveTheStageBrowser) {
   EXPECT_EQ(SortingOrder(screens()->GetUI<lobby::PageLobbyWorkShop>()), HUDTotal::kRaisedPageOrder);
   EXPECT_EQ(SortingOrder(browser()), PageLobbyBattle::kSortingOrder);
   EXPECT_TRUE(Shown<PageLobbyBattle>()) << "pages are not hidden by a tab switch";
+  EXPECT_TRUE(selectedMark(Tab::TrainingRoom)->activeSelf()) << "the chosen tab shows its selected look";
+  EXPECT_FALSE(selectedMark(Tab::Fight)->activeSelf());
 
   bar()->TargetChangeTab(static_cast<int>(Tab::TrainingRoom));
   EXPECT_EQ(bar()->CurrentTab, static_cast<int>(Tab::TrainingRoom)) << "the current tab again changes nothing";
