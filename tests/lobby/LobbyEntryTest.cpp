@@ -104,6 +104,7 @@ TEST_F(LobbyEntryTest, StartOnStageOneFadesStartsTheRunAndRecordsTheStart) {
   prefs.DeleteKey(UnitSystem::PlayerStartStageTimeKey);
   Click(page->StartBtn);
   EXPECT_FALSE(page->StartBtn->interactable) << "the button is off until the cover is full";
+  page->OnClickStart();  // a second press before the cover is full
   ASSERT_TRUE(Shown<PageFade>());
   EXPECT_EQ(SortingOrder(screens()->GetUI<PageFade>()), PageFade::kSortingOrder);
   EXPECT_EQ(Count("m_stage_start"), 1);
@@ -142,6 +143,9 @@ TEST_F(LobbyEntryTest, TheFirstStartSinceAClearWritesBothStartTimesAndLaterStart
   StepSeconds(2.5);
   ASSERT_TRUE(Shown<PageLobbyBattle>()) << "the end of a run reopens the lobby";
   StepSeconds(1);
+  EXPECT_TRUE(Shown<HUDTotal>());
+  EXPECT_EQ(bar()->CurrentTab, static_cast<int>(Tab::Fight));
+  EXPECT_TRUE(browser()->StartBtn->interactable) << "the next run can start";
   browser()->OnClickStart();
   EXPECT_EQ(prefs.GetString(UnitSystem::PlayerFirstStartStageTimeKey), first) << "only the first start writes it";
   EXPECT_EQ(store()->GetRecordCount(Config::RecordCountKeys::StageClearAllTimeCount), 1);
