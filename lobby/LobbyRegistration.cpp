@@ -1,6 +1,7 @@
 #include "lobby/LobbyRegistration.h"
 
 #include "battle/BattleServices.h"
+#include "core/RootServices.h"
 #include "data/DataServices.h"
 #include "engine/objects/ComponentRegistry.h"
 #include "lobby/HUDTotal.h"
@@ -24,9 +25,11 @@ LobbyRegistration::LobbyRegistration() : screens_(std::make_unique<LobbyScreens>
   RegisterLobbyComponents(engine::ComponentRegistry::Instance());
   BattleServices::Get().Register<IBattleLobbyScreens>(screens_.get());
   DataServices::Get().Register<ILobbyScreens>(screens_.get());
+  RootServices::Get().Register<IRewardTargets>(screens_.get());
 }
 
 LobbyRegistration::~LobbyRegistration() {
+  RootServices::Get().Withdraw<IRewardTargets>(screens_.get());
   DataServices::Get().Withdraw<ILobbyScreens>(screens_.get());
   BattleServices::Get().Withdraw<IBattleLobbyScreens>(screens_.get());
 }

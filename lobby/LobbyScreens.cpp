@@ -5,6 +5,7 @@
 #include "core/UISystem.h"
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
 #include "lobby/HUDTotal.h"
 #include "lobby/LobbyAccess.h"
 #include "lobby/LobbyScreenTypes.h"
@@ -64,6 +65,25 @@ void LobbyScreens::TabOpenCheck(int32_t lobbyTab) {
 void LobbyScreens::RefreshStageBrowser(int32_t stageIdx) {
   UISystem* ui = lobby::Screens();
   if (PageLobbyBattle* page = ui != nullptr ? ui->GetUI<PageLobbyBattle>() : nullptr) page->Set(stageIdx);
+}
+
+std::optional<engine::Vec3> LobbyScreens::LandingPoint(const std::string& icon) {
+  UISystem* ui = lobby::Screens();
+  PageLobbyBattle* page = ui != nullptr ? ui->GetUI<PageLobbyBattle>() : nullptr;
+  const HudCurrencyTop* bar = page != nullptr ? page->GetCurrencyTop() : nullptr;
+  if (bar == nullptr) return std::nullopt;
+  const engine::Transform* target = nullptr;
+  if (icon == "PageLobbyBattle.CashIcon") target = bar->GetCashIconTr();
+  if (icon == "PageLobbyBattle.MineralIcon") target = bar->GetMineralIconTr();
+  if (icon == "PageLobbyBattle.CandyIcon") target = bar->GetCandyIconTr();
+  if (target == nullptr) return std::nullopt;
+  return target->position();
+}
+
+int LobbyScreens::CurrentLobbyTab() {
+  UISystem* ui = lobby::Screens();
+  const HUDTotal* bar = ui != nullptr ? ui->GetUI<HUDTotal>() : nullptr;
+  return bar != nullptr ? bar->CurrentTab : -1;
 }
 
 }  // namespace Quorvane

@@ -60,6 +60,13 @@ TEST_F(LobbyEntryTest, AReturningPlayerLandsOnTheFightTabWithTheStageBrowser) {
   }
   EXPECT_FALSE(lockMark(Tab::Fight)->activeSelf());
   EXPECT_FALSE(lockMark(Tab::BossRoom)->activeSelf());
+  // Reward flights on the Fight tab land on the stage browser's currency bar.
+  const engine::Transform* gemIcon = browser()->GetCurrencyTop()->GetCashIconTr();
+  ASSERT_NE(gemIcon, nullptr);
+  const engine::Vec3 landing = root()->GetInGameHud(static_cast<int>(Config::CurrencyID::Cash));
+  EXPECT_EQ(landing.x, gemIcon->position().x);
+  EXPECT_EQ(landing.y, gemIcon->position().y);
+  EXPECT_NE(landing.y, 0.0f) << "not the origin";
 }
 
 TEST_F(LobbyEntryTest, ALanguageChangeRewritesTheStageTitleAndTheBestWave) {

@@ -122,6 +122,7 @@ class LobbyGame : public ::testing::Test {
     Click(static_cast<const engine::Component*>(component.Get()));
   }
 
+  GameRoot* root() const { return GameRoot::GetInstance(); }
   InGameSystem* host() const { return RootSystemOf<InGameSystem>(); }
   InGameBaseStage* stageObject() const {
     InGameBase* mode = host() != nullptr ? host()->GetInGame<InGameBase>() : nullptr;
