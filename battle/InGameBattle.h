@@ -12,6 +12,7 @@
 // unit, the day and night look and the night visitors are the director's other half.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ class GameObject;
 
 namespace Quorvane {
 
+class EnemyUnitBase;
+
 class InGameBattle : public engine::Component {
  public:
   static constexpr engine::Vec3 kParkingPosition{20000, 20000, 0};
@@ -36,12 +39,30 @@ class InGameBattle : public engine::Component {
 
   std::vector<engine::Ref<engine::GameObject>> PlayerActiveBulletList;
   std::vector<engine::Ref<engine::GameObject>> EnemyActiveBulletList;
+  std::vector<engine::Ref<EnemyUnitBase>> EnemyUnitList;
+  std::vector<engine::Ref<EnemyUnitBase>> ActiveEnemyUnitList;
 
   int32_t UnitCount = 0;     // regular enemies of the wave not yet spawned
   bool IsWaitWave = true;    // no timed spawn may happen
   int32_t LastWaveIdx = 0;   // the stage's wave_count
   bool IsBossStage = false;  // the stage has a boss
   bool IsFirstStartBattle = false;
+
+  // The enemy pool: every enemy this director ever built, in creation order, living or dead. The player's
+  // target search walks it and filters by each enemy's state.
+  const std::vector<engine::Ref<EnemyUnitBase>>& GetEnemyUnitList() const { return EnemyUnitList; }
+  // The enemies of the current wave that are alive; an enemy leaves it when it dies.
+  const std::vector<engine::Ref<EnemyUnitBase>>& GetActiveEnemyUnitList() const { return ActiveEnemyUnitList; }
+
+  // The player's unit as the enemies see it, attached by the player's unit when it is set up. Enemies walk
+  // at PlayerUnit's position and attack when they touch its transform; without it they stand still.
+  engine::Ref<engine::GameObject> PlayerUnit;
+  // A melee enemy's swing lands on the player's unit: damage is already whole. Unset: the swing hurts
+  // nobody.
+  std::function<void(double damage, EnemyUnitBase& enemy)> PlayerDamage;
+  // A ranged enemy's throw: launch one enemy projectile from the thrower towards the player's unit. Unset:
+  // nothing is thrown.
+  std::function<void(EnemyUnitBase& thrower)> EnemyThrow;
 
   void Bind(engine::Fields& f) override;
 
