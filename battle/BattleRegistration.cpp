@@ -6,6 +6,7 @@
 #include "battle/BattleViewComponents.h"
 #include "battle/ContentsOpenSystem.h"
 #include "battle/EnemyInGameBullet.h"
+#include "battle/EnemyKinds.h"
 #include "battle/FoodSystem.h"
 #include "battle/GameSpeedSystem.h"
 #include "battle/InGameBase.h"
@@ -82,6 +83,11 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<InGameBattle>("InGameBattle");
   registry.Register<InGameBullet>("InGameBullet");
   registry.Register<EnemyInGameBullet>("EnemyInGameBullet");
+  registry.Register<InGameSupplies>("InGameSupplies");
+  registry.Register<EnemyUnitBase>("EnemyUnitBase");
+  registry.Register<LongDistanceEnemy>("LongDistanceEnemy");
+  registry.Register<ArangeHealEnemy>("ArangeHealEnemy");
+  registry.Register<DustUnitEnemy>("DustUnitEnemy");
   registry.Register<PopupWelcomeBack>("PopupWelcomeBack");
   RegisterBattleViewComponents(registry);
 }

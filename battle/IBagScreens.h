@@ -10,6 +10,17 @@
 
 namespace Quorvane {
 
+// The boss's health bar on the bag screen.
+class IBossHpBar {
+ public:
+  virtual ~IBossHpBar() = default;
+  virtual void Show() = 0;
+  virtual void Hide() = 0;
+  // A new boss: full bar of hp, the boss's enemy id for its portrait.
+  virtual void StartHp(int32_t hp, int32_t enemyIdx) = 0;
+  virtual void SetHp(int32_t hp, int32_t maxHp) = 0;
+};
+
 class IBagScreens {
  public:
   // The bag screen's button state. Close means the bag is open.
@@ -33,6 +44,8 @@ class IBagScreens {
   // Marks the bag screen's first equip of the first battle ever.
   virtual void SetFirstStart() = 0;
   virtual BtnState CurBtnState() const = 0;
+  // The boss bar; null while the bag screen or its bar is missing (the boss then fights without one).
+  virtual IBossHpBar* BossHpProgress() { return nullptr; }
 
   // The run's popups; each onClose runs when the popup closes.
   virtual void OpenStartBuff(std::function<void()> onClose) = 0;

@@ -3,24 +3,135 @@
 #include <algorithm>
 
 #include "battle/BattleServices.h"
+#include "battle/CardSystem.h"
 #include "battle/ContentsOpenSystem.h"
+#include "battle/EnemyUnitBase.h"
+#include "battle/FoodSystem.h"
+#include "battle/IBagScreens.h"
+#include "battle/InGameUnitSystem.h"
 #include "battle/RootSystemOf.h"
+#include "battle/UnitSystem.h"
+#include "battle/WorkshopSystem.h"
+#include "core/Config.h"
+#include "core/GameRoot.h"
+#include "core/QvUtility.h"
+#include "core/RootAnalytics.h"
+#include "core/SoundPlayer.h"
 #include "core/Tables.h"
 #include "data/IUserDataMode.h"
+#include "data/ProjectUtility.h"
 #include "data/UserDataSystem.h"
+#include "data/tables/EnemyInfo.h"
 #include "data/tables/StageInfo.h"
 #include "data/tables/WaveInfo.h"
+#include "engine/anim/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/log/Log.h"
 #include "engine/objects/Engine.h"
 #include "engine/objects/Fields.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
+#include "engine/physics2d/Layers.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/random/Random.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/routines/Routine.h"
+#include "engine/time/Time.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/SpriteTweens.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tween.h"
 
 namespace Quorvane {
+namespace {
 
-void InGameBattle::Bind(engine::Fields& f) { f("BulletObj", BulletObj)("EnemyBulletObj", EnemyBulletObj); }
+constexpr float kDayNightActionDelay = 1.0f;
+constexpr float kSuppliesPickDelay = 4.0f;
+constexpr float kCarriageDelay = 0.5f;
+constexpr float kCarriageDriveTime = 2.0f;
+constexpr float kCarriageStopX = 3.0f;
+constexpr float kWaveShopDelay = 0.5f;
+constexpr float kDropFlightTime = 1.0f;
+constexpr float kBossResultDelay = 2.0f;
+constexpr int32_t kStageEventLastStage = 3;
+
+StageData* RunStage() {
+  UserDataSystem* store = RootSystemOf<UserDataSystem>();
+  return store != nullptr ? &store->ActiveMode().StageData() : nullptr;
+}
+
+const StageInfoData* StageRow(int32_t stage) {
+  const Tables* tables = Tables::Instance();
+  const StageInfo* stages = tables != nullptr ? tables->GetTable<StageInfo>() : nullptr;
+  return stages != nullptr ? stages->GetData(stage) : nullptr;
+}
+
+const WaveInfoData* WaveRow(int32_t wave) {
+  const Tables* tables = Tables::Instance();
+  const WaveInfo* waves = tables != nullptr ? tables->GetTable<WaveInfo>() : nullptr;
+  return waves != nullptr ? waves->GetData(wave) : nullptr;
+}
+
+const EnemyInfoData* EnemyRow(int32_t idx) {
+  const Tables* tables = Tables::Instance();
+  const EnemyInfo* enemies = tables != nullptr ? tables->GetTable<EnemyInfo>() : nullptr;
+  return enemies != nullptr ? enemies->GetData(idx) : nullptr;
+}
+
+engine::Color ImageColor(const std::string& key) {
+  const Config* config = Config::Instance();
+  return config != nullptr ? config->GetImageColor(key) : engine::Color::White();
+}
+
+// A point of the list drawn uniformly; null for an empty list.
+engine::Transform* DrawPoint(const std::vector<engine::Ref<engine::Transform>>& points) {
+  if (points.empty()) return nullptr;
+  return points[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(points.size())))].Get();
+}
+
+IBagScreens& Bag() { return BattleServices::Get().Service<IBagScreens>(); }
+
+void After(float seconds, std::function<void()> step) {
+  if (GameRoot* root = GameRoot::GetInstance()) root->WaitTimeAndCallback(seconds, std::move(step));
+}
+
+// The wave-end watch of one wave of one run: once a frame until no enemy of the wave is alive or on its
+// way, then the wave's end; it gives up as soon as its run is over.
+engine::Routine WaveClearCheck(engine::Ref<InGameBattle> battle, uint32_t run) {
+  for (;;) {
+    InGameBattle* b = battle.Get();
+    const StageData* stage = RunStage();
+    if (b == nullptr || stage == nullptr || b->RunNumber() != run) co_return;
+    bool alive = b->PendingEnemyCount() > 0;
+    for (const auto& ref : b->GetActiveEnemyUnitList()) {
+      const EnemyUnitBase* unit = ref.Get();
+      if (unit != nullptr && unit->gameObject()->activeSelf()) alive = true;
+    }
+    if (stage->IsStartBattle.Value() && !alive) break;
+    co_await engine::NextFrame();
+  }
+  if (InGameBattle* b = battle.Get()) b->OnWaveClearedForRun(run);
+}
+
+}  // namespace
+
+void InGameSupplies::Init() { gameObject()->SetActive(true); }
+
+void InGameBattle::Bind(engine::Fields& f) {
+  f("BulletObj", BulletObj)("EnemyBulletObj", EnemyBulletObj)("SpawnList", SpawnList)("SupplyTrList", SupplyTrList);
+  f("GroundSprite", GroundSprite)("CampFireObj", CampFireObj)("DecoList", DecoList)("PlayerImgList", PlayerImgList);
+  f("EnemyRoot", EnemyRoot)("CarriAnim", CarriAnim);
+}
+
+void InGameBattle::Awake() {
+  // Enemies walk through each other and projectiles through projectiles; only the pairs that matter meet.
+  engine::Physics2D::IgnoreLayerCollision(engine::Layers::Enemy, engine::Layers::Enemy);
+  engine::Physics2D::IgnoreLayerCollision(engine::Layers::Projectile, engine::Layers::Projectile);
+  if (CarriAnim.Get() != nullptr) CarriageStartVec = CarriAnim->transform()->position();
+}
 
 void InGameBattle::Init() {
+  if (CarriAnim.Get() != nullptr) QvUtility::SetActiveCheck(CarriAnim->gameObject(), false);
   if (UserDataSystem* store = RootSystemOf<UserDataSystem>())
     store->ActiveMode().StageData().IsStartBattle.SetValue(false);
 }
@@ -31,6 +142,8 @@ void InGameBattle::ReadStageRows(int32_t stage, int32_t wave) {
   if (const StageInfoData* row = stages != nullptr ? stages->GetData(stage) : nullptr) {
     IsBossStage = row->boss_idx != -1;
     LastWaveIdx = row->wave_count;
+    DayDecoColor = "BgColor_Deco_0" + std::to_string(row->stage_deco);
+    DayGroundColor = "BgColor_Ground_0" + std::to_string(row->stage_deco);
   }
   const WaveInfo* waves = tables != nullptr ? tables->GetTable<WaveInfo>() : nullptr;
   const WaveInfoData* waveRow = waves != nullptr ? waves->GetData(wave) : nullptr;
@@ -44,43 +157,448 @@ void InGameBattle::ReadStageRows(int32_t stage, int32_t wave) {
 void InGameBattle::StartBattle() {
   UserDataSystem* store = RootSystemOf<UserDataSystem>();
   if (store == nullptr) return;
+  ++run_;
   IUserDataMode& mode = store->ActiveMode();
   StageData& stage = mode.StageData();
   mode.Money().SetValue(engine::BigInteger(0));
   store->HUDMoney.SetValue(engine::BigInteger(0));
+  SupplieActive(false);
   stage.WaveIdxProperty.SetValue(0);
   stage.IsNightProperty.SetValue(true);
+  // The crate drops at the start of every run but the first battle ever; its pick raises the bag.
+  auto placeSupplies = [self = engine::Ref<InGameBattle>(this)] {
+    if (InGameBattle* me = self.Get()) {
+      me->AddSupplies(DrawPoint(me->SupplyTrList), [] {
+        if (Bag().IsMergeInventoryLoaded()) Bag().NightOpenBag(true);
+      });
+    }
+  };
   if (store->GetRecordCount(Config::RecordCountKeys::FirstStartBattleCount) == 0) {
     IsFirstStartBattle = true;
     store->AddRecordCount(Config::RecordCountKeys::FirstStartBattleCount, 1);
+    FirstStartSet();
   } else {
     const ContentsOpenSystem* gates = RootSystemOf<ContentsOpenSystem>();
     if (gates != nullptr && gates->ContentsOpenCheck(ContentsOpenSystem::ContentsOpenType::StartAd)) {
-      BattleServices::Get().Service<IBagScreens>().OpenStartBuff(nullptr);
+      Bag().OpenStartBuff(placeSupplies);
+    } else {
+      placeSupplies();
     }
   }
+  if (PlayerInit) PlayerInit();
   stage.WaveIdxProperty.SetValue(0);
   stage.IsStartBattle.SetValue(true);
+  QvUtility::SetActiveCheck(CampFireObj, true);
   ReadStageRows(stage.StartWaveStageIdx, 1);
+  SetGroundColours(true, 0);
+  LoadWeather(stage.StartWaveStageIdx);
+  DayAndNight(false, nullptr);
+}
+
+void InGameBattle::FirstStartSet() {
+  After(1.0f, [] {
+    Bag().OpenTutorialInGameMerge([] {
+      IBagScreens& bag = Bag();
+      if (!bag.IsMergeInventoryLoaded()) return;
+      for (int32_t weapon : {1, 2, 17}) bag.SetSelectWeapon(weapon, 1);
+      bag.NightOpenBag(true);
+      bag.SetFirstStart();
+    });
+  });
+}
+
+void InGameBattle::LoadWeather(int32_t stage) {
+  const StageInfoData* row = StageRow(stage);
+  if (row == nullptr || row->stage_weather.empty()) return;
+  engine::Engine::Current().assets().InstantiateAsync(
+      row->stage_weather, engine::Ref<engine::GameObject>(gameObject()), std::nullopt,
+      [self = engine::Ref<InGameBattle>(this)](engine::GameObject* weather) {
+        InGameBattle* me = self.Get();
+        if (me == nullptr || weather == nullptr) return;
+        weather->SetActive(true);
+        me->WeatherObj = weather;
+      });
 }
 
 void InGameBattle::ReStartBattle(int32_t waveidx) {
   UserDataSystem* store = RootSystemOf<UserDataSystem>();
   if (store == nullptr) return;
+  ++run_;
   IUserDataMode& mode = store->ActiveMode();
   StageData& stage = mode.StageData();
+  SupplieActive(false);
   stage.WaveIdxProperty.SetValue(waveidx);
   stage.IsNightProperty.SetValue(false);
+  if (PlayerInit) PlayerInit();
   stage.IsStartBattle.SetValue(true);
+  ReadStageRows(stage.StartWaveStageIdx, waveidx);
   // The wave starts again as it began: its best-wave record, its size and an empty kill count, by day and
   // without a shield.
+  StartWave(waveidx);
+  SetGroundColours(true, 0);
+  LoadWeather(stage.StartWaveStageIdx);
+  DayAndNight(true, nullptr);
+}
+
+void InGameBattle::NextStartWave() {
+  if (StageData* stage = RunStage()) stage->WaveIdxProperty.SetValue(stage->WaveIdxProperty.Value() + 1);
+  DayAndNight(true, nullptr);
+  if (const StageData* stage = RunStage()) StartWave(stage->WaveIdxProperty.Value());
+}
+
+void InGameBattle::StartWave(int32_t waveidx) {
+  UserDataSystem* store = RootSystemOf<UserDataSystem>();
+  if (store == nullptr) return;
+  IUserDataMode& mode = store->ActiveMode();
+  StageData& stage = mode.StageData();
+  const StageInfoData* stageRow = StageRow(stage.StartWaveStageIdx);
   stage.HighScoreWave = std::max(stage.HighScoreWave, waveidx);
-  ReadStageRows(stage.StartWaveStageIdx, waveidx);
+  const WaveInfoData* row = WaveRow(waveidx);
+  if (row == nullptr || stageRow == nullptr) {
+    engine::Log::Warning("InGameBattle: wave {} has no WaveInfo row; it brings no enemy", waveidx);
+    return;
+  }
+  // The wave's income: material first, then money, each whole.
+  const CardSystem* cards = RootSystemOf<CardSystem>();
+  const WorkshopSystem* workshop = RootSystemOf<WorkshopSystem>();
+  auto income = [&](int32_t n) {
+    const double value = (workshop != nullptr ? workshop->GetBuffValue(n, false) : 0) +
+                         (cards != nullptr ? cards->GetCardbuff(n, false, true) : 0);
+    return static_cast<int32_t>(std::clamp(value, -2147483648.0, 2147483647.0));
+  };
+  if (const int32_t material = income(20); material > 0)
+    store->SetReward(Config::RewardType::Currency, static_cast<int32_t>(Config::CurrencyID::Material),
+                     engine::BigInteger(material), true);
+  if (const int32_t money = income(18); money > 0)
+    store->SetReward(Config::RewardType::Currency, static_cast<int32_t>(Config::CurrencyID::Money),
+                     engine::BigInteger(money), true);
+  stage.WaveStartUnitCount = row->unit_count;
+  UnitCount = row->unit_count;
   stage.WaveDeathCountProerty.SetValue(0);
+  const InGameUnitSystem* units = RootSystemOf<InGameUnitSystem>();
+  if (waveidx < stageRow->wave_count) WaveItemCount = units != nullptr ? units->wave_item_count() : 0;
+  // The wait ends before the first spawn: a wave of one enemy ends its spawns with that spawn and must not
+  // have the timer spawn on past it.
+  IsWaitWave = false;
+  SpawnWaveEnemy();
+  stage.IsNightProperty.SetValue(false);
   mode.InGamePlayerData().CurShiledValueProperty.SetValue(0.0);
 }
 
+void InGameBattle::Update() {
+  const StageData* stage = RunStage();
+  if (stage == nullptr || !stage->IsStartBattle.Value() || IsWaitWave) return;
+  EnemySpawndeltime += engine::Time::deltaTime();
+  if (EnemySpawndeltime >= NextEnemySpawnCoolTime) {
+    EnemySpawndeltime = 0;
+    SpawnWaveEnemy();
+  }
+}
+
+void InGameBattle::SpawnWaveEnemy() {
+  const StageData* stage = RunStage();
+  if (stage == nullptr) return;
+  const int32_t w = stage->WaveIdxProperty.Value();
+  const WaveInfoData* row = WaveRow(w);
+  const StageInfoData* stageRow = StageRow(stage->StartWaveStageIdx);
+  if (row == nullptr || stageRow == nullptr) return;
+  const int32_t k = ProjectUtility::GetWeightedRandomIndex(row->unit_appear);
+  --UnitCount;
+  const int32_t order = stage->WaveStartUnitCount - UnitCount;
+  const bool listed = k >= 0 && static_cast<size_t>(k) < stageRow->unit_index.size();
+  const int32_t unitidx = listed ? stageRow->unit_index[static_cast<size_t>(k)] : 0;
+  if (!listed)
+    engine::Log::Error("InGameBattle: wave {} drew position {} of stage {}'s enemy list, which has no enemy there", w,
+                       k, stage->StartWaveStageIdx);
+  CreateEnemy(unitidx, order);
+  if (const InGameUnitSystem* units = RootSystemOf<InGameUnitSystem>())
+    NextEnemySpawnCoolTime = engine::Random::Range(units->enemy_appear_min_time(), units->enemy_appear_max_time());
+  if (UnitCount > 0) return;
+  if (w == LastWaveIdx) CreateEnemy(stageRow->boss_idx, order);
+  const UnitSystem* unitSystem = RootSystemOf<UnitSystem>();
+  if (unitSystem != nullptr && w == unitSystem->boss_appear_wave()) CreateEnemy(stageRow->boss_middle_idx, order);
+  IsWaitWave = true;
+  if (GameRoot* root = GameRoot::GetInstance()) {
+    watching_ = true;
+    root->StartRoutine(WaveClearCheck(engine::Ref<InGameBattle>(this), run_));
+  }
+}
+
+void InGameBattle::PlaceEnemy(EnemyUnitBase& unit, int32_t unitidx, int32_t order) {
+  unit.transform()->SetPosition(kParkingPosition);
+  unit.battle_ = this;
+  unit.Set(unitidx, PlayerUnit.Get(), order);
+  if (engine::Transform* point = DrawPoint(SpawnList)) unit.transform()->SetPosition(point->position());
+  unit.gameObject()->SetActive(true);
+}
+
+void InGameBattle::CreateEnemy(int32_t unitidx, int32_t unitcountorder) {
+  const EnemyInfoData* row = EnemyRow(unitidx);
+  if (row == nullptr) {
+    if (unitidx > 0) engine::Log::Error("InGameBattle: enemy {} is not in EnemyInfo; nothing comes", unitidx);
+    return;
+  }
+  for (const auto& ref : EnemyUnitList) {
+    EnemyUnitBase* unit = ref.Get();
+    if (unit == nullptr || unit->GetEnemyIdx() != unitidx || unit->gameObject()->activeSelf() || !unit->IsDeath())
+      continue;
+    if (unit->GetBodyObj() != nullptr && unit->GetBodyObj()->activeSelf()) continue;
+    if (std::find(ActiveEnemyUnitList.begin(), ActiveEnemyUnitList.end(), ref) != ActiveEnemyUnitList.end()) break;
+    ActiveEnemyUnitList.emplace_back(unit);
+    PlaceEnemy(*unit, unitidx, unitcountorder);
+    return;
+  }
+  engine::GameObject* parent = EnemyRoot.Get() != nullptr ? EnemyRoot.Get() : gameObject();
+  ++pendingEnemies_;
+  engine::Engine::Current().assets().InstantiateAsync(
+      row->prefab, engine::Ref<engine::GameObject>(parent), kParkingPosition,
+      [self = engine::Ref<InGameBattle>(this), run = run_, idx = row->enemy_idx, unitcountorder,
+       prefab = row->prefab](engine::GameObject* object) {
+        InGameBattle* me = self.Get();
+        if (me == nullptr) return;
+        --me->pendingEnemies_;
+        EnemyUnitBase* unit = object != nullptr ? object->GetComponent<EnemyUnitBase>() : nullptr;
+        if (unit == nullptr) {
+          engine::Log::Error("InGameBattle: the enemy template \"{}\" {}; nothing comes", prefab,
+                             object == nullptr ? "could not be built" : "has no enemy component");
+          if (object != nullptr) engine::Object::Destroy(object);
+          return;
+        }
+        me->EnemyUnitList.emplace_back(unit);
+        if (me->run_ != run) {
+          // Built for a run that has ended: it joins the pool, retired.
+          unit->ClearUnit();
+          return;
+        }
+        me->ActiveEnemyUnitList.emplace_back(unit);
+        me->PlaceEnemy(*unit, idx, unitcountorder);
+      });
+}
+
+void InGameBattle::DissableEnemy(EnemyUnitBase* unit) {
+  std::erase_if(ActiveEnemyUnitList, [unit](const engine::Ref<EnemyUnitBase>& ref) { return ref.Get() == unit; });
+}
+
+void InGameBattle::SetGroundColours(bool isday, float duration) {
+  const engine::Color ground = ImageColor(isday ? DayGroundColor : "BgColor_Ground_Night");
+  const engine::Color deco = ImageColor(isday ? DayDecoColor : "BgColor_Deco_Night");
+  const engine::Color player = isday ? engine::Color::White() : ImageColor("BgColor_Deco_Night");
+  auto paint = [duration](engine::SpriteRenderer* sprite, engine::Color colour) {
+    if (sprite == nullptr) return;
+    if (duration <= 0)
+      sprite->color = colour;
+    else
+      engine::ColorTo(sprite, colour, duration);
+  };
+  paint(GroundSprite.Get(), ground);
+  for (const auto& ref : DecoList) paint(ref.Get(), deco);
+  if (duration > 0 || isday)
+    for (const auto& ref : PlayerImgList) paint(ref.Get(), player);
+}
+
+void InGameBattle::DayAndNight(bool isday, std::function<void()> clearaction) {
+  QvUtility::SetActiveCheck(CampFireObj, !isday);
+  SetGroundColours(isday, backgroundtime);
+  if (clearaction) After(kDayNightActionDelay, std::move(clearaction));
+}
+
+// ---- the wave's end ----
+
+InGameBattle::NightVisitor InGameBattle::VisitorAfterWave(int32_t wave, int32_t supplyPeriod, int32_t carriagePeriod) {
+  // -1 divides every wave; 0 divides none (the wave itself is left, never 0 after a wave).
+  auto falls = [wave](int32_t period) { return period == -1 || (period != 0 && wave % period == 0); };
+  if (falls(supplyPeriod)) return NightVisitor::Supplies;
+  if (falls(carriagePeriod)) return NightVisitor::Carriage;
+  return NightVisitor::None;
+}
+
+int32_t InGameBattle::RevivalBlast(double starthp, int32_t percent) {
+  const float amount = ProjectUtility::PercentCalc(static_cast<float>(starthp), static_cast<float>(percent));
+  return static_cast<int32_t>(std::clamp(amount, -2147483648.0f, 2147483520.0f));
+}
+
+void InGameBattle::OnWaveClearedForRun(uint32_t run) {
+  watching_ = false;
+  UserDataSystem* store = RootSystemOf<UserDataSystem>();
+  if (store == nullptr || run != run_) return;
+  StageData& stage = store->ActiveMode().StageData();
+  if (stage.WaveDeathCountProerty.Value() != stage.WaveStartUnitCount)
+    stage.WaveDeathCountProerty.SetValue(stage.WaveStartUnitCount);
+  const int32_t wave = stage.WaveIdxProperty.Value();
+  if (stage.StageIdx <= kStageEventLastStage && stage.StageIdx == stage.StartWaveStageIdx)
+    SendRootEvent("m_wave_clear", {QvParameter("stage", stage.StartWaveStageIdx), QvParameter("wave", wave)});
+  if (wave < LastWaveIdx) {
+    WaveClearWeaponGet([self = engine::Ref<InGameBattle>(this), run] {
+      InGameBattle* me = self.Get();
+      if (me != nullptr && me->run_ == run) me->NightStart();
+    });
+    return;
+  }
+  if (stage.StartWaveStageIdx >= stage.StageIdx) {
+    stage.HighScoreWave = 1;
+    stage.SetStageIdx(stage.StageIdx + 1);
+  }
+  if (IsBossStage)
+    After(kBossResultDelay, [] { Bag().OpenStageResult(true); });
+  else
+    Bag().OpenStageResult(true);
+}
+
+void InGameBattle::WaveClearWeaponGet(std::function<void()> endaction) {
+  auto end = std::make_shared<std::function<void()>>(std::move(endaction));
+  const engine::GameObject* player = PlayerUnit.Get();
+  const engine::Vec3 to = player != nullptr ? player->transform()->position() : transform()->position();
+  bool any = false;
+  for (const auto& ref : EnemyUnitList) {
+    EnemyUnitBase* unit = ref.Get();
+    if (unit == nullptr || unit->CurState != EnemyUnitBase::UnitState::DeathWeaponWait) continue;
+    any = true;
+    engine::MoveTo(unit->transform(), to, kDropFlightTime).SetEase(engine::Ease::InExpo).OnComplete([ref, end] {
+      if (EnemyUnitBase* u = ref.Get()) u->WaveClearAction();
+      if (*end) {
+        auto action = std::move(*end);
+        *end = nullptr;
+        action();
+      }
+    });
+  }
+  if (any) {
+    if (SoundPlayer* sound = SoundPlayer::Instance()) sound->PlaySound("effect_item_gain");
+    return;
+  }
+  // No drop waits: the night must still come.
+  if (*end) (*end)();
+}
+
+void InGameBattle::NightStart() {
+  if (StageData* stage = RunStage()) stage->IsNightProperty.SetValue(true);
+  DayAndNight(false, [self = engine::Ref<InGameBattle>(this), run = run_] {
+    InGameBattle* me = self.Get();
+    const StageData* stage = RunStage();
+    if (me == nullptr || stage == nullptr || me->run_ != run) return;
+    const FoodSystem* foods = RootSystemOf<FoodSystem>();
+    const NightVisitor visitor =
+        VisitorAfterWave(stage->WaveIdxProperty.Value(), foods != nullptr ? foods->supply_appear_wave : 0,
+                         foods != nullptr ? foods->food_appear_carriage : 0);
+    auto openBag = [] {
+      if (Bag().IsMergeInventoryLoaded()) Bag().NightOpenBag(false);
+    };
+    switch (visitor) {
+      case NightVisitor::Supplies:
+        me->AddSupplies(DrawPoint(me->SupplyTrList), openBag);
+        break;
+      case NightVisitor::Carriage:
+        After(kCarriageDelay, [self, run, openBag] {
+          InGameBattle* b = self.Get();
+          if (b != nullptr && b->run_ == run) b->AddFoodCarriage(openBag);
+        });
+        break;
+      case NightVisitor::None:
+        openBag();
+        break;
+    }
+  });
+}
+
+// ---- the revival ----
+
+void InGameBattle::PopupRevival() {
+  if (UserDataSystem* store = RootSystemOf<UserDataSystem>()) ++store->ActiveMode().InGameData().RevivalCount;
+  for (const auto& ref : ActiveEnemyUnitList) {
+    EnemyUnitBase* unit = ref.Get();
+    // A dead or dying enemy stays where it fell.
+    if (unit == nullptr || unit->IsDeath() || unit->IsDeathWaitCheck) continue;
+    unit->ChangeState(EnemyUnitBase::UnitState::ResurrectionKnockBack);
+  }
+  if (PlayerRevival) PlayerRevival();
+}
+
+void InGameBattle::RevivalDamage(int32_t percent) {
+  // A copy: a killing blast takes the enemy off the live list.
+  const std::vector<engine::Ref<EnemyUnitBase>> live = ActiveEnemyUnitList;
+  for (const auto& ref : live) {
+    EnemyUnitBase* unit = ref.Get();
+    if (unit == nullptr || unit->IsDeath() || unit->IsDeathWaitCheck) continue;
+    const EnemyInfoData* row = EnemyRow(unit->GetEnemyIdx());
+    if (row == nullptr || row->type == EnemyUnitBase::kTypeBoss || row->type == EnemyUnitBase::kTypeMiddleBoss ||
+        row->type == EnemyUnitBase::kTypeRevivalSpared)
+      continue;
+    unit->Damage(RevivalBlast(unit->MaxHp(), percent), Config::WeaponStatusType::Damage, 0, false, 0);
+  }
+}
+
+// ---- the night visitors ----
+
+void InGameBattle::AddSupplies(engine::Transform* tr, std::function<void()> closeaction) {
+  const engine::Vec3 at = tr != nullptr ? tr->localPosition() : engine::Vec3{};
+  auto pickLater = [self = engine::Ref<InGameBattle>(this), run = run_, closeaction = std::move(closeaction)] {
+    After(kSuppliesPickDelay, [self, run, closeaction] {
+      const InGameBattle* me = self.Get();
+      const StageData* stage = RunStage();
+      // The pick belongs to the run that dropped the crate.
+      if (me == nullptr || stage == nullptr || me->run_ != run || !stage->IsStartBattle.Value()) return;
+      Bag().OpenSuppliesSelected(closeaction);
+    });
+  };
+  if (InGameSupplies* crate = Supplies.Get()) {
+    crate->Init();
+    crate->transform()->SetLocalPosition(at);
+    pickLater();
+    return;
+  }
+  engine::Engine::Current().assets().InstantiateAsync(
+      "Supplies", [self = engine::Ref<InGameBattle>(this), at, pickLater](engine::GameObject* object) {
+        InGameBattle* me = self.Get();
+        InGameSupplies* crate = object != nullptr ? object->GetComponent<InGameSupplies>() : nullptr;
+        if (me == nullptr || crate == nullptr) {
+          engine::Log::Error("InGameBattle: the supply crate template \"Supplies\" could not be used");
+          return;
+        }
+        me->Supplies = crate;
+        crate->transform()->SetLocalPosition(at);
+        crate->Init();
+        pickLater();
+      });
+}
+
+void InGameBattle::SupplieActive(bool active) {
+  if (InGameSupplies* crate = Supplies.Get()) crate->gameObject()->SetActive(active);
+}
+
+void InGameBattle::AddFoodCarriage(std::function<void()> closeaction) {
+  engine::Animator* carriage = CarriAnim.Get();
+  auto openShop = [closeaction, self = engine::Ref<InGameBattle>(this)] {
+    Bag().OpenWaveShop([closeaction, self] {
+      InGameBattle* me = self.Get();
+      if (me != nullptr && me->CarriAnim.Get() != nullptr)
+        QvUtility::SetActiveCheck(me->CarriAnim->gameObject(), false);
+      if (closeaction) closeaction();
+    });
+  };
+  if (carriage == nullptr) {
+    // No carriage on this stage: the shop still opens.
+    After(kWaveShopDelay, openShop);
+    return;
+  }
+  carriage->transform()->SetPosition(CarriageStartVec);
+  carriage->gameObject()->SetActive(true);
+  carriage->Play("Move");
+  engine::MoveXTo(carriage->transform(), kCarriageStopX, kCarriageDriveTime)
+      .OnComplete([anim = engine::Ref<engine::Animator>(carriage), openShop] {
+        if (engine::Animator* a = anim.Get()) a->Play("Idle");
+        After(kWaveShopDelay, openShop);
+      });
+}
+
 void InGameBattle::StageClear() {
+  ++run_;
+  watching_ = false;
+  if (engine::GameObject* weather = WeatherObj.Get()) engine::Object::Destroy(weather);
+  WeatherObj = nullptr;
+  for (const auto& ref : EnemyUnitList) {
+    if (EnemyUnitBase* unit = ref.Get()) unit->ClearUnit();
+  }
+  ActiveEnemyUnitList.clear();
   for (auto* pool : {&PlayerActiveBulletList, &EnemyActiveBulletList}) {
     for (const auto& bullet : *pool) {
       if (engine::GameObject* object = bullet.Get()) object->SetActive(false);

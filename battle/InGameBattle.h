@@ -8,8 +8,15 @@
 // director), and only when none is free does the pool grow by one new object from the side's template. A
 // free object of another kind is never handed out, so kinds never mix. The projectiles go with the scene.
 //
-// What the run's start and continue write into the player data is here; spawning the waves, the player
-// unit, the day and night look and the night visitors are the director's other half.
+// A wave: NextStartWave (the bag's night-skip) spawns the first enemy at once and the rest one by one on
+// the spawn timer (scaled time), each drawn by the wave's weights over the stage's enemy list; the boss and
+// the middle boss come right after the last regular enemy. The last spawn starts the wave-end watch on the
+// root: once no enemy of the wave is alive or still being built, the dropped weapons fly to the player
+// (1 s), night falls (1 s), the night's visitor comes and the bag rises. The last wave instead unlocks the
+// next stage and opens the result.
+//
+// Every run start, continue and end begins a new run number; the watch, the night steps and the supply
+// pick belong to the run (and the wave) that started them and do nothing in a later one.
 
 #include <cstdint>
 #include <functional>
@@ -22,26 +29,56 @@
 #include "engine/objects/Ref.h"
 
 namespace engine {
+class Animator;
 class GameObject;
-}
+class SpriteRenderer;
+class Transform;
+}  // namespace engine
 
 namespace Quorvane {
 
 class EnemyUnitBase;
 
+// The supply crate, the component of the template "Supplies".
+class InGameSupplies final : public engine::Component {
+ public:
+  void Init();
+};
+
 class InGameBattle : public engine::Component {
  public:
   static constexpr engine::Vec3 kParkingPosition{20000, 20000, 0};
 
+  // The night visitor after a cleared wave.
+  enum class NightVisitor { None, Supplies, Carriage };
+
   // Authored: the projectile templates of each side.
   std::string BulletObj;
   std::string EnemyBulletObj;
+  // Authored: the scenery the director uses.
+  std::vector<engine::Ref<engine::Transform>> SpawnList;
+  std::vector<engine::Ref<engine::Transform>> SupplyTrList;
+  engine::Ref<engine::SpriteRenderer> GroundSprite;
+  engine::Ref<engine::GameObject> CampFireObj;
+  std::vector<engine::Ref<engine::SpriteRenderer>> DecoList;
+  std::vector<engine::Ref<engine::SpriteRenderer>> PlayerImgList;
+  engine::Ref<engine::GameObject> EnemyRoot;
+  engine::Ref<engine::Animator> CarriAnim;
 
   std::vector<engine::Ref<engine::GameObject>> PlayerActiveBulletList;
   std::vector<engine::Ref<engine::GameObject>> EnemyActiveBulletList;
   std::vector<engine::Ref<EnemyUnitBase>> EnemyUnitList;
   std::vector<engine::Ref<EnemyUnitBase>> ActiveEnemyUnitList;
 
+  engine::Ref<InGameSupplies> Supplies;
+  engine::Ref<engine::GameObject> WeatherObj;
+  float EnemySpawndeltime = 0;
+  float NextEnemySpawnCoolTime = 0;
+  int32_t WaveItemCount = 0;  // weapon drops still allowed in this wave
+  float backgroundtime = 1;
+  engine::Vec3 CarriageStartVec;
+  std::string DayDecoColor;
+  std::string DayGroundColor;
   int32_t UnitCount = 0;     // regular enemies of the wave not yet spawned
   bool IsWaitWave = true;    // no timed spawn may happen
   int32_t LastWaveIdx = 0;   // the stage's wave_count
@@ -65,6 +102,8 @@ class InGameBattle : public engine::Component {
   std::function<void(EnemyUnitBase& thrower)> EnemyThrow;
 
   void Bind(engine::Fields& f) override;
+  void Awake() override;
+  void Update() override;
 
   // Once, when the stage exists: no run is on.
   virtual void Init();
@@ -72,8 +111,53 @@ class InGameBattle : public engine::Component {
   void StartBattle();
   // A saved run continued by day on the wave.
   void ReStartBattle(int32_t waveidx);
-  // The end of a run: every projectile of both pools back to free.
+  // The end of a run: every enemy retired, every projectile of both pools back to free, the weather gone.
   void StageClear();
+
+  // The first battle ever: the merge tutorial 1 s in, then three starter pieces and the bag.
+  void FirstStartSet();
+  // The watch of the run found its wave over: the drops and the night, or after the last wave the result.
+  void OnWaveClearedForRun(uint32_t run);
+  // The bag's night-skip: the next wave by day.
+  void NextStartWave();
+  // The wave with the current wave index, without raising it or changing the look (the continue).
+  void StartWave(int32_t waveidx);
+  // One regular enemy, and after the wave's last one its bosses.
+  void SpawnWaveEnemy();
+  // One enemy of the id with its spawn order: a dead pooled one of the id again, or a new one.
+  void CreateEnemy(int32_t unitidx, int32_t unitcountorder);
+  // A dying enemy leaves the wave's live list.
+  void DissableEnemy(EnemyUnitBase* unit);
+  // The day or night look over backgroundtime; clearaction (may be empty) 1 s later.
+  void DayAndNight(bool isday, std::function<void()> clearaction);
+  // Every waiting drop flies to the player; endaction runs once, when the first flight ends (at once when
+  // no drop waits).
+  void WaveClearWeaponGet(std::function<void()> endaction);
+  // The revival: counted, the live enemies knocked back, then the player revived through PlayerRevival.
+  void PopupRevival();
+  // Every live ordinary enemy loses percent of its full health.
+  void RevivalDamage(int32_t percent);
+  // The crate at Tr; 4 s later the supplies pick, whose close runs closeaction.
+  void AddSupplies(engine::Transform* tr, std::function<void()> closeaction);
+  void SupplieActive(bool active);
+  // The carriage drives in, then the wave shop; its close hides the carriage and runs closeaction.
+  void AddFoodCarriage(std::function<void()> closeaction);
+
+  // Whether the wave-end watch of the wave is still waiting.
+  bool IsWaveClearWatching() const { return watching_; }
+  // Enemies whose templates are still being built.
+  int32_t PendingEnemyCount() const { return pendingEnemies_; }
+  uint32_t RunNumber() const { return run_; }
+
+  // The visitor of the night after wave w: period -1 makes every night qualify, 0 none; supplies win.
+  static NightVisitor VisitorAfterWave(int32_t wave, int32_t supplyPeriod, int32_t carriagePeriod);
+  // The revival blast on an enemy of full health starthp.
+  static int32_t RevivalBlast(double starthp, int32_t percent);
+
+  // The player's revival itself, attached by the player's unit; unset: the revival only moves the enemies.
+  std::function<void()> PlayerRevival;
+  // The player's unit is set up for a run (start or continue); unset: nothing to set up.
+  std::function<void()> PlayerInit;
 
   // A projectile object of the kind, ready for the caller to set up and show; null when the side's
   // template cannot be built.
@@ -83,8 +167,17 @@ class InGameBattle : public engine::Component {
  private:
   engine::GameObject* TakeBullet(std::vector<engine::Ref<engine::GameObject>>& pool, const std::string& address,
                                  InGameBullet::WeaponMoveType type);
-  // The stage row's wave count and boss, and the first wave's size.
+  // The stage row's wave count, boss and colours, and the first wave's size.
   void ReadStageRows(int32_t stage, int32_t wave);
+  void SetStageLook(int32_t stage);
+  void LoadWeather(int32_t stage);
+  void NightStart();
+  void PlaceEnemy(EnemyUnitBase& unit, int32_t unitidx, int32_t order);
+  void SetGroundColours(bool isday, float duration);
+
+  int32_t pendingEnemies_ = 0;
+  uint32_t run_ = 0;
+  bool watching_ = false;
 };
 
 }  // namespace Quorvane

@@ -14,6 +14,7 @@ target_sources(dunecrawl_battle PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/InGameBattle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InGameBullet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EnemyUnitBase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EnemyKinds.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PopupWelcomeBack.cpp)
 # The start weapons and run buffs, start buffs, game speed, content gates and foods.
 target_sources(dunecrawl_battle PRIVATE

@@ -207,6 +207,11 @@ void TableChecker::CheckWaves() {
       Error("WaveInfo", row, "unit_count", "{} enemies; a wave of fewer than 2 keeps spawning past its end",
             w.unit_count);
     }
+    // The drop chance divides by the enemies beyond the drops; a wave without any has no sound chance.
+    if (const int32_t drops = DefineValue("wave_item_count", 0); w.unit_count <= drops) {
+      Error("WaveInfo", row, "unit_count",
+            "{} enemies, not more than the {} weapon drops of a wave (Define wave_item_count)", w.unit_count, drops);
+    }
     int64_t total = 0;
     for (int32_t weight : w.unit_appear) {
       if (weight < 0) Error("WaveInfo", row, "unit_appear", "weight {} is negative", weight);

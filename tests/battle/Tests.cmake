@@ -7,12 +7,15 @@ target_sources(dunecrawl_battle_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/GameSpeedSystemTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProjectilePoolTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InGameSystemTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/BattleTemplatesTest.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/BattleTemplatesTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EnemyNumbersTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EnemyTemplatesTest.cpp)
 # The battle scene's start-up and the run's lifecycle, played headlessly from the first scene.
 dunecrawl_add_tests(dunecrawl_battle_scenario_tests integration
   ${CMAKE_CURRENT_LIST_DIR}/BattleStartUpTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RunLifecycleTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/BattleViewSceneTest.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/BattleViewSceneTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WaveScenarioTest.cpp)
 target_link_libraries(dunecrawl_battle_scenario_tests PRIVATE dunecrawl_battle)
 # The battle view: the floating widgets and boss bar, the battle camera and bending, the after-run queue.
 target_sources(dunecrawl_battle_tests PRIVATE

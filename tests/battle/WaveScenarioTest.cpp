@@ -1,0 +1,349 @@
+// Waves played headlessly on the booted game, on the manual clock with a seeded random source: spawning,
+// the kills, the drops' flight, the night and its visitor, the last wave, and the enemies' own rules (debuffs,
+// poison, the revival hooks, boss rewards) on live pooled enemies.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "battle/BagScreensStandIn.h"
+#include "battle/BattleServices.h"
+#include "battle/EnemyUnitBase.h"
+#include "battle/InGameBattle.h"
+#include "battle/StandInScreens.h"
+#include "engine/log/Log.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
+#include "engine/random/Random.h"
+#include "tests/battle/BattleTestSupport.h"
+
+namespace Quorvane {
+namespace {
+
+using State = EnemyUnitBase::UnitState;
+using Status = Config::WeaponStatusType;
+
+// The stand-in bag, with the night raises and the tray's weapons recorded.
+class RecordingBag final : public IBagScreens {
+ public:
+  std::vector<bool> nights;  // isfirst of each NightOpenBag
+  int weapons = 0;
+
+  void OpenMergeInventoryInit() override { inner_.OpenMergeInventoryInit(); }
+  void OpenMergeInventoryReStart() override { inner_.OpenMergeInventoryReStart(); }
+  bool IsMergeInventoryLoaded() const override { return inner_.IsMergeInventoryLoaded(); }
+  void HideMergeInventory() override { inner_.HideMergeInventory(); }
+  void NightOpenBag(bool isfirst) override {
+    nights.push_back(isfirst);
+    inner_.NightOpenBag(isfirst);
+  }
+  void EnemyKillAddWeapon(int32_t, int32_t) override { ++weapons; }
+  void SetSelectWeapon(int32_t, int32_t) override {}
+  void SetFirstStart() override {}
+  BtnState CurBtnState() const override { return inner_.CurBtnState(); }
+  void OpenStartBuff(std::function<void()> onClose) override { inner_.OpenStartBuff(std::move(onClose)); }
+  void OpenTutorialInGameMerge(std::function<void()> onClose) override {
+    inner_.OpenTutorialInGameMerge(std::move(onClose));
+  }
+  void OpenSuppliesSelected(std::function<void()> onClose) override {
+    ++supplyPicks;
+    inner_.OpenSuppliesSelected(std::move(onClose));
+  }
+  void OpenWaveShop(std::function<void()> onClose) override { inner_.OpenWaveShop(std::move(onClose)); }
+  void OpenRevival() override { inner_.OpenRevival(); }
+  void OpenStageResult(bool issuccess) override {
+    ++results;
+    inner_.OpenStageResult(issuccess);
+  }
+  void HideRunPopups() override { inner_.HideRunPopups(); }
+
+  int supplyPicks = 0;
+  int results = 0;
+
+ private:
+  BagScreensStandIn inner_;
+};
+
+class WaveScenarioTest : public test::BattleGame {
+ protected:
+  void SetUp() override {
+    Launch();
+    BattleServices::Get().Register<IBagScreens>(&bag);
+    // The new player's first battle is on, at night on wave 0 of stage 1.
+    ASSERT_TRUE(StepUntil([this] { return player().StageData().IsStartBattle.Value(); }));
+    ASSERT_NE(battle(), nullptr);
+    StepSeconds(1.5);
+    CloseShown<standin::PopupTutorialInGameMerge>();
+    engine::Random::Seed(20260101);
+  }
+  void TearDown() override {
+    BattleServices::Get().Withdraw<IBagScreens>(&bag);
+    BattleGame::TearDown();
+  }
+
+  InGameBattle* battle() const { return stageObject() != nullptr ? stageObject()->GetBattle() : nullptr; }
+  StageData& stage() const { return player().StageData(); }
+
+  template <class T>
+  void CloseShown() {
+    T* screen = screens()->GetUI<T>();
+    if (screen != nullptr && screen->gameObject()->activeSelf()) screen->Hide();
+  }
+
+  bool AnyLiveEnemy() const {
+    for (const auto& ref : battle()->GetActiveEnemyUnitList()) {
+      const EnemyUnitBase* unit = ref.Get();
+      if (unit != nullptr && unit->gameObject()->activeSelf()) return true;
+    }
+    return false;
+  }
+
+  // Every enemy that can be hit takes a killing hit.
+  void KillLiveEnemies() {
+    const auto live = battle()->GetActiveEnemyUnitList();
+    for (const auto& ref : live) {
+      EnemyUnitBase* unit = ref.Get();
+      if (unit != nullptr && unit->gameObject()->activeSelf() && !unit->IsDeathWaitCheck)
+        unit->Damage(1e9, Status::Damage, 0, false, 0);
+    }
+  }
+
+  // Plays the current wave: kills as enemies come, until done() holds. Night must never fall while an
+  // enemy of the wave is still alive or on its way.
+  bool PlayUntil(const std::function<bool()>& done, double maxSeconds = 60) {
+    for (double t = 0; t < maxSeconds; t += kFrame) {
+      KillLiveEnemies();
+      CloseShown<standin::PopupSuppliesSelected>();
+      CloseShown<standin::PopupWaveShop>();
+      game->StepFrame(kFrame);
+      if (stage().IsNightProperty.Value()) {
+        EXPECT_FALSE(AnyLiveEnemy()) << "night fell while an enemy of the wave was alive";
+        EXPECT_EQ(battle()->PendingEnemyCount(), 0) << "night fell while an enemy was on its way";
+      }
+      if (done()) return true;
+    }
+    return false;
+  }
+
+  // A live enemy of the id, built or taken from the pool, once it has come.
+  EnemyUnitBase* Spawn(int32_t enemyidx, int32_t order = 1) {
+    const size_t before = battle()->GetActiveEnemyUnitList().size();
+    battle()->CreateEnemy(enemyidx, order);
+    StepUntil([&] { return battle()->GetActiveEnemyUnitList().size() > before; }, 30);
+    if (battle()->GetActiveEnemyUnitList().size() <= before) return nullptr;
+    return battle()->GetActiveEnemyUnitList().back().Get();
+  }
+
+  RecordingBag bag;
+};
+
+TEST_F(WaveScenarioTest, StageOneWaveOneFromTheFirstSpawnToTheNight) {
+  bag.nights.clear();
+  std::vector<int> orders;
+  battle()->NextStartWave();
+  EXPECT_EQ(stage().WaveIdxProperty.Value(), 1);
+  EXPECT_FALSE(stage().IsNightProperty.Value());
+  EXPECT_EQ(stage().WaveStartUnitCount, 4);
+
+  double lastKill = -1;
+  double nightAt = -1;
+  double t = 0;
+  for (; t < 30 && bag.nights.empty(); t += kFrame) {
+    for (const auto& ref : battle()->GetActiveEnemyUnitList()) {
+      EnemyUnitBase* unit = ref.Get();
+      if (unit == nullptr || !unit->gameObject()->activeSelf() || unit->IsDeathWaitCheck) continue;
+      orders.push_back(unit->UnitCountOrder);
+      EXPECT_EQ(unit->GetEnemyIdx(), 1) << "wave 1 draws only the first enemy of the list";
+      lastKill = t;
+    }
+    KillLiveEnemies();
+    game->StepFrame(kFrame);
+    if (nightAt < 0 && stage().IsNightProperty.Value()) {
+      nightAt = t;
+      EXPECT_FALSE(AnyLiveEnemy());
+      EXPECT_EQ(bag.weapons, 3) << "three drops flew and reached the tray before night fell";
+    }
+  }
+  EXPECT_EQ(orders, (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(stage().WaveDeathCountProerty.Value(), 4);
+  ASSERT_GE(nightAt, 0) << "night fell";
+  // The last kill's death clip (0.6 s), then the drops fly (1 s); the bag rises 1 s after nightfall.
+  EXPECT_GE(nightAt - lastKill, 1.0);
+  EXPECT_LE(nightAt - lastKill, 2.0);
+  ASSERT_EQ(bag.nights, std::vector<bool>{false});
+  EXPECT_NEAR(t - nightAt, 1.0, 0.1);
+  EXPECT_EQ(test::CountEvents(events, "m_wave_clear"), 1);
+
+  StepSeconds(12);
+  EXPECT_EQ(bag.nights.size(), 1u) << "exactly one night follows the wave";
+  EXPECT_EQ(test::CountEvents(events, "m_wave_clear"), 1);
+  EXPECT_TRUE(battle()->IsWaitWave);
+}
+
+TEST_F(WaveScenarioTest, AWholeShortStageReachesItsLastWaveUnlocksTheNextAndOpensTheResult) {
+  ASSERT_EQ(stage().StageIdx, 1);
+  ASSERT_EQ(battle()->LastWaveIdx, 5);
+  for (int wave = 1; wave <= 5; ++wave) {
+    const size_t nights = bag.nights.size();
+    battle()->NextStartWave();
+    ASSERT_EQ(stage().WaveIdxProperty.Value(), wave);
+    if (wave < 5) {
+      ASSERT_TRUE(PlayUntil([&] { return bag.nights.size() > nights; })) << "no night after wave " << wave;
+      EXPECT_EQ(bag.nights.size(), nights + 1) << "wave " << wave;
+      EXPECT_EQ(bag.supplyPicks, wave >= 3 ? 1 : 0) << "the supplies come after wave 3";
+    } else {
+      ASSERT_TRUE(PlayUntil([&] { return bag.results > 0; })) << "the last wave never ended";
+    }
+  }
+  EXPECT_EQ(stage().StageIdx, 2);
+  EXPECT_EQ(stage().HighScoreWave, 1);
+  StepSeconds(3);
+  EXPECT_TRUE(Shown<standin::PopupStageResult>());
+  EXPECT_EQ(bag.results, 1);
+  EXPECT_EQ(test::CountEvents(events, "m_wave_clear"), 5);
+}
+
+TEST_F(WaveScenarioTest, AReusedEnemyIsNeverHiddenOrMovedByAStepOfItsEarlierLife) {
+  stage().WaveIdxProperty.SetValue(1);
+  EnemyUnitBase* unit = Spawn(1);
+  ASSERT_NE(unit, nullptr);
+  const uint32_t firstLife = unit->Life();
+  // Killed before its switch to Move; the run then ends and the pooled enemy comes back at once.
+  unit->Damage(1e9, Status::Damage, 0, false, 0);
+  StepSeconds(0.1);
+  battle()->StageClear();
+  StepSeconds(0.2);
+  stage().IsStartBattle.SetValue(true);
+  EnemyUnitBase* again = Spawn(1);
+  ASSERT_EQ(again, unit) << "the dead enemy of the same id is taken again";
+  EXPECT_GT(again->Life(), firstLife);
+  StepSeconds(0.28);  // the earlier life's switch to Move was due meanwhile
+  EXPECT_EQ(again->CurState, State::Death) << "a pooled enemy waits its own 0.5 s";
+  StepSeconds(0.4);
+  EXPECT_EQ(again->CurState, State::Move);
+
+  // A death without a drop hides the enemy 5 s later; a life begun in between is not hidden.
+  again->Damage(1e9, Status::Damage, 0, false, 0);
+  StepSeconds(0.8);  // the death clip ends: off the list, body hidden
+  EXPECT_FALSE(again->GetBodyObj()->activeSelf());
+  battle()->StageClear();
+  stage().IsStartBattle.SetValue(true);
+  ASSERT_EQ(Spawn(1), again);
+  StepSeconds(6);
+  EXPECT_TRUE(again->gameObject()->activeSelf()) << "the earlier life's hide never reaches the new one";
+  EXPECT_EQ(again->CurState, State::Move);
+}
+
+TEST_F(WaveScenarioTest, ASlowCutsTheSpeedOnceInEveryLife) {
+  stage().WaveIdxProperty.SetValue(1);
+  EnemyUnitBase* unit = Spawn(1);
+  ASSERT_NE(unit, nullptr);
+  for (int life = 0; life < 2; ++life) {
+    unit->Info.MoveSpeed = 2.0f;
+    unit->Damage(1, Status::Slow, 20, false, 0);
+    EXPECT_FLOAT_EQ(unit->Info.MoveSpeed, 1.6f) << "life " << life;
+    unit->Damage(1, Status::Slow, 20, false, 0);
+    EXPECT_FLOAT_EQ(unit->Info.MoveSpeed, 1.6f) << "the same percent again, life " << life;
+    unit->Damage(1, Status::Slow, 10, false, 0);
+    EXPECT_FLOAT_EQ(unit->Info.MoveSpeed, 1.44f) << "life " << life;
+    // The next life of the pooled enemy.
+    unit->Damage(1e9, Status::Damage, 0, false, 0);
+    StepSeconds(0.8);
+    battle()->StageClear();
+    stage().IsStartBattle.SetValue(true);
+    ASSERT_EQ(Spawn(1), unit);
+    StepSeconds(0.6);
+  }
+}
+
+TEST_F(WaveScenarioTest, PoisonTicksAndAPoisonKillStopsTheEnemyAsAHitKillDoes) {
+  stage().WaveIdxProperty.SetValue(1);
+  engine::GameObject* player = engine::GameObject::Create("Player");
+  battle()->PlayerUnit = player;
+  int playerHits = 0;
+  battle()->PlayerDamage = [&](double, EnemyUnitBase&) { ++playerHits; };
+  EnemyUnitBase* unit = Spawn(1);
+  ASSERT_NE(unit, nullptr);
+  StepSeconds(0.6);
+  unit->Info.Hp = unit->Info.StartHp = 1000;
+  unit->Damage(0, Status::Poison, 7, false, 10);
+  StepSeconds(12);
+  EXPECT_DOUBLE_EQ(unit->Info.Hp, 1000 - 5 * 7) << "a poison of 10 s ticks 5 times";
+
+  const int kills = stage().WaveDeathCountProerty.Value();
+  unit->Info.Hp = 10;
+  unit->Damage(0, Status::Poison, 7, false, 10);
+  StepSeconds(2.2);  // two ticks: 10 - 7 - 7
+  EXPECT_TRUE(unit->IsDeathWaitCheck);
+  EXPECT_TRUE(unit->IsDeath());
+  EXPECT_EQ(stage().WaveDeathCountProerty.Value(), kills + 1);
+  const engine::Vec3 at = unit->transform()->position();
+  unit->Attack();
+  StepSeconds(0.5);
+  EXPECT_EQ(unit->transform()->position(), at) << "a poisoned-dead enemy walks no further";
+  EXPECT_EQ(playerHits, 0) << "nor does it swing";
+  EXPECT_FALSE(unit->GetBodyObj()->activeSelf()) << "its death clip ended and it left the battle";
+  EXPECT_NE(unit->transform()->position(), (engine::Vec3{0, 0, 0}));
+  battle()->PlayerDamage = nullptr;
+  battle()->PlayerUnit = nullptr;
+}
+
+TEST_F(WaveScenarioTest, TheRevivalHooksSpareTheDeadTheDyingAndTheBosses) {
+  stage().WaveIdxProperty.SetValue(1);
+  EnemyUnitBase* walker = Spawn(1, 1);
+  EnemyUnitBase* dying = Spawn(1, 2);
+  EnemyUnitBase* middle = Spawn(101, 3);
+  ASSERT_TRUE(walker != nullptr && dying != nullptr && middle != nullptr);
+  StepSeconds(0.6);
+  dying->Damage(1e9, Status::Damage, 0, false, 0);
+  walker->Info.Hp = walker->Info.StartHp = 1000;
+  middle->Info.Hp = middle->Info.StartHp = 1000;
+
+  battle()->PopupRevival();
+  EXPECT_EQ(walker->CurState, State::ResurrectionKnockBack);
+  EXPECT_EQ(middle->CurState, State::ResurrectionKnockBack);
+  EXPECT_EQ(dying->CurState, State::Death) << "the dying enemy is not knocked back";
+  EXPECT_EQ(player().InGameData().RevivalCount, 1);
+
+  battle()->RevivalDamage(30);
+  EXPECT_DOUBLE_EQ(walker->Info.Hp, 700);
+  EXPECT_DOUBLE_EQ(middle->Info.Hp, 1000) << "the middle boss is spared";
+  StepSeconds(0.8);
+  EXPECT_EQ(walker->CurState, State::Move) << "the revival's push lasts 0.75 s";
+}
+
+TEST_F(WaveScenarioTest, ABossWithoutItsBarFightsAndPaysItsGemsOncePerStage) {
+  stage().WaveIdxProperty.SetValue(5);
+  const int32_t gems = stage().BossClearRewardGem;
+  for (int kill = 0; kill < 2; ++kill) {
+    engine::LogCapture log;
+    EnemyUnitBase* boss = Spawn(201);
+    ASSERT_NE(boss, nullptr);
+    EXPECT_TRUE(boss->IsBoss());
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u) << "the missing bar is reported";
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+    StepSeconds(0.6);
+    const int kills = stage().WaveDeathCountProerty.Value();
+    boss->Damage(1e9, Status::Damage, 0, false, 0);
+    EXPECT_EQ(stage().WaveDeathCountProerty.Value(), kills) << "a boss is not a kill of the wave";
+    EXPECT_EQ(stage().BossClearRewardGem, gems + 30) << "kill " << kill;
+    StepSeconds(1.5);
+  }
+  EXPECT_EQ(store()->GetRecordCount(Config::RecordCountKeys::FirstClearBoss, 1), 1);
+}
+
+TEST_F(WaveScenarioTest, TheSupplyPickBelongsToTheRunThatDroppedTheCrate) {
+  int closes = 0;
+  battle()->AddSupplies(nullptr, [&] { ++closes; });
+  StepSeconds(1);
+  stageObject()->ReStartWave(1, 1);  // a new run within the crate's 4 s
+  StepSeconds(5);
+  EXPECT_EQ(bag.supplyPicks, 0);
+  EXPECT_FALSE(Shown<standin::PopupSuppliesSelected>());
+  EXPECT_EQ(closes, 0);
+}
+
+}  // namespace
+}  // namespace Quorvane
