@@ -500,7 +500,8 @@ void EnemyUnitBase::Damage(double damage, Status type, int32_t special, bool isc
   const bool critical = iscriticalcheck && IsCritical();
 
   if (type == Status::Stun) {
-    BeforeState = CurState;
+    // A stun on a stunned enemy renews it; the enemy still goes back to what it did before the first.
+    if (CurState != UnitState::Sturn) BeforeState = CurState;
     ChangeState(UnitState::Sturn);
   } else if (type == Status::Poison) {
     SetUnitMaterial("Poison", true);

@@ -13,10 +13,12 @@
 #include "battle/EnemyUnitBase.h"
 #include "battle/InGameBattle.h"
 #include "battle/StandInScreens.h"
+#include "data/InGamePlayerData.h"
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/random/Random.h"
+#include "engine/time/Time.h"
 #include "tests/battle/BattleTestSupport.h"
 
 namespace Quorvane {
@@ -234,6 +236,69 @@ TEST_F(WaveScenarioTest, AReusedEnemyIsNeverHiddenOrMovedByAStepOfItsEarlierLife
   StepSeconds(6);
   EXPECT_TRUE(again->gameObject()->activeSelf()) << "the earlier life's hide never reaches the new one";
   EXPECT_EQ(again->CurState, State::Move);
+}
+
+TEST_F(WaveScenarioTest, AStunRenewedWhileStunnedStillEndsInWhatTheEnemyDidBefore) {
+  stage().WaveIdxProperty.SetValue(1);
+  EnemyUnitBase* unit = Spawn(1);
+  ASSERT_NE(unit, nullptr);
+  StepSeconds(0.6);
+  ASSERT_EQ(unit->CurState, State::Move);
+  unit->Damage(1, Status::Stun, 0, false, 1.0f);
+  EXPECT_EQ(unit->CurState, State::Sturn);
+  StepSeconds(0.5);
+  unit->Damage(1, Status::Stun, 0, false, 1.0f);
+  StepSeconds(0.7);
+  EXPECT_EQ(unit->CurState, State::Sturn) << "the second stun runs its own second";
+  StepSeconds(0.5);
+  EXPECT_EQ(unit->CurState, State::Move);
+}
+
+TEST_F(WaveScenarioTest, TheHideAfterADeathWaitsRealTimeAlsoWhileTheGameIsStopped) {
+  stage().WaveIdxProperty.SetValue(1);
+  EnemyUnitBase* unit = Spawn(1);
+  ASSERT_NE(unit, nullptr);
+  unit->Damage(1e9, Status::Damage, 0, false, 0);
+  StepSeconds(0.8);  // the death clip ends
+  ASSERT_FALSE(unit->GetBodyObj()->activeSelf());
+  ASSERT_TRUE(unit->gameObject()->activeSelf());
+  engine::Time::SetTimeScale(0);
+  StepSeconds(5.5);
+  EXPECT_FALSE(unit->gameObject()->activeSelf());
+  EXPECT_EQ(unit->CurState, State::Death);
+  engine::Time::SetTimeScale(1);
+}
+
+TEST_F(WaveScenarioTest, CriticalHitsAndTheProtectShield) {
+  stage().WaveIdxProperty.SetValue(1);
+  EnemyUnitBase* plated = Spawn(7);  // starts with a shield of 40
+  ASSERT_NE(plated, nullptr);
+  StepSeconds(0.6);
+  ASSERT_EQ(plated->CurProtectedShiled, 40);
+  InGamePlayerData& playerData = player().InGamePlayerData();
+  playerData.CriticalDamage = 150;
+  const double hp = plated->Info.Hp;
+  struct Case {
+    const char* name;
+    double criticalPercent;
+    std::vector<uint32_t> draws;  // the critical roll's draw: 0 the lowest, all ones the highest
+    double hit;
+    int32_t shieldAfter;
+    double hpLost;
+  };
+  const Case cases[] = {
+      {"a critical percent of exactly 1 never crits", 1.0, {}, 15, 25, 0},
+      {"a critical 15 deals 22 (22.5 to even), all into the shield", 50, {0}, 15, 3, 0},
+      {"no critical above the chance; the rest of the hit passes the shield", 50, {0xFFFFFFFFu}, 17, 0, 14},
+      {"a critical 17 deals 26 (25.5 to even)", 50, {0}, 17, 0, 14 + 26},
+  };
+  for (const Case& c : cases) {
+    playerData.CriticalPercent = c.criticalPercent;
+    engine::Random::Script(c.draws);
+    plated->Damage(c.hit, Status::Damage, 0, true, 0);
+    EXPECT_EQ(plated->CurProtectedShiled, c.shieldAfter) << c.name;
+    EXPECT_DOUBLE_EQ(hp - plated->Info.Hp, c.hpLost) << c.name;
+  }
 }
 
 TEST_F(WaveScenarioTest, ASlowCutsTheSpeedOnceInEveryLife) {
