@@ -208,6 +208,9 @@ void InGameBattle::FirstStartSet() {
 }
 
 void InGameBattle::LoadWeather(int32_t stage) {
+  // One weather at a time, also when a run starts without the last one's end.
+  if (engine::GameObject* weather = WeatherObj.Get()) engine::Object::Destroy(weather);
+  WeatherObj = nullptr;
   const StageInfoData* row = StageRow(stage);
   if (row == nullptr || row->stage_weather.empty()) return;
   engine::Engine::Current().assets().InstantiateAsync(
