@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,9 +15,11 @@
 #include "battle/InGameBattle.h"
 #include "battle/StandInScreens.h"
 #include "data/InGamePlayerData.h"
+#include "engine/anim/Animator.h"
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
+#include "engine/physics2d/CircleCollider2D.h"
 #include "engine/random/Random.h"
 #include "engine/time/Time.h"
 #include "tests/battle/BattleTestSupport.h"
@@ -205,6 +208,113 @@ TEST_F(WaveScenarioTest, AWholeShortStageReachesItsLastWaveUnlocksTheNextAndOpen
   EXPECT_TRUE(Shown<standin::PopupStageResult>());
   EXPECT_EQ(bag.results, 1);
   EXPECT_EQ(test::CountEvents(events, "m_wave_clear"), 5);
+}
+
+TEST_F(WaveScenarioTest, TheWaveClearEventAndTheLastWaveUnlock) {
+  struct Case {
+    const char* name;
+    int32_t newest, run, wave;
+    int events;
+    int32_t newestAfter, highScoreAfter;
+  };
+  const Case cases[] = {
+      {"a wave of the newest stage 2", 2, 2, 3, 1, 2, 4},
+      {"a wave of stage 4, beyond the first three", 4, 4, 3, 0, 4, 4},
+      {"a wave of an older stage", 3, 2, 3, 0, 3, 4},
+      {"the last wave of the newest stage unlocks the next", 2, 2, 6, 1, 3, 1},
+      {"the last wave of an older stage unlocks nothing", 3, 2, 6, 0, 3, 4},
+  };
+  for (const Case& c : cases) {
+    events.clear();
+    stage().StageIdx = c.newest;
+    stage().StartWaveStageIdx = c.run;
+    stage().HighScoreWave = 4;
+    stage().WaveIdxProperty.SetValue(c.wave);
+    battle()->LastWaveIdx = 6;
+    battle()->OnWaveClearedForRun(battle()->RunNumber());
+    EXPECT_EQ(test::CountEvents(events, "m_wave_clear"), c.events) << c.name;
+    EXPECT_EQ(stage().StageIdx, c.newestAfter) << c.name;
+    EXPECT_EQ(stage().HighScoreWave, c.highScoreAfter) << c.name;
+  }
+}
+
+TEST_F(WaveScenarioTest, TheWatchOfAnEndedRunNeverFiresInTheNext) {
+  battle()->NextStartWave();
+  // Everything of the wave spawns; the last enemy is left alive, so the watch waits.
+  ASSERT_TRUE(PlayUntil([&] { return battle()->IsWaitWave && battle()->PendingEnemyCount() == 0; }));
+  StepSeconds(0.1);
+  ASSERT_TRUE(battle()->IsWaveClearWatching());
+  const size_t nights = bag.nights.size();
+  events.clear();
+  battle()->StageClear();
+  stage().IsStartBattle.SetValue(true);  // the next run is on
+  StepSeconds(5);
+  EXPECT_EQ(test::CountEvents(events, "m_wave_clear"), 0);
+  EXPECT_EQ(bag.nights.size(), nights);
+  EXPECT_FALSE(stage().IsNightProperty.Value());
+}
+
+TEST_F(WaveScenarioTest, EnemiesAttackThroughTheirClips) {
+  stage().WaveIdxProperty.SetValue(1);
+  engine::GameObject* player = engine::GameObject::Create("Player");
+  auto* body = player->AddComponent<engine::CircleCollider2D>();
+  body->SetRadius(0.5f);
+  battle()->PlayerUnit = player;
+  std::vector<double> hits;
+  int throws = 0;
+  battle()->PlayerDamage = [&](double damage, EnemyUnitBase&) { hits.push_back(damage); };
+  battle()->EnemyThrow = [&](EnemyUnitBase&) { ++throws; };
+
+  EnemyUnitBase* melee = Spawn(1);
+  ASSERT_NE(melee, nullptr);
+  melee->transform()->SetPosition({0, 1.5f, 0});
+  ASSERT_TRUE(StepUntil([&] { return melee->CurState == State::Attack; }, 300)) << "it walks into the player";
+  ASSERT_TRUE(StepUntil([&] { return !hits.empty(); }, 120)) << "its swing lands";
+  EXPECT_EQ(hits.front(), std::trunc(melee->Info.AttackDamage));
+  melee->Damage(1e9, Status::Damage, 0, false, 0);
+
+  EnemyUnitBase* ranged = Spawn(4);
+  ASSERT_NE(ranged, nullptr);
+  ranged->transform()->SetPosition({0, 6.3f, 0});
+  ASSERT_TRUE(StepUntil([&] { return ranged->CurState == State::Attack; }, 120));
+  EXPECT_LT(engine::Vec3::Distance(ranged->transform()->position(), {0, 0, 0}), 6.0f);
+  EXPECT_GT(engine::Vec3::Distance(ranged->transform()->position(), {0, 0, 0}), 5.9f) << "it stops at its radius";
+  ASSERT_TRUE(StepUntil([&] { return throws > 0; }, 120)) << "its throw clip throws";
+  ranged->Damage(1e9, Status::Damage, 0, false, 0);
+
+  EnemyUnitBase* healer = Spawn(5);
+  ASSERT_NE(healer, nullptr);
+  healer->transform()->SetPosition({0, 1.5f, 0});
+  StepSeconds(0.6);
+  healer->Info.Hp = 1;
+  const size_t swings = hits.size();
+  ASSERT_TRUE(StepUntil([&] { return healer->Info.Hp > 1; }, 300)) << "it heals once it touched the player";
+  EXPECT_EQ(healer->CurState, State::Move) << "and keeps walking";
+  EXPECT_EQ(hits.size(), swings) << "a healer does not swing";
+
+  battle()->PlayerDamage = nullptr;
+  battle()->EnemyThrow = nullptr;
+  battle()->PlayerUnit = nullptr;
+}
+
+TEST_F(WaveScenarioTest, TheCarriageDrivesInFromWhereItStartedAndOpensTheShop) {
+  engine::Animator* carriage = battle()->CarriAnim.Get();
+  ASSERT_NE(carriage, nullptr);
+  const engine::Vec3 start = battle()->CarriageStartVec;
+  for (int visit = 0; visit < 2; ++visit) {
+    int closes = 0;
+    battle()->AddFoodCarriage([&] { ++closes; });
+    EXPECT_EQ(carriage->transform()->position(), start) << "visit " << visit;
+    StepSeconds(2.2);
+    EXPECT_FLOAT_EQ(carriage->transform()->position().x, 3.0f);
+    EXPECT_FALSE(Shown<standin::PopupWaveShop>());
+    StepSeconds(0.6);
+    ASSERT_TRUE(Shown<standin::PopupWaveShop>()) << "visit " << visit;
+    CloseShown<standin::PopupWaveShop>();
+    StepSeconds(0.1);
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(carriage->gameObject()->activeSelf());
+  }
 }
 
 TEST_F(WaveScenarioTest, AReusedEnemyIsNeverHiddenOrMovedByAStepOfItsEarlierLife) {
