@@ -3,18 +3,21 @@
 #include <memory>
 #include <utility>
 
+#include "battle/ArangeHealEnemy.h"
 #include "battle/BattleViewComponents.h"
 #include "battle/ContentsOpenSystem.h"
+#include "battle/DustUnitEnemy.h"
 #include "battle/EnemyInGameBullet.h"
-#include "battle/EnemyKinds.h"
 #include "battle/FoodSystem.h"
 #include "battle/GameSpeedSystem.h"
 #include "battle/InGameBase.h"
 #include "battle/InGameBaseStage.h"
 #include "battle/InGameBattle.h"
 #include "battle/InGameBullet.h"
+#include "battle/InGameSupplies.h"
 #include "battle/InGameSystem.h"
 #include "battle/InGameUnitSystem.h"
+#include "battle/LongDistanceEnemy.h"
 #include "battle/PanAndZoom.h"
 #include "battle/PopupWelcomeBack.h"
 #include "battle/RootSystemOf.h"

@@ -172,6 +172,9 @@ float EnemyUnitBase::DropChance(int32_t order, int32_t waveUnits, int32_t waveIt
 
 // ---- a life ----
 
+engine::GameObject* EnemyUnitBase::Target() const { return target_.Get(); }
+InGameBattle* EnemyUnitBase::Battle() const { return battle_.Get(); }
+
 void EnemyUnitBase::AfterInThisLife(float seconds, std::function<void(EnemyUnitBase&)> fn, bool realtime) {
   GameRoot* root = GameRoot::GetInstance();
   if (root == nullptr) return;

@@ -177,8 +177,8 @@ class EnemyUnitBase : public engine::Component {
 
  protected:
   // The player's unit (what Set was given).
-  engine::GameObject* Target() const { return target_.Get(); }
-  InGameBattle* Battle() const { return battle_.Get(); }
+  engine::GameObject* Target() const;
+  InGameBattle* Battle() const;
   // Runs fn after seconds of scaled time, only while this life lasts.
   void AfterInThisLife(float seconds, std::function<void(EnemyUnitBase&)> fn, bool realtime = false);
   bool IsPlayerCollider(const engine::Collider2D* other) const;

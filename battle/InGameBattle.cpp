@@ -115,8 +115,6 @@ engine::Routine WaveClearCheck(engine::Ref<InGameBattle> battle, uint32_t run) {
 
 }  // namespace
 
-void InGameSupplies::Init() { gameObject()->SetActive(true); }
-
 void InGameBattle::Bind(engine::Fields& f) {
   f("BulletObj", BulletObj)("EnemyBulletObj", EnemyBulletObj)("SpawnList", SpawnList)("SupplyTrList", SupplyTrList);
   f("GroundSprite", GroundSprite)("CampFireObj", CampFireObj)("DecoList", DecoList)("PlayerImgList", PlayerImgList);

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "battle/InGameBullet.h"
+#include "battle/InGameSupplies.h"
 #include "engine/math/Vector.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Ref.h"
@@ -38,12 +39,6 @@ class Transform;
 namespace Quorvane {
 
 class EnemyUnitBase;
-
-// The supply crate, the component of the template "Supplies".
-class InGameSupplies final : public engine::Component {
- public:
-  void Init();
-};
 
 class InGameBattle : public engine::Component {
  public:

@@ -14,7 +14,10 @@ target_sources(dunecrawl_battle PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/InGameBattle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InGameBullet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EnemyUnitBase.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/EnemyKinds.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LongDistanceEnemy.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ArangeHealEnemy.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DustUnitEnemy.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InGameSupplies.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PopupWelcomeBack.cpp)
 # The start weapons and run buffs, start buffs, game speed, content gates and foods.
 target_sources(dunecrawl_battle PRIVATE

@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "battle/EnemyKinds.h"
+#include "battle/ArangeHealEnemy.h"
+#include "battle/DustUnitEnemy.h"
 #include "battle/EnemyUnitBase.h"
 #include "battle/InGameBase.h"
 #include "battle/InGameBaseStage.h"
 #include "battle/InGameBattle.h"
+#include "battle/LongDistanceEnemy.h"
 #include "data/tables/EnemyInfo.h"
 #include "data/tables/StageInfo.h"
 #include "engine/anim/Animator.h"
