@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -23,6 +26,7 @@
 #include "engine/random/Random.h"
 #include "engine/time/Time.h"
 #include "tests/battle/BattleTestSupport.h"
+#include "tests/support/TempAssets.h"
 
 namespace Quorvane {
 namespace {
@@ -73,8 +77,12 @@ class RecordingBag final : public IBagScreens {
 
 class WaveScenarioTest : public test::BattleGame {
  protected:
-  void SetUp() override {
-    Launch();
+  void SetUp() override { Boot(); }
+  // Boots the game (on a copy of the assets when given) into the new player's first battle.
+  void Boot(const std::string& assetsDir = {}) {
+    BattleServices::Get().Withdraw<IBagScreens>(&bag);
+    bag = RecordingBag{};
+    Launch(assetsDir);
     BattleServices::Get().Register<IBagScreens>(&bag);
     // The new player's first battle is on, at night on wave 0 of stage 1.
     ASSERT_TRUE(StepUntil([this] { return player().StageData().IsStartBattle.Value(); }));
@@ -185,6 +193,37 @@ TEST_F(WaveScenarioTest, StageOneWaveOneFromTheFirstSpawnToTheNight) {
   EXPECT_EQ(bag.nights.size(), 1u) << "exactly one night follows the wave";
   EXPECT_EQ(test::CountEvents(events, "m_wave_clear"), 1);
   EXPECT_TRUE(battle()->IsWaitWave);
+}
+
+TEST_F(WaveScenarioTest, AWaveOfOneEnemyWithoutADropGetsExactlyOneNight) {
+  engine::test::TempDir assets;
+  std::filesystem::copy(DUNECRAWL_SOURCE_ASSETS, assets.path(), std::filesystem::copy_options::recursive);
+  const std::filesystem::path waves = assets.path() / "tables" / "WaveInfo.csv";
+  std::string csv;
+  {
+    std::ifstream in(waves, std::ios::binary);
+    csv.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  const std::string four = "\n1,10;0;0;0;0,4\n";
+  const size_t at = csv.find(four);
+  ASSERT_NE(at, std::string::npos);
+  csv.replace(at, four.size(), "\n1,10;0;0;0;0,1\n");
+  assets.Write("tables/WaveInfo.csv", csv);
+  Boot(assets.str());
+
+  const size_t nights = bag.nights.size();
+  battle()->NextStartWave();
+  int spawned = 0;
+  ASSERT_TRUE(PlayUntil([&] {
+    spawned = static_cast<int>(battle()->GetEnemyUnitList().size());
+    return bag.nights.size() > nights;
+  })) << "the night after a wave of one enemy, which dropped nothing";
+  EXPECT_EQ(stage().WaveStartUnitCount, 1);
+  StepSeconds(8);
+  EXPECT_EQ(bag.nights.size(), nights + 1) << "exactly one night";
+  EXPECT_EQ(spawned, 1);
+  EXPECT_EQ(battle()->GetEnemyUnitList().size(), 1u) << "the timer spawns nothing past the wave's one enemy";
+  EXPECT_EQ(bag.weapons, 0);
 }
 
 TEST_F(WaveScenarioTest, AWholeShortStageReachesItsLastWaveUnlocksTheNextAndOpensTheResult) {
@@ -507,6 +546,23 @@ TEST_F(WaveScenarioTest, ABossWithoutItsBarFightsAndPaysItsGemsOncePerStage) {
     StepSeconds(1.5);
   }
   EXPECT_EQ(store()->GetRecordCount(Config::RecordCountKeys::FirstClearBoss, 1), 1);
+}
+
+TEST_F(WaveScenarioTest, EveryRunButTheFirstBattleDropsTheCrateWhosePickRaisesTheBag) {
+  EXPECT_EQ(battle()->Supplies.Get(), nullptr) << "the first battle ever brings no crate";
+  EXPECT_EQ(bag.nights, std::vector<bool>{true}) << "its tutorial raised the bag";
+  stageObject()->ReturnMainScreen();
+  StepSeconds(2.5);
+  stageObject()->FirstStartWave(1, nullptr);
+  StepSeconds(1.5);
+  ASSERT_NE(battle()->Supplies.Get(), nullptr);
+  EXPECT_TRUE(battle()->Supplies->gameObject()->activeSelf());
+  EXPECT_EQ(bag.supplyPicks, 0);
+  StepSeconds(4);
+  ASSERT_EQ(bag.supplyPicks, 1) << "the supplies pick opens 4 s after the drop";
+  CloseShown<standin::PopupSuppliesSelected>();
+  StepSeconds(0.2);
+  EXPECT_EQ(bag.nights, (std::vector<bool>{true, true})) << "the pick raises the bag for the first night";
 }
 
 TEST_F(WaveScenarioTest, TheSupplyPickBelongsToTheRunThatDroppedTheCrate) {
