@@ -423,7 +423,8 @@ bool EnemyUnitBase::IsCritical() const {
   if (percent <= 1.0) return false;
   const float r = engine::Random::Range(0.0f, 100.0f);
   const StartWeaponSystem* run = RootSystemOf<StartWeaponSystem>();
-  const double waveBuffs = run != nullptr ? run->GetWaveBuff(202) + run->GetWaveBuff(102) : 0;
+  const double waveBuffs =
+      run != nullptr ? static_cast<double>(run->GetWaveBuff(202)) + static_cast<double>(run->GetWaveBuff(102)) : 0;
   return percent + waveBuffs >= r;
 }
 
@@ -436,13 +437,15 @@ bool EnemyUnitBase::IsChewValue() const {
   return r <= static_cast<float>(threshold);
 }
 
-void EnemyUnitBase::SetUnitMaterial(const char* which, bool keepSlowTint) {
+void EnemyUnitBase::SetTint(Tint tint) {
   const Config* config = Config::Instance();
   if (config == nullptr) return;
-  const engine::Material& material = std::string_view(which) == "Slow"     ? config->SlowColdMat
-                                     : std::string_view(which) == "Poison" ? config->PoisonMat
-                                                                           : config->DefaultMat;
-  if (keepSlowTint && slowTint_) return;
+  // The poison tint does not cover the slow tint; the normal material clears both.
+  if (tint == Tint::Poison && slowTint_) return;
+  slowTint_ = tint == Tint::Slow;
+  const engine::Material& material = tint == Tint::Slow     ? config->SlowColdMat
+                                     : tint == Tint::Poison ? config->PoisonMat
+                                                            : config->DefaultMat;
   for (const auto& ref : UnitSpriteList) {
     if (engine::SpriteRenderer* r = ref.Get()) r->material() = material;
   }
@@ -479,8 +482,7 @@ void EnemyUnitBase::RunDebuffTimers(float dt) {
       }
       if (entry.Time <= 0) {
         entry.Time = -1;
-        slowTint_ = false;
-        SetUnitMaterial("Default", false);
+        SetTint(Tint::Default);
       }
     }
     if (IsDeathWaitCheck) break;  // a poison kill stopped every timer
@@ -507,11 +509,9 @@ void EnemyUnitBase::Damage(double damage, Status type, int32_t special, bool isc
     if (CurState != UnitState::Sturn) BeforeState = CurState;
     ChangeState(UnitState::Sturn);
   } else if (type == Status::Poison) {
-    SetUnitMaterial("Poison", true);
+    SetTint(Tint::Poison);
   } else if (type == Status::Slow) {
-    slowTint_ = false;
-    SetUnitMaterial("Slow", false);
-    slowTint_ = true;
+    SetTint(Tint::Slow);
   }
   ApplyDebuff(type, special, debufftime);
 

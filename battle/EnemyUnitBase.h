@@ -190,7 +190,8 @@ class EnemyUnitBase : public engine::Component {
 
   void ApplyDebuff(ConfigEnums::WeaponStatusType type, int32_t value, float time);
   void RunDebuffTimers(float dt);
-  void SetUnitMaterial(const char* which, bool keepSlowTint);
+  enum class Tint { Default, Slow, Poison };
+  void SetTint(Tint tint);
   bool IsCritical() const;
   bool IsChewValue() const;
   void GetWeaponReward();

@@ -24,6 +24,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/random/Random.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "tests/battle/BattleTestSupport.h"
 #include "tests/support/TempAssets.h"
@@ -482,9 +483,17 @@ TEST_F(WaveScenarioTest, PoisonTicksAndAPoisonKillStopsTheEnemyAsAHitKillDoes) {
   ASSERT_NE(unit, nullptr);
   StepSeconds(0.6);
   unit->Info.Hp = unit->Info.StartHp = 1000;
+  auto tint = [unit] { return unit->UnitSpriteList.front()->material().name; };
   unit->Damage(0, Status::Poison, 7, false, 10);
+  EXPECT_EQ(tint(), "Poison");
   StepSeconds(12);
   EXPECT_DOUBLE_EQ(unit->Info.Hp, 1000 - 5 * 7) << "a poison of 10 s ticks 5 times";
+  EXPECT_EQ(tint(), "") << "the poison's end brings back the normal look";
+  unit->Damage(0, Status::Slow, 10, false, 0);
+  unit->Damage(0, Status::Poison, 7, false, 3);
+  EXPECT_EQ(tint(), "SlowCold") << "a poison does not cover a slow's tint";
+  StepSeconds(3);
+  EXPECT_EQ(tint(), "") << "the poison's end clears the slow's tint too";
 
   const int kills = stage().WaveDeathCountProerty.Value();
   unit->Info.Hp = 10;
