@@ -5,9 +5,13 @@
 #include <string>
 
 #include "battle/BattleServices.h"
+#include "battle/BossHpProgress.h"
 #include "battle/CardSystem.h"
 #include "battle/IBagScreens.h"
 #include "battle/InGameBattle.h"
+#include "battle/InGameEnemyHpProgress.h"
+#include "battle/InGameHpProgressMiddle.h"
+#include "battle/InGamePlayerBuffValue.h"
 #include "battle/InGameSystem.h"
 #include "battle/InGameUnitSystem.h"
 #include "battle/RootSystemOf.h"
@@ -22,6 +26,7 @@
 #include "core/QvUtility.h"
 #include "core/SoundPlayer.h"
 #include "core/Tables.h"
+#include "core/UISystem.h"
 #include "core/effects/DamageTextEffect.h"
 #include "core/effects/PlainEffectTypes.h"
 #include "data/IUserDataMode.h"
@@ -209,6 +214,10 @@ void EnemyUnitBase::Set(int32_t enemyidx, engine::GameObject* target, int32_t or
   target_ = target;
   EnemyIdx = enemyidx;
   UnitCountOrder = order;
+  if (InGamePlayerBuffValue* badge = InGameProtectedBuff.Get()) {
+    badge->Show();
+    badge->SetValueText(InGamePlayerBuffValue::Type::shiled, 0);
+  }
   if (battle_.Get() == nullptr) battle_ = gameObject()->GetComponentInParent<InGameBattle>();
 
   PlayAnim("Idle");
@@ -250,16 +259,90 @@ void EnemyUnitBase::Set(int32_t enemyidx, engine::GameObject* target, int32_t or
     if (unit.Anim.Get() != nullptr) unit.Anim->SetFloat("AttackSpeed", unit.Info.AttackSpeed);
   });
   if (EnemyType == kTypeBoss) {
-    IBossHpBar* bar = BattleServices::Get().Service<IBagScreens>().BossHpProgress();
+    BossHpProgress* bar = BattleServices::Get().Service<IBagScreens>().BossHpProgress();
     if (bar != nullptr) {
-      bar->Show();
-      bar->StartHp(static_cast<int32_t>(Info.StartHp), row->enemy_idx);
+      bar->gameObject()->SetActive(true);
+      bar->StartBossHp(static_cast<int32_t>(Info.StartHp), row->enemy_idx);
     } else {
       engine::Log::Warning("EnemyUnitBase: the bag screen has no boss bar; boss {} fights without one", enemyidx);
     }
+  } else if (EnemyType == kTypeMiddleBoss) {
+    PrepareBar(&EnemyUnitBase::InGameMiddleHpProgress, &EnemyUnitBase::middleLoading_);
+  } else {
+    PrepareBar(&EnemyUnitBase::InGameHpProgress, &EnemyUnitBase::hpLoading_);
   }
   GetWeaponReward();
   CurProtectedShiled = std::max(row->protect_value, 0);
+  PrepareShieldWidget();
+}
+
+template <class Bar>
+void EnemyUnitBase::PrepareBar(engine::Ref<Bar> EnemyUnitBase::*bar, bool EnemyUnitBase::*loading) {
+  if (Bar* existing = (this->*bar).Get()) {
+    existing->Hide();
+    existing->SetHpText(Info.Hp, Info.StartHp);
+    existing->Init(HpProgressTr.Get());
+    return;
+  }
+  UISystem* ui = RootSystemOf<UISystem>();
+  if (ui == nullptr || this->*loading) return;
+  this->*loading = true;
+  ui->LoadFloatingUI<Bar>(
+      [self = engine::Ref<EnemyUnitBase>(this), bar, loading](Bar* loaded) {
+        EnemyUnitBase* unit = self.Get();
+        if (unit == nullptr || loaded == nullptr) return;
+        unit->*loading = false;
+        unit->*bar = loaded;
+        loaded->Init(unit->HpProgressTr.Get());
+        loaded->SetHpText(unit->Info.Hp, unit->Info.StartHp);
+        loaded->Hide();
+      },
+      false, 1.0f);
+}
+
+void EnemyUnitBase::PrepareShieldWidget() {
+  if (InGameProtectedBuff.Get() != nullptr) {
+    ShowShield();
+    return;
+  }
+  UISystem* ui = RootSystemOf<UISystem>();
+  if (ui == nullptr || shieldLoading_) return;
+  shieldLoading_ = true;
+  ui->LoadFloatingUI<InGamePlayerBuffValue>(
+      [self = engine::Ref<EnemyUnitBase>(this)](InGamePlayerBuffValue* badge) {
+        EnemyUnitBase* unit = self.Get();
+        if (unit == nullptr || badge == nullptr) return;
+        unit->shieldLoading_ = false;
+        unit->InGameProtectedBuff = badge;
+        badge->Init(unit->ShiledRoot.Get());
+        badge->StartInit();
+        unit->ShowShield();
+      },
+      false, 1.0f);
+}
+
+void EnemyUnitBase::ShowShield() {
+  if (InGamePlayerBuffValue* badge = InGameProtectedBuff.Get())
+    badge->SetValueText(InGamePlayerBuffValue::Type::shiled, CurProtectedShiled);
+}
+
+void EnemyUnitBase::RefreshBars(bool show) {
+  auto refresh = [&](InGameHpProgressBase* bar) {
+    if (bar == nullptr) return;
+    if (!show) {
+      bar->Hide();
+      return;
+    }
+    if (bar->isHide || !bar->gameObject()->activeSelf()) bar->Show();
+    bar->SetHpText(Info.Hp, Info.StartHp);
+  };
+  refresh(InGameHpProgress.Get());
+  refresh(InGameMiddleHpProgress.Get());
+}
+
+void EnemyUnitBase::HideWidgets() {
+  if (InGamePlayerBuffValue* badge = InGameProtectedBuff.Get()) badge->Hide();
+  RefreshBars(false);
 }
 
 void EnemyUnitBase::GetWeaponReward() {
@@ -524,6 +607,7 @@ void EnemyUnitBase::Damage(double damage, Status type, int32_t special, bool isc
     d = CriticalHit(d, store != nullptr ? store->ActiveMode().InGamePlayerData().CriticalDamage : 100.0);
   }
   Info.Hp -= ShieldAbsorb(d, CurProtectedShiled);
+  ShowShield();
 
   if (!IsDamageDirect) {
     IsDamageDirect = true;
@@ -543,10 +627,11 @@ void EnemyUnitBase::Damage(double damage, Status type, int32_t special, bool isc
       unit.IsDamageDirect = false;
     });
   }
+  RefreshBars(true);
   if (EnemyType == kTypeBoss) {
-    if (IBossHpBar* bar = BattleServices::Get().Service<IBagScreens>().BossHpProgress()) {
-      bar->Show();
-      bar->SetHp(static_cast<int32_t>(Info.Hp), static_cast<int32_t>(Info.StartHp));
+    if (BossHpProgress* bar = BattleServices::Get().Service<IBagScreens>().BossHpProgress()) {
+      bar->gameObject()->SetActive(true);
+      bar->SetHpText(static_cast<int32_t>(Info.Hp), static_cast<int32_t>(Info.StartHp));
     }
   }
   if (Info.Hp <= 0) {
@@ -582,8 +667,10 @@ void EnemyUnitBase::DieNow() {
     stage->InGameBoneRewardProperty.SetValue(stage->InGameBoneRewardProperty.Value() + 1);
   const bool drops = CarriesDrop();
   if (drops) QvUtility::SetActiveCheck(WeaponObj, true);
+  RefreshBars(false);
   if (EnemyType == kTypeBoss) {
-    if (IBossHpBar* bar = BattleServices::Get().Service<IBagScreens>().BossHpProgress()) bar->Hide();
+    if (BossHpProgress* bar = BattleServices::Get().Service<IBagScreens>().BossHpProgress())
+      bar->gameObject()->SetActive(false);
   }
   ChangeState(UnitState::Death);
   if (EnemyType == kTypeBoss && stage != nullptr) {
@@ -606,6 +693,7 @@ void EnemyUnitBase::DieNow() {
 void EnemyUnitBase::Dead() {
   if (deadDone_) return;
   deadDone_ = true;
+  if (InGamePlayerBuffValue* badge = InGameProtectedBuff.Get()) badge->Hide();
   if (InGameBattle* battle = battle_.Get()) battle->DissableEnemy(this);
   QvUtility::SetActiveCheck(BodyObj, false);
   if (CarriesDrop()) {
@@ -623,6 +711,7 @@ void EnemyUnitBase::Dead() {
 
 void EnemyUnitBase::ClearUnit() {
   ++life_;  // whatever this life had scheduled stays undone
+  HideWidgets();
   ChangeState(UnitState::Death);
   QvUtility::SetActiveCheck(BodyObj, false);
   gameObject()->SetActive(false);

@@ -34,6 +34,9 @@ class Transform;
 namespace Quorvane {
 
 class InGameBattle;
+class InGameEnemyHpProgress;
+class InGameHpProgressMiddle;
+class InGamePlayerBuffValue;
 struct EnemyInfoData;
 
 class EnemyUnitBase : public engine::Component {
@@ -116,6 +119,11 @@ class EnemyUnitBase : public engine::Component {
   engine::Vec3 KnockBackDirection;
   int32_t CurProtectedShiled = 0;
   bool IsDamageDirect = false;  // a hit flash is showing
+  // The floating widgets, loaded the first time the enemy needs one and kept for its whole life: the
+  // health bar (the mid-boss's own for a mid-boss; a boss uses the bag screen's) and the shield badge.
+  engine::Ref<InGameEnemyHpProgress> InGameHpProgress;
+  engine::Ref<InGameHpProgressMiddle> InGameMiddleHpProgress;
+  engine::Ref<InGamePlayerBuffValue> InGameProtectedBuff;
 
   void Bind(engine::Fields& f) override;
   void Awake() override;
@@ -199,12 +207,22 @@ class EnemyUnitBase : public engine::Component {
   // The kill counters and rewards of a death; then the clip and the state (hit and poison kills alike).
   void DieNow();
   void ShowDamageNumber(double value, bool critical);
+  template <class Bar>
+  void PrepareBar(engine::Ref<Bar> EnemyUnitBase::*bar, bool EnemyUnitBase::*loading);
+  void PrepareShieldWidget();
+  void ShowShield();
+  // The small bars that exist: shown when asked and told the health, or hidden.
+  void RefreshBars(bool show);
+  void HideWidgets();
 
   engine::Ref<engine::GameObject> target_;
   engine::Ref<InGameBattle> battle_;
   std::map<int32_t, EnemyDebuffData> debuffs_;
   uint32_t life_ = 0;
   bool deadDone_ = false;
+  bool hpLoading_ = false;
+  bool middleLoading_ = false;
+  bool shieldLoading_ = false;
   bool slowTint_ = false;
 };
 

@@ -10,16 +10,7 @@
 
 namespace Quorvane {
 
-// The boss's health bar on the bag screen.
-class IBossHpBar {
- public:
-  virtual ~IBossHpBar() = default;
-  virtual void Show() = 0;
-  virtual void Hide() = 0;
-  // A new boss: full bar of hp, the boss's enemy id for its portrait.
-  virtual void StartHp(int32_t hp, int32_t enemyIdx) = 0;
-  virtual void SetHp(int32_t hp, int32_t maxHp) = 0;
-};
+class BossHpProgress;
 
 class IBagScreens {
  public:
@@ -45,7 +36,7 @@ class IBagScreens {
   virtual void SetFirstStart() = 0;
   virtual BtnState CurBtnState() const = 0;
   // The boss bar; null while the bag screen or its bar is missing (the boss then fights without one).
-  virtual IBossHpBar* BossHpProgress() { return nullptr; }
+  virtual Quorvane::BossHpProgress* BossHpProgress() { return nullptr; }
 
   // The run's popups; each onClose runs when the popup closes.
   virtual void OpenStartBuff(std::function<void()> onClose) = 0;

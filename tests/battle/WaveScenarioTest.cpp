@@ -16,6 +16,9 @@
 #include "battle/BattleServices.h"
 #include "battle/EnemyUnitBase.h"
 #include "battle/InGameBattle.h"
+#include "battle/InGameEnemyHpProgress.h"
+#include "battle/InGameHpProgressMiddle.h"
+#include "battle/InGamePlayerBuffValue.h"
 #include "battle/StandInScreens.h"
 #include "data/InGamePlayerData.h"
 #include "engine/anim/Animator.h"
@@ -449,6 +452,36 @@ TEST_F(WaveScenarioTest, CriticalHitsAndTheProtectShield) {
     EXPECT_EQ(plated->CurProtectedShiled, c.shieldAfter) << c.name;
     EXPECT_DOUBLE_EQ(hp - plated->Info.Hp, c.hpLost) << c.name;
   }
+}
+
+TEST_F(WaveScenarioTest, TheBarsAndTheShieldBadgeFollowTheHits) {
+  stage().WaveIdxProperty.SetValue(1);
+  EnemyUnitBase* plated = Spawn(7);  // a regular enemy with a shield of 40
+  EnemyUnitBase* middle = Spawn(101);
+  ASSERT_TRUE(plated != nullptr && middle != nullptr);
+  StepSeconds(0.6);
+  InGameEnemyHpProgress* bar = plated->InGameHpProgress.Get();
+  ASSERT_NE(bar, nullptr) << "a regular enemy has the small bar";
+  EXPECT_EQ(plated->InGameMiddleHpProgress.Get(), nullptr);
+  EXPECT_FALSE(bar->gameObject()->activeSelf()) << "the bar waits for the first hit";
+  ASSERT_NE(middle->InGameMiddleHpProgress.Get(), nullptr) << "a mid-boss has its own bar";
+  EXPECT_EQ(middle->InGameHpProgress.Get(), nullptr);
+  ASSERT_NE(plated->InGameProtectedBuff.Get(), nullptr);
+
+  plated->Damage(45, Status::Damage, 0, false, 0);
+  EXPECT_TRUE(bar->gameObject()->activeSelf());
+  EXPECT_DOUBLE_EQ(bar->CurHp, plated->Info.Hp);
+  EXPECT_DOUBLE_EQ(bar->MaxHp, plated->Info.StartHp);
+  middle->Damage(10, Status::Damage, 0, false, 0);
+  EXPECT_TRUE(middle->InGameMiddleHpProgress->gameObject()->activeSelf());
+
+  plated->Damage(1e9, Status::Damage, 0, false, 0);
+  StepSeconds(1);
+  EXPECT_TRUE(bar->isHide) << "a dead enemy's bar goes";
+  battle()->StageClear();
+  StepSeconds(1);
+  EXPECT_TRUE(middle->InGameMiddleHpProgress->isHide) << "the run's end hides every bar";
+  EXPECT_TRUE(plated->InGameProtectedBuff->isHide);
 }
 
 TEST_F(WaveScenarioTest, ASlowCutsTheSpeedOnceInEveryLife) {
