@@ -12,6 +12,7 @@
 #include "core/PopupOption.h"
 #include "core/PopupToastmessage.h"
 #include "core/RootServices.h"
+#include "core/UIBase.h"
 #include "core/UISystem.h"
 #include "data/IUserDataMode.h"
 #include "data/StageData.h"
@@ -53,6 +54,15 @@ class RestorePurchaseTest : public ::testing::Test {
         << "the first battle should have begun";
     root = test::GameSession::root();
     root->Loading->Hide(true, nullptr);
+    // The first battle shows the merge tutorial a second in; the player closes it before going to the
+    // settings.
+    const auto tutorial = [] {
+      engine::GameObject* shown = test::ScriptedPlayer::Find("PopupTutorialInGameMerge");
+      return shown != nullptr && shown->activeInHierarchy() ? shown : nullptr;
+    };
+    ASSERT_TRUE(player.RunUntil([&] { return tutorial() != nullptr; }, 200)) << "the merge tutorial should open";
+    tutorial()->GetComponent<UIBase>()->Hide();
+    Frames(5);
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) session->engine().StepFrame(0.05);
