@@ -17,6 +17,8 @@ class ITutorial {
   virtual void ClearRegisiter() = 0;
   // Whether any tutorial is running.
   virtual bool IsActive() = 0;
+  // Whether a tutorial is running and it is the one of compareKey; an empty key asks for any tutorial.
+  virtual bool IsActive(const std::string& compareKey) = 0;
   // Plays a tutorial the player data has just recorded as started.
   virtual void StartTutorial(const std::string& key) = 0;
   // The single action run once when the active tutorial ends (and at once when a tutorial asked to start

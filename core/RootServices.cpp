@@ -116,6 +116,7 @@ class NeutralTutorial final : public ITutorial {
  public:
   void ClearRegisiter() override {}
   bool IsActive() override { return false; }
+  bool IsActive(const std::string&) override { return false; }
   void StartTutorial(const std::string&) override {
     std::function<void()> ended = std::exchange(onEnd_, nullptr);
     if (ended) ended();

@@ -1,6 +1,7 @@
 # Sources of the lobby library.
 target_sources(dunecrawl_lobby PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/FullScreenUI.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HUDAniBase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HUDTotal.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HudPositionChange.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LobbyAccess.cpp

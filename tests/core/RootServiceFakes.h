@@ -127,6 +127,9 @@ class FakeTutorial final : public ITutorial {
  public:
   void ClearRegisiter() override { ++clears; }
   bool IsActive() override { return active; }
+  bool IsActive(const std::string& compareKey) override {
+    return active && (compareKey.empty() || compareKey == activeKey);
+  }
   void StartTutorial(const std::string& key) override { started.push_back(key); }
   void SetOnActiveTutoEnd(std::function<void()> action) override { onEnd = std::move(action); }
   // The active tutorial ends: the held end action runs once.
@@ -135,6 +138,7 @@ class FakeTutorial final : public ITutorial {
     if (ended) ended();
   }
   bool active = false;
+  std::string activeKey;  // the running tutorial's key, while active
   std::function<void()> onEnd;
   int clears = 0;
   std::vector<std::string> started;

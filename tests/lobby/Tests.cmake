@@ -1,5 +1,6 @@
 # Tests of the lobby library: the lobby booted headlessly from the first scene.
 target_sources(dunecrawl_lobby_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/HUDAniBaseTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LobbyEntryTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LobbyFadeTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StageBrowserTest.cpp)
