@@ -5,13 +5,18 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "battle/BattleServices.h"
 #include "battle/UnitSystem.h"
 #include "core/PopupSmallToastMessage.h"
 #include "data/DataServices.h"
+#include "engine/backend/SdlPtr.h"
+#include "engine/backend/TextRenderer.h"
 #include "engine/log/Log.h"
+#include "engine/render/Fonts.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "lobby/LobbyScreenTypes.h"
 #include "lobby/TabSelectLook.h"
 #include "tests/lobby/LobbyTestSupport.h"
@@ -75,6 +80,25 @@ TEST_F(LobbyEntryTest, ALanguageChangeRewritesTheStageTitleAndTheBestWave) {
   screens()->RefreshLocalize();
   EXPECT_EQ(browser()->StageText->text, "스테이지 1: 속삭이는 모래언덕");
   EXPECT_EQ(browser()->LastClearWaveText->text, "최고 웨이브 1");
+}
+
+TEST_F(LobbyEntryTest, EveryTabLabelFitsInsideItsTabInEnglishAndKorean) {
+  ASSERT_NO_FATAL_FAILURE(LaunchReturning());
+  engine::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32));
+  engine::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+  for (const Config::Language language : {Config::Language::en, Config::Language::ko}) {
+    SCOPED_TRACE(static_cast<int>(language));
+    RootServices::Get().Service<IRootPlayerData>().SetLanguage(static_cast<int>(language));
+    screens()->RefreshLocalize();
+    engine::TextRenderer text(renderer.get(), game->Service<engine::Fonts>().chain());
+    const std::vector<engine::Text*> labels = bar()->gameObject()->GetComponentsInChildren<engine::Text>(true);
+    ASSERT_FALSE(labels.empty());
+    for (const engine::Text* label : labels) {
+      const float room = label->gameObject()->GetComponent<engine::RectTransform>()->rect().width;
+      EXPECT_LE(text.Measure(label->text, label->fontSize).x, room)
+          << "\"" << label->text << "\" should fit its label at " << label->gameObject()->Path();
+    }
+  }
 }
 
 TEST_F(LobbyEntryTest, TheArrowsStepOverTheStagesThatHaveRowsAndALockedStageCannotStart) {
