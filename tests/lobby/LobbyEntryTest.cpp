@@ -10,6 +10,7 @@
 #include "battle/BattleServices.h"
 #include "battle/UnitSystem.h"
 #include "core/PopupSmallToastMessage.h"
+#include "core/presentation/LocalizeString.h"
 #include "data/DataServices.h"
 #include "engine/backend/SdlPtr.h"
 #include "engine/backend/TextRenderer.h"
@@ -89,7 +90,7 @@ TEST_F(LobbyEntryTest, EveryTabLabelFitsInsideItsTabInEnglishAndKorean) {
   for (const Config::Language language : {Config::Language::en, Config::Language::ko}) {
     SCOPED_TRACE(static_cast<int>(language));
     RootServices::Get().Service<IRootPlayerData>().SetLanguage(static_cast<int>(language));
-    screens()->RefreshLocalize();
+    LocalizeString::RefreshAll();
     engine::TextRenderer text(renderer.get(), game->Service<engine::Fonts>().chain());
     const std::vector<engine::Text*> labels = bar()->gameObject()->GetComponentsInChildren<engine::Text>(true);
     ASSERT_FALSE(labels.empty());
