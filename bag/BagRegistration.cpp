@@ -8,6 +8,15 @@
 #include "bag/MergeWeaponComponent.h"
 #include "bag/MergeWeaponGroup.h"
 #include "bag/PopupMoneyNotEnough.h"
+#include "bag/PopupRevival.h"
+#include "bag/PopupStageGiveup.h"
+#include "bag/PopupStageResult.h"
+#include "bag/PopupStartBuff.h"
+#include "bag/PopupSuppliesSelected.h"
+#include "bag/PopupUnitSelected.h"
+#include "bag/StartBuffComponent.h"
+#include "bag/SuppliescComponent.h"
+#include "bag/UnitSelectCompoent.h"
 #include "bag/WeaponSystem.h"
 #include "core/RootServices.h"
 #include "engine/objects/ComponentRegistry.h"
@@ -21,6 +30,16 @@ void RegisterBagComponents(engine::ComponentRegistry& registry) {
   registry.Register<MergeWeaponComponent>("MergeWeaponComponent");
   registry.Register<MergeWeaponGroup>("MergeWeaponGroup");
   registry.Register<PopupMoneyNotEnough>("PopupMoneyNotEnough");
+  // The run's popups and their cards.
+  registry.Register<PopupStartBuff>("PopupStartBuff");
+  registry.Register<StartBuffComponent>("StartBuffComponent");
+  registry.Register<PopupSuppliesSelected>("PopupSuppliesSelected");
+  registry.Register<SuppliescComponent>("SuppliescComponent");
+  registry.Register<PopupRevival>("PopupRevival");
+  registry.Register<PopupStageResult>("PopupStageResult");
+  registry.Register<PopupStageGiveup>("PopupStageGiveup");
+  registry.Register<PopupUnitSelected>("PopupUnitSelected");
+  registry.Register<UnitSelectCompoent>("UnitSelectCompoent");
 }
 
 void RegisterBag() {

@@ -1,7 +1,7 @@
 #pragma once
 // Hands the rest of the game what this library builds: the root's WeaponSystem and the bag's component
-// types (the board, its tiles, the pieces, the tray and the money shortfall popup, which replaces the
-// catalog's stand-in of that screen). The app calls RegisterBag() once before the first frame, after the
+// types (the board, its tiles, the pieces, the tray, the money shortfall popup and the run's popups, which
+// replace the catalog's stand-ins of those screens). The app calls RegisterBag() once before the first frame, after the
 // core's registrations.
 
 namespace engine {

@@ -3,8 +3,8 @@ target_sources(dunecrawl_bag PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BagRegistration.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BagServices.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MergeDragState.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/MergePieceShapes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MergePicturePlacement.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MergePieceShapes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MergeSalePrice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MergeTileComponent.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MergeTileGroup.cpp
@@ -14,5 +14,16 @@ target_sources(dunecrawl_bag PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/MergeWeaponComponentGesture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MergeWeaponGroup.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PopupMoneyNotEnough.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PopupRevival.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PopupStageGiveup.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PopupStageResult.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PopupStartBuff.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PopupSuppliesSelected.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PopupUnitSelected.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RunPopupSupport.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RunPopups.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StartBuffComponent.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SuppliescComponent.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UnitSelectCompoent.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WeaponRows.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WeaponSystem.cpp)

@@ -14,6 +14,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bag/BagRegistration.h"
@@ -326,8 +327,10 @@ class BagWorld : public ::testing::Test {
   std::optional<DataRegistration> dataRegistration;
   std::optional<BattleRegistration> battleRegistration;
   std::optional<CardWorkshopRegistration> cardWorkshopRegistration;
+  // Further design tables (name, text) a fixture loads with the bag's own; set before Build.
+  std::vector<std::pair<std::string, std::string>> extraTables;
 
- private:
+  // A shipped asset copied into the throw-away assets folder.
   void CopyShipped(const std::string& relative) {
     const char* env = std::getenv("DUNECRAWL_ASSETS");
     const std::filesystem::path shipped =
@@ -339,10 +342,16 @@ class BagWorld : public ::testing::Test {
     dir.Write(relative, text.str());
   }
 
+ private:
   void WriteData(const std::vector<WeaponLine>& weapons, const std::string& extraDefine) {
-    dir.Write("data/Tables.json",
-              R"({"tableList": ["Define", "WeaponInfo", "WeaponGradeInfo", "BagSlotInfo", "CardInfo", "CardGradeInfo",
-                  "TrainingInfo", "JourneyInfo", "FoodInfo", "StartAdsInfo"]})");
+    std::string tableList =
+        R"("Define", "WeaponInfo", "WeaponGradeInfo", "BagSlotInfo", "CardInfo", "CardGradeInfo", "TrainingInfo",
+           "JourneyInfo", "FoodInfo", "StartAdsInfo")";
+    for (const auto& [name, csv] : extraTables) {
+      tableList += ", \"" + name + "\"";
+      dir.Write("tables/" + name + ".csv", csv);
+    }
+    dir.Write("data/Tables.json", R"({"tableList": [)" + tableList + "]}");
     dir.Write("data/Config.json", R"({
       "look": { "titleTextSize": 44, "bodyTextSize": 30, "smallTextSize": 24, "margin": 24, "buttonMinHeight": 96 },
       "_imageColorDefines": [

@@ -1,0 +1,153 @@
+#include "bag/PopupUnitSelected.h"
+
+#include <algorithm>
+
+#include "bag/RunPopupSupport.h"
+#include "bag/UnitSelectCompoent.h"
+#include "battle/InGameSystem.h"
+#include "battle/RootSystemOf.h"
+#include "battle/UnitCardSystem.h"
+#include "core/LocalizeExtention.h"
+#include "core/Tables.h"
+#include "data/IUserDataMode.h"
+#include "data/UnitCardData.h"
+#include "data/tables/PlayerUnitInfo.h"
+#include "data/tables/UnitPromotion.h"
+#include "engine/objects/Fields.h"
+#include "engine/objects/GameObject.h"
+#include "engine/random/Random.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+
+namespace Quorvane {
+
+namespace {
+
+const PlayerUnitInfo* Units() {
+  const Tables* tables = Tables::Instance();
+  return tables != nullptr ? tables->GetTable<PlayerUnitInfo>() : nullptr;
+}
+
+// The unit's description, or its name while it has none.
+std::string UnitText(const PlayerUnitInfoData& row) {
+  return LocalizeExtention::GetString(RunPopupSupport::Texts(), row.army_desc.empty() ? row.army_name : row.army_desc);
+}
+
+void SetPause(bool paused) {
+  if (InGameSystem* host = RootSystemOf<InGameSystem>()) host->IsIngamaPause = paused;
+}
+
+}  // namespace
+
+void PopupUnitSelected::Bind(engine::Fields& f) {
+  UIBase::Bind(f);
+  f("Select1", Select1)("Select2", Select2)("stoptime", stoptime);
+}
+
+void PopupUnitSelected::OnCreated() {
+  UIBase::OnCreated();
+  engine::Ref<PopupUnitSelected> self(this);
+  auto bind = [&](const engine::Ref<UnitSelectCompoent>& card, void (PopupUnitSelected::*action)()) {
+    engine::Button* button = card.Get() != nullptr ? card->SelectBtn.Get() : nullptr;
+    if (button == nullptr) return;
+    button->onClick.AddListener([self, action] {
+      if (PopupUnitSelected* popup = self.Get()) (popup->*action)();
+    });
+  };
+  bind(Select1, &PopupUnitSelected::OnClickSelect1);
+  bind(Select2, &PopupUnitSelected::OnClickSelect2);
+}
+
+void PopupUnitSelected::OnActivated() {
+  UIBase::OnActivated();
+  SetPause(true);
+}
+
+void PopupUnitSelected::Hide() {
+  UIBase::Hide();
+  SetPause(false);
+}
+
+void PopupUnitSelected::Update() {
+  if (IsStartShake) time += engine::Time::deltaTime();
+}
+
+void PopupUnitSelected::Init() {
+  RandSelectPlayerUnitList.clear();
+  if (const IUserDataMode* mode = RunPopupSupport::Mode()) {
+    for (const auto& unit : mode->StageData().PlayerUnitUpgradeList) {
+      if (unit != nullptr) RandSelectPlayerUnitList.push_back(unit->UnitIdx);
+    }
+  }
+  for (UnitSelectCompoent* card : {Select1.Get(), Select2.Get()}) {
+    if (card == nullptr) continue;
+    card->SelectUnitIdx = SelectUnit();
+    RunPopupSupport::SetShown(card->SelectObj, false);
+    card->SetInteractable(false);
+  }
+  IsStartShake = false;
+  StopRoutine(shuffle_);
+  shuffle_ = StartRoutine(Shuffle());
+}
+
+int32_t PopupUnitSelected::SelectUnit() {
+  std::vector<int32_t> candidates;
+  if (const PlayerUnitInfo* units = Units()) {
+    for (const PlayerUnitInfoData& row : units->DataList()) {
+      if (std::find(RandSelectPlayerUnitList.begin(), RandSelectPlayerUnitList.end(), row.unit_idx) ==
+          RandSelectPlayerUnitList.end()) {
+        candidates.push_back(row.unit_idx);
+      }
+    }
+  }
+  if (candidates.empty()) return 0;
+  const int32_t unit = candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
+  RandSelectPlayerUnitList.push_back(unit);
+  return unit;
+}
+
+engine::Routine PopupUnitSelected::Shuffle() {
+  co_await engine::EndOfFrame();
+  time = 0;
+  IsStartShake = true;
+  const PlayerUnitInfo* units = Units();
+  while (time < stoptime) {
+    time += engine::Time::deltaTime();
+    if (units != nullptr && !units->DataList().empty()) {
+      const auto& rows = units->DataList();
+      for (UnitSelectCompoent* card : {Select1.Get(), Select2.Get()}) {
+        const PlayerUnitInfoData& row =
+            rows[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(rows.size())))];
+        if (card != nullptr) card->Show(row.image, UnitText(row));
+      }
+    }
+    co_await engine::Wait(kShuffleStep);
+  }
+  IsStartShake = false;
+  const Tables* tables = Tables::Instance();
+  const UnitPromotion* promotions = tables != nullptr ? tables->GetTable<UnitPromotion>() : nullptr;
+  const UnitCardSystem* unitCards = RootSystemOf<UnitCardSystem>();
+  for (UnitSelectCompoent* card : {Select1.Get(), Select2.Get()}) {
+    if (card == nullptr) continue;
+    const PlayerUnitInfoData* row = units != nullptr ? units->GetData(card->SelectUnitIdx) : nullptr;
+    const auto owned = unitCards != nullptr ? unitCards->FindUnitCardData(card->SelectUnitIdx) : nullptr;
+    const int32_t level = owned != nullptr ? owned->Level() : 1;
+    const UnitPromotionData* promotion =
+        promotions != nullptr ? promotions->GetData({card->SelectUnitIdx, level}) : nullptr;
+    if (row != nullptr) card->Show(promotion != nullptr ? promotion->image : row->image, UnitText(*row));
+    card->SetInteractable(true);
+  }
+}
+
+void PopupUnitSelected::Choose(UnitSelectCompoent* chosen) {
+  if (IsStartShake || chosen == nullptr) return;
+  for (UnitSelectCompoent* card : {Select1.Get(), Select2.Get()}) {
+    if (card != nullptr) card->SetInteractable(false);
+  }
+  RunPopupSupport::SetShown(chosen->SelectObj, true);
+}
+
+void PopupUnitSelected::OnClickSelect1() { Choose(Select1.Get()); }
+void PopupUnitSelected::OnClickSelect2() { Choose(Select2.Get()); }
+
+}  // namespace Quorvane

@@ -1,0 +1,119 @@
+#include "bag/SuppliescComponent.h"
+
+#include "bag/BagServices.h"
+#include "bag/IMergeInventory.h"
+#include "bag/MergeWeaponComponent.h"
+#include "bag/MergeWeaponGroup.h"
+#include "bag/PiecePopups.h"
+#include "bag/RunPopupSupport.h"
+#include "bag/WeaponRows.h"
+#include "battle/RootSystemOf.h"
+#include "core/Config.h"
+#include "core/UISystem.h"
+#include "data/ProjectUtility.h"
+#include "data/tables/WeaponInfo.h"
+#include "engine/objects/Fields.h"
+#include "engine/objects/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace Quorvane {
+
+namespace {
+
+void ShowImage(const engine::Ref<engine::Image>& ref, const engine::Sprite* sprite, bool shown) {
+  engine::Image* image = ref.Get();
+  if (image == nullptr) return;
+  image->sprite = sprite;
+  image->SetNativeSize();
+  image->gameObject()->SetActive(shown);
+}
+
+}  // namespace
+
+void SuppliescComponent::Bind(engine::Fields& f) {
+  f("WeaponImg", WeaponImg)("WeaponEpicImg", WeaponEpicImg)("InnerWeaponEpic", InnerWeaponEpic);
+  f("WeaponLegendImg", WeaponLegendImg)("WeaponLegendInnerImg", WeaponLegendInnerImg);
+  f("WeaponGradeText", WeaponGradeText)("EquipObj", EquipObj)("MergeSucessobj", MergeSucessobj);
+  f("ClickBtn", ClickBtn)("InfoBtn", InfoBtn);
+}
+
+void SuppliescComponent::Awake() {
+  engine::Ref<SuppliescComponent> self(this);
+  if (engine::Button* b = ClickBtn.Get()) {
+    b->onClick.AddListener([self] {
+      if (SuppliescComponent* card = self.Get()) card->OnClickClickBtn();
+    });
+  }
+  if (engine::Button* b = InfoBtn.Get()) {
+    b->onClick.AddListener([self] {
+      if (SuppliescComponent* card = self.Get()) card->OnClickInfo();
+    });
+  }
+}
+
+void SuppliescComponent::Set(int32_t weaponidx, int32_t level, int32_t order,
+                             std::function<void(int32_t, int32_t)> clickaction) {
+  Order = order;
+  WeaponIdx = weaponidx;
+  Level = level;
+  if (const WeaponInfoData* row = WeaponRows::Find(weaponidx, level)) {
+    Config* config = Config::Instance();
+    const engine::Sprite* sprite = config != nullptr ? config->GetWeaponImg(row->image) : nullptr;
+    ShowImage(WeaponImg, sprite, true);
+    ShowImage(WeaponEpicImg, sprite, row->grade == 2);
+    ShowImage(InnerWeaponEpic, sprite, row->grade == 2);
+    ShowImage(WeaponLegendImg, sprite, row->grade == 3);
+    ShowImage(WeaponLegendInnerImg, sprite, row->grade == 3);
+  }
+  ClickAction = std::move(clickaction);
+  if (IMergeInventory* bag = RunPopupSupport::BagScreen()) {
+    const MergeWeaponComponent* sameWeapon = nullptr;
+    const MergeWeaponComponent* sameLevel = nullptr;
+    if (const MergeWeaponGroup* tray = bag->GetMergeWeaponGroup()) {
+      for (const auto& ref : tray->GetMergeWeaponComponentList()) {
+        const MergeWeaponComponent* piece = ref.Get();
+        if (piece == nullptr || !piece->IsSetEquip || piece->WeaponIdx != weaponidx ||
+            !piece->gameObject()->activeSelf()) {
+          continue;
+        }
+        if (sameWeapon == nullptr && piece->WeaponLevel < MergeWeaponComponent::kMaxLevel) sameWeapon = piece;
+        if (sameLevel == nullptr && piece->WeaponLevel == level) sameLevel = piece;
+      }
+    }
+    RunPopupSupport::SetShown(MergeSucessobj, sameLevel != nullptr);
+    RunPopupSupport::SetShown(EquipObj, sameWeapon != nullptr && sameLevel == nullptr);
+  } else {
+    RunPopupSupport::SetShown(MergeSucessobj, false);
+    RunPopupSupport::SetShown(EquipObj, false);
+  }
+  RunPopupSupport::SetText(WeaponGradeText, RunPopupSupport::Format("str_level_item", level));
+}
+
+void SuppliescComponent::OnClickClickBtn() {
+  if (Order != kAdOrder) {
+    Take();
+    return;
+  }
+  engine::Ref<SuppliescComponent> self(this);
+  BagServices::Get().Service<IRewardedAds>().ShowRewardAD(
+      ProjectUtility::AdRewardType::SupplyWeaponSelect, [self](bool earned) {
+        SuppliescComponent* card = self.Get();
+        if (!earned || card == nullptr) return;
+        ProjectUtility::ConsumeAdlog(ProjectUtility::AdRewardType::SupplyWeaponSelect, ProjectUtility::AdSkipType::Ads);
+        card->Take();
+      });
+}
+
+void SuppliescComponent::Take() {
+  if (ClickAction) ClickAction(WeaponIdx, Level);
+  RunPopupSupport::PlaySound("effect_ingame_reward");
+}
+
+void SuppliescComponent::OnClickInfo() {
+  // The information popup is still the catalog's stand-in: it opens but cannot be handed the weapon yet.
+  if (UISystem* ui = RootSystemOf<UISystem>()) ui->OpenUI<PopupWeaponInfo>();
+}
+
+}  // namespace Quorvane
