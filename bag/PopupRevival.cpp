@@ -30,18 +30,10 @@ void PopupRevival::Bind(engine::Fields& f) {
 
 void PopupRevival::OnCreated() {
   // The decline has its own button; the base's close button, when authored, declines as well.
-  engine::Ref<PopupRevival> self(this);
-  auto bind = [&](const engine::Ref<engine::Button>& button, void (PopupRevival::*action)()) {
-    if (engine::Button* b = button.Get()) {
-      b->onClick.AddListener([self, action] {
-        if (PopupRevival* popup = self.Get()) (popup->*action)();
-      });
-    }
-  };
-  bind(FreeBtn, &PopupRevival::OnclickFree);
-  bind(ResurrectionBtn, &PopupRevival::OnClickResurrection);
-  bind(CloseBtn, &PopupRevival::OnClickClose);
-  if (closeBtn.Get() != nullptr && closeBtn.Get() != CloseBtn.Get()) bind(closeBtn, &PopupRevival::OnClickClose);
+  RunPopupSupport::OnClick(FreeBtn, this, &PopupRevival::OnclickFree);
+  RunPopupSupport::OnClick(ResurrectionBtn, this, &PopupRevival::OnClickResurrection);
+  RunPopupSupport::OnClick(CloseBtn, this, &PopupRevival::OnClickClose);
+  if (closeBtn.Get() != CloseBtn.Get()) RunPopupSupport::OnClick(closeBtn, this, &PopupRevival::OnClickClose);
   const DefineReader define;
   revival_close_time = define.Int("revival_close_time");
   revive_damage = define.Int("revive_damage");

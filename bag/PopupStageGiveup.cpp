@@ -25,19 +25,9 @@ void PopupStageGiveup::Bind(engine::Fields& f) {
 
 void PopupStageGiveup::OnCreated() {
   UIBase::OnCreated();
-  engine::Ref<PopupStageGiveup> self(this);
-  if (engine::Button* b = GiveupBtn.Get()) {
-    b->onClick.AddListener([self] {
-      if (PopupStageGiveup* popup = self.Get()) popup->OnClickGiveUp();
-    });
-  }
-  for (const auto& button : {ContinueBtn, DimBtn}) {
-    if (engine::Button* b = button.Get()) {
-      b->onClick.AddListener([self] {
-        if (PopupStageGiveup* popup = self.Get()) popup->Hide();
-      });
-    }
-  }
+  Support::OnClick(GiveupBtn, this, &PopupStageGiveup::OnClickGiveUp);
+  Support::OnClick(ContinueBtn, this, &PopupStageGiveup::Hide);
+  Support::OnClick(DimBtn, this, &PopupStageGiveup::Hide);
 }
 
 void PopupStageGiveup::Hide() {

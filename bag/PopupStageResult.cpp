@@ -107,17 +107,8 @@ void PopupStageResult::Bind(engine::Fields& f) {
 }
 
 void PopupStageResult::OnCreated() {
-  engine::Ref<PopupStageResult> self(this);
-  if (engine::Button* b = RewardBtn.Get()) {
-    b->onClick.AddListener([self] {
-      if (PopupStageResult* popup = self.Get()) popup->OnClickReward();
-    });
-  }
-  if (engine::Button* b = AdRewardBtn.Get()) {
-    b->onClick.AddListener([self] {
-      if (PopupStageResult* popup = self.Get()) popup->OnClickAdReward();
-    });
-  }
+  Support::OnClick(RewardBtn, this, &PopupStageResult::OnClickReward);
+  Support::OnClick(AdRewardBtn, this, &PopupStageResult::OnClickAdReward);
 }
 
 void PopupStageResult::Hide() {

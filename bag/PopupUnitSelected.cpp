@@ -46,16 +46,8 @@ void PopupUnitSelected::Bind(engine::Fields& f) {
 
 void PopupUnitSelected::OnCreated() {
   UIBase::OnCreated();
-  engine::Ref<PopupUnitSelected> self(this);
-  auto bind = [&](const engine::Ref<UnitSelectCompoent>& card, void (PopupUnitSelected::*action)()) {
-    engine::Button* button = card.Get() != nullptr ? card->SelectBtn.Get() : nullptr;
-    if (button == nullptr) return;
-    button->onClick.AddListener([self, action] {
-      if (PopupUnitSelected* popup = self.Get()) (popup->*action)();
-    });
-  };
-  bind(Select1, &PopupUnitSelected::OnClickSelect1);
-  bind(Select2, &PopupUnitSelected::OnClickSelect2);
+  if (Select1.Get() != nullptr) RunPopupSupport::OnClick(Select1->SelectBtn, this, &PopupUnitSelected::OnClickSelect1);
+  if (Select2.Get() != nullptr) RunPopupSupport::OnClick(Select2->SelectBtn, this, &PopupUnitSelected::OnClickSelect2);
 }
 
 void PopupUnitSelected::OnActivated() {

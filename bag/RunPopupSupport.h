@@ -12,6 +12,7 @@
 #include "core/LocalizeExtention.h"
 #include "core/QvParameter.h"
 #include "engine/objects/Ref.h"
+#include "engine/ui/Button.h"
 
 namespace engine {
 class GameObject;
@@ -57,6 +58,16 @@ class RunPopupSupport final {
   // The game speed back to the speed the player chose (CurGameSpeedValue := InitGameSpeedValue).
   static void RestoreGameSpeed();
   static void StopGame();
+
+  // The button's click runs owner's action while the owner lives; nothing without a button.
+  template <class T>
+  static void OnClick(const engine::Ref<engine::Button>& button, T* owner, void (T::*action)()) {
+    engine::Button* b = button.Get();
+    if (b == nullptr) return;
+    b->onClick.AddListener([self = engine::Ref<T>(owner), action] {
+      if (T* live = self.Get()) (live->*action)();
+    });
+  }
 
   static void SetShown(const engine::Ref<engine::GameObject>& object, bool shown);
   static void SetText(const engine::Ref<engine::Text>& text, std::string value);

@@ -16,14 +16,7 @@ namespace Quorvane {
 
 void StartBuffComponent::Bind(engine::Fields& f) { f("Icon", Icon)("BuffText", BuffText)("ClickBtn", ClickBtn); }
 
-void StartBuffComponent::Awake() {
-  if (engine::Button* b = ClickBtn.Get()) {
-    engine::Ref<StartBuffComponent> self(this);
-    b->onClick.AddListener([self] {
-      if (StartBuffComponent* card = self.Get()) card->OnClickStartBuff();
-    });
-  }
-}
+void StartBuffComponent::Awake() { RunPopupSupport::OnClick(ClickBtn, this, &StartBuffComponent::OnClickStartBuff); }
 
 void StartBuffComponent::Set(int32_t buffidx, std::function<void(int32_t)> rewardaction) {
   BuffIdx = buffidx;

@@ -40,17 +40,8 @@ void SuppliescComponent::Bind(engine::Fields& f) {
 }
 
 void SuppliescComponent::Awake() {
-  engine::Ref<SuppliescComponent> self(this);
-  if (engine::Button* b = ClickBtn.Get()) {
-    b->onClick.AddListener([self] {
-      if (SuppliescComponent* card = self.Get()) card->OnClickClickBtn();
-    });
-  }
-  if (engine::Button* b = InfoBtn.Get()) {
-    b->onClick.AddListener([self] {
-      if (SuppliescComponent* card = self.Get()) card->OnClickInfo();
-    });
-  }
+  RunPopupSupport::OnClick(ClickBtn, this, &SuppliescComponent::OnClickClickBtn);
+  RunPopupSupport::OnClick(InfoBtn, this, &SuppliescComponent::OnClickInfo);
 }
 
 void SuppliescComponent::Set(int32_t weaponidx, int32_t level, int32_t order,
