@@ -66,11 +66,13 @@ class RunPopupsWorld : public BagWorld {
         {"ShopProduct",
          "idx,order,name,desc,product_id,package_buff,buff_value,reward_type,reward_idx,reward_value,sale,double_sale\n"
          "1000,1,n,d,dunecrawl_starter,0,1,1,2,1,0,0\n1001,2,n,d,dunecrawl_pro,0,2,1,2,1,0,0\n"},
-        {"Localize",
-         "idx,ko,en\nstr_popup_return_highestwave,a,Best wave {0}\nstr_ingame_wave_num,b,Wave {0}\n"
-         "str_desc_timelimite,c,{0}s left\nstr_level_item,d,Lv.{0}\nstr_startbuff_name_1,e,Slower enemies\n"
-         "str_startbuff_name_3,f,Double money\nstr_startbuff_name_4,g,Stronger start weapon\n"
-         "str_unit_name_1,h,Scout\nstr_unit_name_2,i,Spearman\nstr_unit_name_3,j,Archer\n"},
+        {"Localize", LocalizeCsv({{"str_popup_return_highestwave", "Best wave {0}"},
+                                  {"str_ingame_wave_num", "Wave {0}"},
+                                  {"str_desc_timelimite", "{0}s left"},
+                                  {"str_level_item", "Lv.{0}"},
+                                  {"str_unit_name_1", "Scout"},
+                                  {"str_unit_name_2", "Spearman"},
+                                  {"str_unit_name_3", "Archer"}})},
         {"SupplyAdsRatio", "idx,grade,ratio\n1,1,0\n2,2,100\n"},
         {"PlayerUnitInfo", UnitCsv()},
         {"UnitPromotion",
@@ -84,7 +86,9 @@ class RunPopupsWorld : public BagWorld {
   void BuildRun(const std::vector<WeaponLine>& weapons = DefaultWeapons()) {
     Build(weapons,
           "revival_close_time,5\nrevive_damage,50\nbonus_caps,2\nstage_clear_candy,1\nboss_gem,30\nreroll_value,100\n"
-          "reroll_value_increase,50\n");
+          "reroll_value_increase,50\nads_gamespeed_multiple,2\nads_gamespeed_time,600\ningame_unit_count_max,30\n"
+          "drill_bounce_max,3\narrange_base,100\nunit_speed_min,10\nbagexpand_force_percent_increase,5\n"
+          "bagexpand_force_percent_value,10\ndifficult_shortwave,5\nboss_appear_wave,5\n");
     for (const char* popup : {"PopupStartBuff", "PopupSuppliesSelected", "PopupRevival", "PopupStageResult",
                               "PopupStageGiveup", "PopupUnitSelected"}) {
       CopyShipped(std::string("templates/UI/Popup/") + popup + ".json");
@@ -141,6 +145,18 @@ class RunPopupsWorld : public BagWorld {
   GameSpeedSystem* speed = nullptr;
 
  private:
+  // Texts with every language column, each carrying the English text.
+  static std::string LocalizeCsv(const std::vector<std::pair<std::string, std::string>>& texts) {
+    std::string csv = "idx";
+    for (int i = 0; i < Config::kLanguageCount; ++i) csv += "," + Config::NameOf(static_cast<Config::Language>(i));
+    csv += "\n";
+    for (const auto& [key, text] : texts) {
+      csv += key;
+      for (int i = 0; i < Config::kLanguageCount; ++i) csv += "," + text;
+      csv += "\n";
+    }
+    return csv;
+  }
   static std::string UnitCsv() {
     std::string csv =
         "unit_idx,army_name,army_desc,unit_type,add_base_value,add_value_increase,add_base_cost,add_cost_increase,"
