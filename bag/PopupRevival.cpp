@@ -41,7 +41,6 @@ void PopupRevival::OnCreated() {
 
 void PopupRevival::Init() {
   closerevival = false;
-  adPending_ = false;
   IsFree = false;
   Revivaldeltime = 0;
   RevivalTime = 0;
@@ -78,13 +77,12 @@ void PopupRevival::OnclickFree() {
 }
 
 void PopupRevival::OnClickResurrection() {
-  if (closerevival || adPending_) return;
-  adPending_ = true;
+  // No wait for a pending ad: an ad closed before its reward never reports, and the player may try again.
+  if (closerevival) return;
   engine::Ref<PopupRevival> self(this);
   BagServices::Get().Service<IRewardedAds>().ShowRewardAD(ProjectUtility::AdRewardType::Revival, [self](bool earned) {
     PopupRevival* popup = self.Get();
     if (popup == nullptr) return;
-    popup->adPending_ = false;
     // Too late: the countdown ran out or the offer was declined while the ad played.
     if (!earned || popup->closerevival) return;
     popup->closerevival = true;

@@ -57,7 +57,6 @@ class PopupRevival final : public UIBase {
   // Ends the offer and opens the failure result.
   void CloseToResult();
   void ShakeAndVibrate();
-  bool adPending_ = false;
 };
 
 }  // namespace Quorvane

@@ -99,7 +99,11 @@ TEST_F(PopupRevivalTest, AFailedOrUnfinishedAdLeavesTheOfferOpenAndCounting) {
     EXPECT_NE(Shown<PopupRevival>(), nullptr);
   }
   EXPECT_TRUE(battle.calls.empty());
+  EXPECT_EQ(rewardedAds.asked.size(), 3u) << "each tap tries an ad again";
   EXPECT_GT(popup->Revivaldeltime, 0.1f) << "the countdown went on";
+  popup->ResurrectionBtn->Invoke();
+  Frames(3);
+  EXPECT_EQ(battle.calls.size(), 3u) << "a watched ad after the failed ones revives";
 }
 
 TEST_F(PopupRevivalTest, TheOfferEndsOnceWhateverArrivesAfter) {
