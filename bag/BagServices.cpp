@@ -2,6 +2,10 @@
 
 #include <memory>
 
+#include "battle/InGameMode.h"
+#include "battle/InGameSystem.h"
+#include "battle/PanAndZoom.h"
+#include "battle/RootSystemOf.h"
 #include "engine/log/Log.h"
 
 namespace Quorvane {
@@ -24,7 +28,17 @@ class NeutralRunBattle final : public IRunBattle {
     engine::Log::Warning("BagServices: no battle is registered; the revival's {}% damage hits no enemy", percent);
   }
   void SupplieActive(bool active) override { Note(active ? "shows no supply crate" : "hides no supply crate"); }
-  void SelectCamShake(float, float, int32_t, float) override { Note("shakes no camera"); }
+  // The battle camera exists: its shake is real.
+  void SelectCamShake(float duration, float strength, int32_t vibrato, float randomness) override {
+    const InGameSystem* host = RootSystemOf<InGameSystem>();
+    const InGameMode* mode = host != nullptr ? host->CurInGame.Get() : nullptr;
+    PanAndZoom* camera = mode != nullptr ? mode->ingameCamera.Get() : nullptr;
+    if (camera == nullptr) {
+      Note("shakes no camera");
+      return;
+    }
+    camera->SelectCamShake(duration, strength, vibrato, randomness);
+  }
 
  private:
   static void Note(const char* what) { engine::Log::Warning("BagServices: no battle is registered; it {}", what); }

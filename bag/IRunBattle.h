@@ -5,7 +5,8 @@
 // (InGameBattle::SupplieActive) and the battle camera's shake (PanAndZoom::SelectCamShake). The battle
 // registers it in BagServices once those calls exist.
 //
-// Neutral default: each call is noted in the log and changes nothing, so a revival taken without a battle
+// Neutral default: the shake goes to the battle camera of the registered battle mode (none: noted in the
+// log); the other calls are noted in the log and change nothing, so a revival taken without a battle
 // revives no one and the run's revival count stays as it was.
 
 #include <cstdint>
