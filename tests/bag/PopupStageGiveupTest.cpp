@@ -6,7 +6,6 @@
 #include "bag/PopupStageGiveup.h"
 #include "bag/PopupStageResult.h"
 #include "bag/RunPopups.h"
-#include "battle/StandInScreens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "tests/bag/RunPopupsTestWorld.h"
@@ -89,7 +88,7 @@ TEST_F(PopupStageGiveupTest, GivingUpPaysOnlyTheMaterialAndLeavesBothSpeedsAtOne
     EXPECT_EQ(Counter(Config::RecordCountKeys::TryStageClear), tries);
     EXPECT_FALSE(mode().StageData().IsStartBattle.Value());
     Seconds(2.5);
-    EXPECT_NE(Shown<standin::PageLobbyBattle>(), nullptr);
+    EXPECT_TRUE(LobbyShown());
     EXPECT_EQ(ui->GetUI<PopupStageResult>(), nullptr) << "a give-up opens no result";
   }
 }

@@ -7,7 +7,6 @@
 #include "bag/PopupRevival.h"
 #include "bag/PopupStageResult.h"
 #include "bag/RunPopups.h"
-#include "battle/StandInScreens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -213,7 +212,7 @@ TEST_F(PopupStageResultTest, ThePlainTakePaysMaterialCandyAndBossGemsOnceAndEnds
   EXPECT_EQ(speed->CurGameSpeedValue.Value(), 1.0f);
   EXPECT_EQ(speed->InitGameSpeedValue.Value(), 1.0f);
   Seconds(2.5);
-  EXPECT_NE(Shown<standin::PageLobbyBattle>(), nullptr) << "the lobby is back";
+  EXPECT_TRUE(LobbyShown()) << "the lobby is back";
   EXPECT_EQ(Shown<PopupStageResult>(), nullptr);
 }
 

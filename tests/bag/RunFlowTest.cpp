@@ -8,7 +8,6 @@
 #include "bag/PopupStageResult.h"
 #include "bag/RunPopups.h"
 #include "battle/ContentsOpenSystem.h"
-#include "battle/StandInScreens.h"
 #include "engine/ui/Button.h"
 #include "tests/bag/RunPopupsTestWorld.h"
 
@@ -52,7 +51,7 @@ TEST_F(RunFlowTest, ALostRunRevivesOnceThenShowsTheLostResultAndReturnsToTheLobb
   EXPECT_EQ(Material(), 90) << "the newest stage's material, doubled";
   Seconds(2.5);
   EXPECT_FALSE(mode().StageData().IsStartBattle.Value());
-  EXPECT_NE(Shown<standin::PageLobbyBattle>(), nullptr) << "back in the lobby";
+  EXPECT_TRUE(LobbyShown()) << "back in the lobby";
   EXPECT_EQ(Shown<PopupStageResult>(), nullptr);
 }
 
@@ -71,7 +70,7 @@ TEST_F(RunFlowTest, AWonStageShowsTheResultAndTheNextStageIsOpen) {
   EXPECT_EQ(mode().StageData().StageIdx, 2) << "stage 2 is the newest unlocked stage";
   EXPECT_EQ(Material(), 40);
   EXPECT_EQ(Candy(), 1);
-  EXPECT_NE(Shown<standin::PageLobbyBattle>(), nullptr);
+  EXPECT_TRUE(LobbyShown());
 }
 
 }  // namespace

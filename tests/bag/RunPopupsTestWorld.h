@@ -13,9 +13,11 @@
 #include "bag/BagServices.h"
 #include "bag/IRunBagScreen.h"
 #include "bag/IRunBattle.h"
+#include "battle/BattleServices.h"
 #include "battle/GameSpeedSystem.h"
 #include "battle/InGameBase.h"
 #include "battle/InGameSystem.h"
+#include "battle/LobbyScreensStandIn.h"
 #include "core/Config.h"
 #include "data/IUserDataMode.h"
 #include "data/UserDataSystem.h"
@@ -93,9 +95,6 @@ class RunPopupsWorld : public BagWorld {
                               "PopupStageGiveup", "PopupUnitSelected"}) {
       CopyShipped(std::string("templates/UI/Popup/") + popup + ".json");
     }
-    for (const char* page : {"PageFade", "PageLobbyBattle", "HUDTotal"}) {
-      CopyShipped(std::string("templates/UI/Page/") + page + ".json");
-    }
     store->Language = Config::Language::en;
     for (const char* name : {"GameSpeedSystem", "UnitSystem"}) root->System(name)->Initialize();
     speed = root->Get<GameSpeedSystem>();
@@ -124,6 +123,11 @@ class RunPopupsWorld : public BagWorld {
     if (named.empty()) return out;
     for (const QvParameter& p : named.back()->params) out.emplace_back(p.key, p.value);
     return out;
+  }
+  // The stage browser is back (the battle's stand-in of the lobby keeps whether it would be shown).
+  static bool LobbyShown() {
+    const auto* lobby = dynamic_cast<const LobbyScreensStandIn*>(&BattleServices::Get().Service<IBattleLobbyScreens>());
+    return lobby != nullptr && lobby->StageBrowserShown();
   }
   int Count(const std::string& name) const { return static_cast<int>(analytics.Named(name).size()); }
   int64_t Material() { return static_cast<int64_t>(mode().Material().Value().ToInt64()); }
