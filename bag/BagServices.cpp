@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "battle/InGameBase.h"
+#include "battle/InGameBaseStage.h"
+#include "battle/InGameBattle.h"
 #include "battle/InGameMode.h"
 #include "battle/InGameSystem.h"
 #include "battle/PanAndZoom.h"
@@ -21,17 +24,21 @@ class NeutralRewardedAds final : public IRewardedAds {
   }
 };
 
+// The calls go to the wave director and the battle camera of the registered battle mode; without one
+// they are noted in the log and change nothing.
 class NeutralRunBattle final : public IRunBattle {
  public:
-  void PopupRevival() override { Note("revives no character"); }
-  void RevivalDamage(int32_t percent) override {
-    engine::Log::Warning("BagServices: no battle is registered; the revival's {}% damage hits no enemy", percent);
+  void PopupRevival() override {
+    if (InGameBattle* battle = Battle("revives no character")) battle->PopupRevival();
   }
-  void SupplieActive(bool active) override { Note(active ? "shows no supply crate" : "hides no supply crate"); }
-  // The battle camera exists: its shake is real.
+  void RevivalDamage(int32_t percent) override {
+    if (InGameBattle* battle = Battle("deals no revival damage")) battle->RevivalDamage(percent);
+  }
+  void SupplieActive(bool active) override {
+    if (InGameBattle* battle = Battle("has no supply crate")) battle->SupplieActive(active);
+  }
   void SelectCamShake(float duration, float strength, int32_t vibrato, float randomness) override {
-    const InGameSystem* host = RootSystemOf<InGameSystem>();
-    const InGameMode* mode = host != nullptr ? host->CurInGame.Get() : nullptr;
+    const InGameMode* mode = Mode();
     PanAndZoom* camera = mode != nullptr ? mode->ingameCamera.Get() : nullptr;
     if (camera == nullptr) {
       Note("shakes no camera");
@@ -41,7 +48,19 @@ class NeutralRunBattle final : public IRunBattle {
   }
 
  private:
-  static void Note(const char* what) { engine::Log::Warning("BagServices: no battle is registered; it {}", what); }
+  static void Note(const char* what) { engine::Log::Warning("BagServices: no battle is running; it {}", what); }
+  static InGameMode* Mode() {
+    const InGameSystem* host = RootSystemOf<InGameSystem>();
+    return host != nullptr ? host->CurInGame.Get() : nullptr;
+  }
+  static InGameBattle* Battle(const char* what) {
+    const InGameSystem* host = RootSystemOf<InGameSystem>();
+    const InGameBase* mode = host != nullptr ? host->GetInGame<InGameBase>() : nullptr;
+    const InGameBaseStage* stage = mode != nullptr ? mode->stage.Get() : nullptr;
+    InGameBattle* battle = stage != nullptr ? stage->GetBattle() : nullptr;
+    if (battle == nullptr) Note(what);
+    return battle;
+  }
 };
 
 class NeutralRunBagScreen final : public IRunBagScreen {

@@ -1,13 +1,11 @@
 #pragma once
-// What the run popups ask of the battle that the battle does not offer yet: the revival of the player's
-// character (InGameBattle::PopupRevival: the run's revival count +1, every active enemy knocked back, the
-// character revived), the revival's damage to the enemies (InGameBattle::RevivalDamage), the supply crate
-// (InGameBattle::SupplieActive) and the battle camera's shake (PanAndZoom::SelectCamShake). The battle
-// registers it in BagServices once those calls exist.
+// What the run popups ask of the battle: the revival of the player's character (InGameBattle::PopupRevival:
+// the run's revival count +1, every active enemy knocked back, the character revived), the revival's
+// damage to the enemies (InGameBattle::RevivalDamage), the supply crate (InGameBattle::SupplieActive) and
+// the battle camera's shake (PanAndZoom::SelectCamShake). Tests register a recording battle.
 //
-// Neutral default: the shake goes to the battle camera of the registered battle mode (none: noted in the
-// log); the other calls are noted in the log and change nothing, so a revival taken without a battle
-// revives no one and the run's revival count stays as it was.
+// Neutral default: the calls go to the registered battle mode's wave director and camera; without a
+// running battle they are noted in the log and change nothing.
 
 #include <cstdint>
 

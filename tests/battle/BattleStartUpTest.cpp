@@ -13,7 +13,6 @@
 #include "engine/assets/SceneManager.h"
 #include "engine/input/EventSystem.h"
 #include "engine/log/Log.h"
-#include "engine/objects/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "tests/battle/BattleTestSupport.h"
@@ -164,11 +163,6 @@ TEST_F(BattleStartUpTest, WithTheStartAdGateOpenTheFirstBattleStillOpensTheBag) 
   std::filesystem::copy(DUNECRAWL_SOURCE_ASSETS, copy.path() / "assets", std::filesystem::copy_options::recursive);
   // The start-ad gate (18) open from stage 1 on, before any wave.
   copy.Write("assets/tables/ContentsOpen.csv", "idx,stage,wave,name,desc,reward_idx,reward_value\n18,1,0,a,b,0,0\n");
-  // The start-buff popup is the bag library's; without it the battle opens its stand-in of that screen.
-  engine::ComponentRegistry::Instance().Register<standin::PopupStartBuff>("StandInStartBuff");
-  copy.Write("assets/templates/UI/Popup/PopupStartBuff.json",
-             R"({"name": "PopupStartBuff", "transform": {"type": "RectTransform"},
-                 "components": [{"type": "Canvas"}, {"type": "StandInStartBuff", "uiType": 2}]})");
   const std::string assets = (copy.path() / "assets").string();
   Launch(assets);
   StepSeconds(2.5);

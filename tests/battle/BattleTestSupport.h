@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -26,6 +28,7 @@
 #include "battle/InGameSystem.h"
 #include "battle/LobbyScreensStandIn.h"
 #include "battle/RootSystemOf.h"
+#include "battle/StandInScreens.h"
 #include "core/CoreComponents.h"
 #include "core/GameRoot.h"
 #include "core/LoadingPages.h"
@@ -136,9 +139,36 @@ class BattleGame : public ::testing::Test {
     events.clear();
     Register();
     prefs.Open(data.path() / "prefs.json");
-    game = std::make_unique<engine::Engine>(engine::EngineOptions{assetsDir, 1});
+    game = std::make_unique<engine::Engine>(engine::EngineOptions{WithStandInRunPopups(assetsDir), 1});
     game->scenes().LoadSceneAsync("Start", engine::LoadSceneMode::Single);
     StepUntil([this] { return mode() != nullptr && (mode()->stage || mode()->StageLoadFailed()); }, maxFrames);
+  }
+
+  // The run's popups are the bag library's; the battle tests play the battle's stand-ins of them, so the
+  // assets they run on (a copy of the shipped ones unless the test brings its own) carry plain templates
+  // of those screens, whose classes are registered under stand-in names.
+  std::string WithStandInRunPopups(const std::string& assetsDir) {
+    std::filesystem::path dir = assetsDir;
+    if (dir.empty()) {
+      if (!shippedCopy_) {
+        shippedCopy_.emplace();
+        const char* env = std::getenv("DUNECRAWL_ASSETS");
+        std::filesystem::copy(env != nullptr ? env : DUNECRAWL_SOURCE_ASSETS, shippedCopy_->path(),
+                              std::filesystem::copy_options::recursive);
+      }
+      dir = shippedCopy_->path();
+    }
+    auto& registry = engine::ComponentRegistry::Instance();
+    registry.Register<standin::PopupStartBuff>("StandInPopupStartBuff");
+    registry.Register<standin::PopupSuppliesSelected>("StandInPopupSuppliesSelected");
+    registry.Register<standin::PopupRevival>("StandInPopupRevival");
+    registry.Register<standin::PopupStageResult>("StandInPopupStageResult");
+    for (const char* name : {"PopupStartBuff", "PopupSuppliesSelected", "PopupRevival", "PopupStageResult"}) {
+      std::ofstream out(dir / "templates" / "UI" / "Popup" / (std::string(name) + ".json"), std::ios::trunc);
+      out << R"({"name": ")" << name << R"(", "transform": {"type": "RectTransform"}, "components": [)"
+          << R"({"type": "Canvas"}, {"type": "StandIn)" << name << R"(", "uiType": 2}]})";
+    }
+    return dir.string();
   }
 
   // The registrations of a new process, with the save and preferences in the data directory.
@@ -199,6 +229,9 @@ class BattleGame : public ::testing::Test {
   std::vector<RecordedEvent>& events = analytics.events;
   std::optional<UpToBattle> registrations;
   std::unique_ptr<engine::Engine> game;
+
+ private:
+  std::optional<engine::test::TempDir> shippedCopy_;
 };
 
 }  // namespace Quorvane::test
