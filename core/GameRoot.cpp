@@ -8,6 +8,7 @@
 #include "engine/log/Log.h"
 #include "engine/objects/Engine.h"
 #include "engine/objects/GameObject.h"
+#include "engine/render/SnapshotCamera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -84,7 +85,12 @@ GameRoot::~GameRoot() {
 
 void GameRoot::Bind(engine::Fields& f) {
   f("MainUITrans", MainUITrans)("HUDUITrans", HUDUITrans)("MainCanvas", MainCanvas)("WorldCanvas", WorldCanvas);
-  f("CheatWindow", CheatWindow)("DebugObj", DebugObj)("UILock", UILock);
+  f("CheatWindow", CheatWindow)("DebugObj", DebugObj)("UILock", UILock)("SnapshotCam", SnapshotCam);
+}
+
+engine::SnapshotCamera* GameRoot::GetSnapshotCam() {
+  if (SnapshotCam == nullptr) SnapshotCam = gameObject()->AddComponent<engine::SnapshotCamera>();
+  return SnapshotCam.Get();
 }
 
 RootSystem* GameRoot::System(const std::string& name) const {

@@ -32,6 +32,7 @@
 namespace engine {
 class Canvas;
 class RectTransform;
+class SnapshotCamera;
 }  // namespace engine
 
 namespace Quorvane {
@@ -80,7 +81,11 @@ class GameRoot final : public Singleton<GameRoot> {
   engine::Ref<engine::GameObject> CheatWindow;
   engine::Ref<engine::GameObject> DebugObj;
   engine::Ref<engine::GameObject> UILock;
-  engine::Ref<LoadingBasic> Loading;  // the boot loading overlay, once its template is up
+  engine::Ref<LoadingBasic> Loading;                // the boot loading overlay, once its template is up
+  engine::Ref<engine::SnapshotCamera> SnapshotCam;  // authored, or made on the root's object when first asked
+
+  // The camera that renders objects into snapshot textures; never null while the root lives.
+  engine::SnapshotCamera* GetSnapshotCam();
 
   engine::Canvas* GetMainCanvas() const;
   // The main canvas's rectangle (the banner ad sits against it); null without a main canvas.

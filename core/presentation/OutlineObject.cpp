@@ -1,9 +1,11 @@
 #include "core/presentation/OutlineObject.h"
 
+#include "core/GameRoot.h"
 #include "core/Materials.h"
 #include "core/QvUtility.h"
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
+#include "engine/render/SnapshotCamera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -25,29 +27,29 @@ void OutlineObject::Awake() {
 void OutlineObject::Start() {
   engine::GameObject* source = target.Get();
   engine::SpriteRenderer* renderer = sRenderer.Get();
-  if (source == nullptr || renderer == nullptr) {
-    engine::Log::Warning("OutlineObject on '{}': no target or renderer; no snapshot is taken", gameObject()->Path());
+  GameRoot* root = GameRoot::GetInstance();
+  if (source == nullptr || renderer == nullptr || root == nullptr) {
+    engine::Log::Warning("OutlineObject on '{}': no target, renderer or game root; no snapshot is taken",
+                         gameObject()->Path());
     return;
   }
+  engine::SnapshotCamera* camera = root->GetSnapshotCam();
+  camera->orthographicSize = snapCamSize;
   transform()->SetPosition(source->transform()->position());
-  auto* look = source->GetComponentInChildren<engine::SpriteRenderer>();
+  texture_ = camera->Render(*source, kSnapshotSide, kSnapshotSide);
+  if (texture_ == nullptr) {
+    engine::Log::Warning("OutlineObject on '{}': the snapshot of '{}' could not be rendered", gameObject()->Path(),
+                         source->Path());
+    return;
+  }
+  greyTexture_ = texture_->Greyscale();
   snapshot_ = std::make_unique<engine::Sprite>();
   snapshot_->name = source->name() + "_snapshot";
+  snapshot_->size = {static_cast<float>(kSnapshotSide), static_cast<float>(kSnapshotSide)};
   snapshot_->pixelsPerUnit = kSnapshotPixelsPerUnit;
-  if (look != nullptr && look->sprite != nullptr) {
-    const engine::Sprite& s = *look->sprite;
-    const engine::Vec3 scale = source->transform()->lossyScale();
-    snapshot_->size = {s.boundsSize().x * scale.x * kSnapshotPixelsPerUnit,
-                       s.boundsSize().y * scale.y * kSnapshotPixelsPerUnit};
-    snapshot_->shape = s.shape;
-    snapshot_->label = s.label;
-    snapshot_->color = {s.color.r * look->color.r, s.color.g * look->color.g, s.color.b * look->color.b,
-                        s.color.a * look->color.a};
-  }
+  snapshot_->texture = texture_.get();
   greySnapshot_ = std::make_unique<engine::Sprite>(*snapshot_);
-  const engine::Color c = snapshot_->color;
-  const float grey = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
-  greySnapshot_->color = {grey, grey, grey, c.a};
+  greySnapshot_->texture = greyTexture_.get();
   renderer->sprite = snapshot_.get();
   create = true;
   ShowSnapshot(!enable);
@@ -58,6 +60,8 @@ void OutlineObject::OnDestroy() {
   if (engine::SpriteRenderer* r = sRenderer.Get(); r != nullptr && r->sprite == snapshot()) r->sprite = nullptr;
   snapshot_.reset();
   greySnapshot_.reset();
+  texture_.reset();
+  greyTexture_.reset();
   create = false;
 }
 

@@ -1,11 +1,10 @@
 #pragma once
-// A grey stand-in for an object: at start it takes a snapshot of the target and shows it on its own
-// renderer; Enable(false) then hides the target and shows the snapshot in the grey material
-// ("GrayScaleFacility"), Enable(true) brings the target and the renderer's own material back.
-//
-// Art is placeholder shapes, so the snapshot is a sprite of the target's look (the shape, size, colour and
-// label of its first sprite) at the target's world size, 45 pixels to the unit, rather than a rendered
-// texture; the placeholder renderer reads no material, so the grey material also swaps in a grey copy.
+// A grey stand-in for an object: at start it renders the target (with its children) through the root's
+// snapshot camera, sized snapCamSize, into a 512 x 512 texture and shows it on its own renderer as a sprite
+// centred on this object, placed on the target, at 45 pixels to the unit. Enable(false) then hides the
+// target and shows the snapshot in the grey material ("GrayScaleFacility"), Enable(true) brings the target
+// and the renderer's own material back. The renderer reads no material, so the grey material also swaps in
+// a grey copy of the texture.
 // Bindable by templates as messages: Enable and SwitchOn (bool).
 
 #include <memory>
@@ -14,6 +13,7 @@
 #include "engine/objects/Fields.h"
 #include "engine/objects/Ref.h"
 #include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 class GameObject;
@@ -26,6 +26,7 @@ namespace Quorvane {
 class OutlineObject final : public engine::Component {
  public:
   static constexpr float kSnapshotPixelsPerUnit = 45;
+  static constexpr int kSnapshotSide = 512;
   static constexpr const char* kGreyMaterial = "GrayScaleFacility";
 
   // Authored.
@@ -53,6 +54,8 @@ class OutlineObject final : public engine::Component {
 
  private:
   void ShowSnapshot(bool value);
+  std::unique_ptr<engine::Texture> texture_;
+  std::unique_ptr<engine::Texture> greyTexture_;
   std::unique_ptr<engine::Sprite> snapshot_;
   std::unique_ptr<engine::Sprite> greySnapshot_;
 };

@@ -1,7 +1,6 @@
 #pragma once
-// Each time its object is enabled, plays keySound after delay seconds of scaled time: as the music (without
-// recovery) when BGM is set, else as a sound effect. The engine's listener has no pause of its own, so the
-// un-pause that goes with it has nothing to undo here.
+// Each time its object is enabled, lifts the listener's pause of every sound at once, then plays keySound
+// after delay seconds of scaled time: as the music (without recovery) when BGM is set, else as a sound effect.
 
 #include <string>
 

@@ -15,6 +15,7 @@
 #include "core/presentation/ObjectActiveFollowComponent.h"
 #include "core/presentation/OutlineObject.h"
 #include "core/presentation/ParticleNoneTimeScaleComponent.h"
+#include "core/presentation/PlayAnimationOnEnable.h"
 #include "core/presentation/PlayParticles.h"
 #include "core/presentation/PlaySound.h"
 #include "core/presentation/PlaySoundAnimationKey.h"
@@ -57,6 +58,7 @@ void RegisterPresentationComponents(engine::ComponentRegistry& registry) {
   registry.Register<PlaySoundButtonClick>("PlaySoundButtonClick");
   registry.Register<PlaySoundDelay>("PlaySoundDelay");
   registry.Register<PlaySoundEnable>("PlaySoundEnable");
+  registry.Register<PlayAnimationOnEnable>("PlayAnimationOnEnable");
   registry.Register<PlaySoundTmpToggleClick>("PlaySoundTmpToggleClick");
   registry.Register<ProgressText>("ProgressText");
   registry.Register<ReceiveAniEvent_Facility>("ReceiveAniEvent_Facility");

@@ -7,6 +7,7 @@
 #include "core/presentation/PlaySoundDelay.h"
 #include "core/presentation/PlaySoundEnable.h"
 #include "core/presentation/PlaySoundTmpToggleClick.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/log/Log.h"
 #include "engine/routines/Routine.h"
 #include "engine/ui/Button.h"
@@ -75,7 +76,10 @@ PlaySoundDelay::PlaySoundDelay() {
 
 void PlaySoundDelay::PlaySound() { PlayAfter(*this, delay, soundKey, false); }
 
-void PlaySoundEnable::OnEnable() { PlayAfter(*this, delay, keySound, BGM); }
+void PlaySoundEnable::OnEnable() {
+  engine::AudioListener::SetPause(false);
+  PlayAfter(*this, delay, keySound, BGM);
+}
 
 void PlaySoundTmpToggleClick::Awake() {
   auto* dropdown = GetComponent<engine::Dropdown>();

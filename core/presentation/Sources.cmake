@@ -9,4 +9,4 @@ target_sources(dunecrawl_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DynamicBindSprite.cpp ${CMAKE_CURRENT_LIST_DIR}/OutlineObject.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpaceAudioListner.cpp ${CMAKE_CURRENT_LIST_DIR}/LocalizeString.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LocalizeDefineValue.cpp ${CMAKE_CURRENT_LIST_DIR}/TextColorSetting.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/CommonProgress.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/CommonProgress.cpp ${CMAKE_CURRENT_LIST_DIR}/PlayAnimationOnEnable.cpp)

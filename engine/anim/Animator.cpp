@@ -218,8 +218,41 @@ void Animator::Flush() {
   flushing_ = false;
 }
 
+uint64_t Animator::PlayClip(const Controller::State& clip) {
+  clip_ = &clip;
+  clipRun_.time = 0;
+  clipRun_.fresh = true;
+  ++clipRun_.epoch;
+  clipPlay_ = nextClipPlay_++;
+  return clipPlay_;
+}
+
+void Animator::StopClip(uint64_t play) {
+  if (play == 0 || play != clipPlay_) return;
+  clip_ = nullptr;
+  clipPlay_ = 0;
+  ++clipRun_.epoch;
+}
+
+float Animator::ClipNormalizedTime() const { return clip_ ? static_cast<float>(clipRun_.time / clip_->length) : 0.0f; }
+
+void Animator::AdvanceClip(float delta) {
+  const Controller::State& clip = *clip_;
+  const double from = clipRun_.time;
+  double to = from + static_cast<double>(delta) * std::max(static_cast<double>(speed) * clip.speed, 0.0);
+  if (!clip.loop && Micros(to) >= Micros(clip.length)) to = clip.length;
+  clipRun_.time = to;
+  const bool fresh = clipRun_.fresh;
+  clipRun_.fresh = false;
+  if (to > from || fresh) FireEvents(clipRun_, clip, from, to, fresh, clipRun_.epoch);
+}
+
 void Animator::Advance(float delta) {
   Flush();
+  if (clip_ != nullptr) {
+    AdvanceClip(delta);
+    return;
+  }
   const uint32_t controllerEpoch = controllerEpoch_;
   for (int l = 0; l < layerCount(); ++l) {
     if (!isActiveAndEnabled() || controllerEpoch != controllerEpoch_) return;
@@ -241,7 +274,7 @@ void Animator::AdvanceLayer(int layer, float delta) {
   run.time = to;
   const bool fresh = run.fresh;
   run.fresh = false;
-  if ((to > from || fresh) && !FireEvents(layer, *state, from, to, fresh, epoch)) return;
+  if ((to > from || fresh) && !FireEvents(run, *state, from, to, fresh, epoch)) return;
   if (controllerEpoch != controllerEpoch_) return;
 
   // Events may have changed parameters; the state is still the same one.
@@ -312,14 +345,12 @@ bool Animator::Passes(const Controller::Transition& t, const Controller::State& 
   return true;
 }
 
-bool Animator::FireEvents(int layer, const Controller::State& state, double from, double to, bool fresh,
+bool Animator::FireEvents(const LayerRun& run, const Controller::State& state, double from, double to, bool fresh,
                           uint32_t epoch) {
   if (state.events.empty()) return true;
   const uint32_t controllerEpoch = controllerEpoch_;
-  auto interrupted = [&] {
-    return !isActiveAndEnabled() || controllerEpoch != controllerEpoch_ ||
-           layers_[static_cast<size_t>(layer)].epoch != epoch;
-  };
+  // The controller's epoch is tested first: a new controller may have replaced the layer run is part of.
+  auto interrupted = [&] { return !isActiveAndEnabled() || controllerEpoch != controllerEpoch_ || run.epoch != epoch; };
   // An event fires in the step (from, to] that reaches its time; the first step of a state also takes
   // the time it was entered at, so an event at 0 fires as the state starts.
   const int64_t a = Micros(from), b = Micros(to);

@@ -9,6 +9,10 @@
 // State enter and exit notifications go to AddStateListener callbacks and to AnimatorStateBehaviour
 // components on the object. They are queued: a Play() is reported at the animator's next update, a
 // transition as it happens, so listeners may call Play() or change parameters safely.
+//
+// A loose clip (PlayClip, usually through a PlayableGraph) plays in place of the controller: while it
+// plays, its events fire as a state's do and the controller's layers hold where they are; a clip that does
+// not loop holds at its end until it is stopped.
 
 #include <cstdint>
 #include <functional>
@@ -78,6 +82,15 @@ class Animator final : public Component {
   using StateListener = std::function<void(const AnimatorStateChange&)>;
   Subscription AddStateListener(StateListener listener);
 
+  // Starts clip from its beginning in place of any loose clip playing; returns the play's id (never 0).
+  uint64_t PlayClip(const AnimatorController::State& clip);
+  // Ends that play; a later play, or none, is left alone.
+  void StopClip(uint64_t play);
+  // The loose clip playing, or null.
+  const AnimatorController::State* playingClip() const { return clip_; }
+  // Clip time over clip length, as NormalizedTime; 0 with no loose clip.
+  float ClipNormalizedTime() const;
+
   // Advances by delta seconds of this animator's time (the animation phase calls it).
   void Advance(float delta);
 
@@ -101,7 +114,8 @@ class Animator final : public Component {
   void SwitchState(int layer, int state, float normalizedTime);
   void Flush();
   void AdvanceLayer(int layer, float delta);
-  bool FireEvents(int layer, const AnimatorController::State& state, double from, double to, bool fresh,
+  void AdvanceClip(float delta);
+  bool FireEvents(const LayerRun& run, const AnimatorController::State& state, double from, double to, bool fresh,
                   uint32_t epoch);
   // from, to: the step's clip times in seconds.
   bool Passes(const AnimatorController::Transition& t, const AnimatorController::State& state, double from,
@@ -119,6 +133,10 @@ class Animator final : public Component {
   uint64_t nextListener_ = 1;
   std::vector<std::string> warnedFunctions_;
   bool registered_ = false;
+  const AnimatorController::State* clip_ = nullptr;
+  LayerRun clipRun_;
+  uint64_t clipPlay_ = 0;
+  uint64_t nextClipPlay_ = 1;
 };
 
 }  // namespace engine

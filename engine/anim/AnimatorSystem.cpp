@@ -30,6 +30,39 @@ const AnimatorController* AnimatorSystem::Controller(const std::string& address)
   return (controllers_[address] = std::move(controller)).get();
 }
 
+const AnimatorController::State* AnimatorSystem::Clip(const std::string& address) {
+  if (auto it = clips_.find(address); it != clips_.end()) return &it->second->layers()[0].states[0];
+  Assets& assets = Engine::Current().assets();
+  const auto file = assets.PathOf("anim", address, ".json");
+  const Assets::Json json = assets.ReadJson(file);
+  if (json == nullptr) {
+    Log::Error("Animator: clip '{}' could not be loaded", address);
+    return nullptr;
+  }
+  std::vector<std::string> errors;
+  if (!json->is_object()) {
+    errors.push_back(file.string() + ": a clip must be an object");
+  } else {
+    for (const auto& [key, value] : json->items()) {
+      if (key != "length" && key != "loop" && key != "speed" && key != "events")
+        errors.push_back(file.string() + ": unknown key '" + key + "' in a clip");
+    }
+  }
+  std::unique_ptr<AnimatorController> clip;
+  if (errors.empty()) {
+    // A clip reads as the single state of a one-layer controller, so it is checked by the same rules.
+    nlohmann::json state = *json;
+    state["name"] = address;
+    clip = AnimatorController::Parse({{"layers", {{{"name", "Clip"}, {"states", {state}}}}}}, file.string(), errors);
+  }
+  if (clip == nullptr) {
+    for (const auto& e : errors) Log::Error("Animator: {}", e);
+    Log::Error("Animator: clip '{}' was refused", address);
+    return nullptr;
+  }
+  return &(clips_[address] = std::move(clip))->layers()[0].states[0];
+}
+
 void AnimatorSystem::Register(Animator* animator) { animators_.emplace_back(animator); }
 
 void AnimatorSystem::Unregister(Animator* animator) {

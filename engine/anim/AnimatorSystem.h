@@ -1,5 +1,5 @@
 #pragma once
-// The engine service behind every Animator: loads and keeps the parsed controllers by address (a file
+// The engine service behind every Animator: loads and keeps the parsed controllers and loose clips by address (a file
 // that fails is logged and not kept, so a mended file loads next time), and advances every enabled
 // animator once a frame in the animation phase, after the routines and before the tweens. Animators
 // enabled during the pass start with the next frame.
@@ -25,12 +25,17 @@ class AnimatorSystem final : public EngineService {
   // assets/anim/<address>.json parsed; null with the errors logged.
   const AnimatorController* Controller(const std::string& address);
 
+  // A loose clip: assets/anim/<address>.json holding one state's keys without its name and transitions,
+  // { "length": 0.5, "loop": false, "speed": 1, "events": [ ... ] }; null with the errors logged.
+  const AnimatorController::State* Clip(const std::string& address);
+
   void Register(Animator* animator);
   void Unregister(Animator* animator);
   void OnPhase(FramePhase phase) override;
 
  private:
   std::unordered_map<std::string, std::unique_ptr<AnimatorController>> controllers_;
+  std::unordered_map<std::string, std::unique_ptr<AnimatorController>> clips_;  // one layer, one state each
   std::vector<Ref<Animator>> animators_;
 };
 

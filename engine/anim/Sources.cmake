@@ -5,4 +5,5 @@ target_sources(dunecrawl_engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AnimatorSystem.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Animator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ParticleSystem.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlayableGraph.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SkeletonFigure.cpp)

@@ -103,6 +103,14 @@ void Audio::StopAllSources() {
 
 void Audio::AddSource(AudioSource* source) {
   if (std::find(sources_.begin(), sources_.end(), source) == sources_.end()) sources_.push_back(source);
+  source->SetHeldByListener(listenerPaused_);
+}
+
+void Audio::SetListenerPaused(bool paused) {
+  if (paused == listenerPaused_) return;
+  listenerPaused_ = paused;
+  auto sources = sources_;
+  for (AudioSource* s : sources) s->SetHeldByListener(paused);
 }
 
 void Audio::RemoveSource(AudioSource* source) { std::erase(sources_, source); }

@@ -45,6 +45,11 @@ class Audio final : public EngineService {
   // The enabled listener (the first when there are several), or null.
   AudioListener* listener() const { return audioListeners_.empty() ? nullptr : audioListeners_.front(); }
 
+  // The listener's pause: every source's sounds stop where they are, and sounds started meanwhile wait,
+  // until it is lifted. It belongs to the service, so it holds with no listener too.
+  void SetListenerPaused(bool paused);
+  bool listenerPaused() const { return listenerPaused_; }
+
   // ---- used by AudioSource and AudioListener ----
   VoiceId Play(const AudioClip& clip, const AudioBackend::VoiceParams& params);
   void AddSource(AudioSource* source);
@@ -62,6 +67,7 @@ class Audio final : public EngineService {
   AudioClips clips_;
   AudioConfiguration configuration_;
   VoiceId nextVoice_ = 1;
+  bool listenerPaused_ = false;
   std::vector<AudioSource*> sources_;
   std::vector<AudioListener*> audioListeners_;
   std::shared_ptr<Listeners> changeListeners_;

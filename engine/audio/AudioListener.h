@@ -8,6 +8,10 @@ namespace engine {
 
 class AudioListener : public Component {
  public:
+  // The game-wide pause of every sound (Audio::SetListenerPaused); false when there is no audio service.
+  static bool pause();
+  static void SetPause(bool paused);
+
   void OnEnable() override;
   void OnDisable() override;
 };

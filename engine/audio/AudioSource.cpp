@@ -78,7 +78,9 @@ void AudioSource::Play() {
   if (clip_ == nullptr) return;
   Audio& audio = Audio::Instance();
   const VoiceId id = audio.Play(*clip_, {EffectiveVolume(1.0f), loop_, false});
-  main_ = Voice{id, Now(), clip_->length(), loop_, 1.0f};
+  // A sound started while held starts when the hold ends: its clock starts at the hold's beginning.
+  main_ = Voice{id, held_ ? pausedAt_ : Now(), clip_->length(), loop_, 1.0f};
+  if (held_) audio.backend().Pause(id);
 }
 
 void AudioSource::PlayOneShot(const AudioClip* clip, float volumeScale) {
@@ -95,8 +97,8 @@ void AudioSource::PlayOneShot(const AudioClip* clip, float volumeScale) {
   DropEnded(now);
   Audio& audio = Audio::Instance();
   const VoiceId id = audio.Play(*clip, {EffectiveVolume(volumeScale), false, true});
-  oneShots_.push_back(Voice{id, now, clip->length(), false, volumeScale});
-  if (paused_) audio.backend().Pause(id);  // joins the pause of the rest of the source
+  oneShots_.push_back(Voice{id, frozen() ? pausedAt_ : now, clip->length(), false, volumeScale});
+  if (frozen()) audio.backend().Pause(id);  // joins the pause of the rest of the source
 }
 
 void AudioSource::StopMain() {
@@ -121,37 +123,60 @@ void AudioSource::Stop() {
 
 void AudioSource::Pause() {
   if (paused_ || !isPlaying()) return;
+  const bool wasHeld = held_;
   paused_ = true;
-  pausedAt_ = Now();
-  AudioBackend& backend = Audio::Instance().backend();
-  if (main_) backend.Pause(main_->id);
-  for (const Voice& v : oneShots_) backend.Pause(v.id);
+  if (!wasHeld) Freeze();
 }
 
 void AudioSource::UnPause() {
   if (!paused_) return;
   paused_ = false;
+  if (!held_) Thaw();
+}
+
+void AudioSource::SetHeldByListener(bool held) {
+  if (held == held_) return;
+  const bool wasFrozen = frozen();
+  held_ = held;
+  if (wasFrozen == frozen()) return;
+  if (held_)
+    Freeze();
+  else
+    Thaw();
+}
+
+void AudioSource::Freeze() {
+  pausedAt_ = Now();
+  Engine* engine = Engine::CurrentOrNull();
+  Audio* audio = engine ? engine->FindService<Audio>() : nullptr;
+  if (audio == nullptr) return;
+  if (main_) audio->backend().Pause(main_->id);
+  for (const Voice& v : oneShots_) audio->backend().Pause(v.id);
+}
+
+void AudioSource::Thaw() {
   const double paused = Now() - pausedAt_;
-  AudioBackend& backend = Audio::Instance().backend();
+  Engine* engine = Engine::CurrentOrNull();
+  Audio* audio = engine ? engine->FindService<Audio>() : nullptr;
   if (main_) {
     main_->startedAt += paused;
-    backend.Resume(main_->id);
+    if (audio) audio->backend().Resume(main_->id);
   }
   for (Voice& v : oneShots_) {
     v.startedAt += paused;
-    backend.Resume(v.id);
+    if (audio) audio->backend().Resume(v.id);
   }
 }
 
 void AudioSource::DropEnded(double now) {
-  if (paused_) return;
+  if (frozen()) return;
   if (main_ && !Alive(*main_, now)) main_.reset();
   std::erase_if(oneShots_, [&](const Voice& v) { return !Alive(v, now); });
 }
 
 bool AudioSource::isPlaying() const {
   if (paused_) return false;
-  const double now = Now();
+  const double now = held_ ? pausedAt_ : Now();  // a held sound is still playing, stopped in time
   if (main_ && Alive(*main_, now)) return true;
   return std::any_of(oneShots_.begin(), oneShots_.end(), [&](const Voice& v) { return Alive(v, now); });
 }

@@ -46,6 +46,10 @@ class AudioSource : public Component {
   void PlayOneShot(const AudioClip* clip, float volumeScale = 1.0f);
   bool isPlaying() const;
   bool isPaused() const { return paused_; }
+  // Held by the listener's pause (Audio::SetListenerPaused): its sounds stop where they are and any sound
+  // started meanwhile waits, apart from the source's own Pause; the Audio service sets it.
+  bool isHeldByListener() const { return held_; }
+  void SetHeldByListener(bool held);
 
   void Bind(Fields& f) override;
   void OnEnable() override;
@@ -64,6 +68,10 @@ class AudioSource : public Component {
   void ApplyVolume();
   void StopMain();
   void DropEnded(double now);
+  bool frozen() const { return paused_ || held_; }
+  // Stops the voices at the backend and where they are in time, or lets them go on.
+  void Freeze();
+  void Thaw();
 
   const AudioClip* clip_ = nullptr;
   float volume_ = 1;
@@ -75,7 +83,8 @@ class AudioSource : public Component {
   std::optional<Voice> main_;
   std::vector<Voice> oneShots_;
   bool paused_ = false;
-  double pausedAt_ = 0;
+  bool held_ = false;
+  double pausedAt_ = 0;  // when the voices were last frozen
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -33,6 +34,24 @@ Color LabelColor(Color fill) {
 
 DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, std::vector<FontFace> fonts)
     : renderer_(renderer), text_(renderer, std::move(fonts)) {}
+
+DrawListRenderer::~DrawListRenderer() {
+  for (auto& [id, upload] : uploads_) SDL_DestroyTexture(upload.texture);
+}
+
+void DrawListRenderer::EndFrame() {
+  text_.EndFrame();
+  // Uploads are kept a few frames, so a texture shown every frame is uploaded once.
+  constexpr int kKeepFrames = 3;
+  for (auto it = uploads_.begin(); it != uploads_.end();) {
+    if (++it->second.idleFrames > kKeepFrames) {
+      SDL_DestroyTexture(it->second.texture);
+      it = uploads_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
 
 void DrawListRenderer::SetViewport(Vec2 offset, float scale) {
   offset_ = offset;
@@ -87,8 +106,47 @@ void DrawListRenderer::Flush() {
   indices_.clear();
 }
 
+void DrawListRenderer::DrawTexture(const DrawCommand& c) {
+  const Texture& picture = *c.sprite->texture;
+  if (picture.width() <= 0 || picture.height() <= 0) return;
+  for (float v : {c.rect.x, c.rect.y, c.rect.width, c.rect.height, c.rotation}) {
+    if (!std::isfinite(v)) return;
+  }
+  Flush();  // shapes before this picture stay under it
+  Upload& upload = uploads_[picture.id()];
+  upload.idleFrames = 0;
+  if (upload.texture == nullptr) {
+    upload.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, picture.width(),
+                                       picture.height());
+    if (upload.texture == nullptr ||
+        SDL_UpdateTexture(upload.texture, nullptr, picture.pixels().data(), picture.width() * 4) != 0) {
+      Log::Error("Render: a texture of {}x{} could not be uploaded: {}", picture.width(), picture.height(),
+                 SDL_GetError());
+      if (upload.texture != nullptr) SDL_DestroyTexture(upload.texture);
+      uploads_.erase(picture.id());
+      return;
+    }
+    SDL_SetTextureBlendMode(upload.texture, SDL_BLENDMODE_BLEND);
+  }
+  const SDL_Color tint = ToSdl(Multiply(c.sprite->color, c.color));
+  SDL_SetTextureColorMod(upload.texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(upload.texture, tint.a);
+  const SDL_FPoint topLeft = ToTarget({c.rect.x, c.rect.yMax()});
+  const SDL_FRect box{topLeft.x, topLeft.y, c.rect.width * scale_, c.rect.height * scale_};
+  const int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
+  // Rotation is counter-clockwise in reference space, clockwise on SDL's y-down target.
+  if (SDL_RenderCopyExF(renderer_, upload.texture, nullptr, &box, -c.rotation, nullptr,
+                        static_cast<SDL_RendererFlip>(flip)) != 0) {
+    Log::Error("Render: drawing a texture failed: {}", SDL_GetError());
+  }
+}
+
 void DrawListRenderer::DrawShape(const DrawCommand& c) {
   const Sprite* sprite = c.sprite;
+  if (sprite != nullptr && sprite->texture != nullptr) {
+    DrawTexture(c);
+    return;
+  }
   const float hw = c.rect.width / 2, hh = c.rect.height / 2;
   if (!(hw > 0 && hh > 0)) return;
   const Color tint = sprite ? Multiply(sprite->color, c.color) : c.color;

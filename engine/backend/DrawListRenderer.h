@@ -3,10 +3,13 @@
 // into a target area by an offset and one uniform scale, flipped to the renderer's y-down pixels. Shapes
 // become triangles for SDL_RenderGeometry, batched until text (a texture) has to be drawn between them so
 // the list's order is kept. Sprites are their placeholder shape in the sprite's colour times the command's
-// tint, with a 2 px lighter edge when opaque and big enough, and their label on top.
+// tint, with a 2 px lighter edge when opaque and big enough, and their label on top; a sprite with a
+// texture is that texture stretched over the rectangle and tinted.
 
 #include <SDL.h>
 
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/backend/ShapeGeometry.h"
@@ -26,11 +29,14 @@ class DrawListRenderer final {
   void Render(const DrawList& list);
   // The font chain text is drawn with from now on.
   void SetFonts(std::vector<FontFace> fonts) { text_.SetChain(std::move(fonts)); }
-  // Ages cached text; call once per presented frame.
-  void EndFrame() { text_.EndFrame(); }
+  // Call once per presented frame.
+  // Ages cached text and drops the uploads of textures not drawn in the last frames.
+  void EndFrame();
+  ~DrawListRenderer();
 
  private:
   void DrawShape(const DrawCommand& c);
+  void DrawTexture(const DrawCommand& c);
   void DrawLine(const DrawCommand& c);
   void DrawText(const std::string& text, int fontSize, Color color, Rect rect, TextAlign align, float rotation);
   // Polygons in reference space, each convex.
@@ -44,6 +50,11 @@ class DrawListRenderer final {
   float scale_ = 1;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
+  struct Upload {
+    SDL_Texture* texture = nullptr;
+    int idleFrames = 0;
+  };
+  std::unordered_map<uint64_t, Upload> uploads_;  // by texture id
 };
 
 }  // namespace engine

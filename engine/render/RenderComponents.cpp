@@ -2,6 +2,7 @@
 #include "engine/objects/EngineModules.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/SnapshotCamera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 
@@ -12,6 +13,7 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
   registry.Register<LineRenderer>("LineRenderer");
   registry.Register<WorldText>("WorldText");
   registry.Register<Camera>("Camera");
+  registry.Register<SnapshotCamera>("SnapshotCamera");
 }
 
 }  // namespace engine

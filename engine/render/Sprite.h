@@ -11,6 +11,8 @@ namespace engine {
 
 enum class SpriteShape { Rect, RoundedRect, Circle, Triangle, Diamond };
 
+class Texture;
+
 struct Sprite {
   std::string name;   // "icon_gem"
   std::string atlas;  // "Atlas_UI_Common"
@@ -19,6 +21,9 @@ struct Sprite {
   Color color = Color::White();
   std::string label;  // drawn on the shape, may be empty
   float pixelsPerUnit = 100;
+  // When set, the texture's pixels (stretched over the size) are drawn in place of the shape and label;
+  // the sprite's owner keeps the texture alive.
+  const Texture* texture = nullptr;
   Vec2 boundsSize() const { return size / pixelsPerUnit; }  // world units
 };
 

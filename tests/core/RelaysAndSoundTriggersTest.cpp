@@ -12,6 +12,7 @@
 #include "core/presentation/PlaySoundDelay.h"
 #include "core/presentation/PlaySoundEnable.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/objects/Engine.h"
 #include "engine/objects/GameObject.h"
@@ -144,6 +145,22 @@ TEST_F(SoundTriggersTest, DelayedSoundsWaitScaledTimeAndTheEnableSoundCanBeTheMu
   ASSERT_EQ(Played().size(), 2u) << "no delay: it plays as the object is enabled";
   EXPECT_EQ(Played().back(), "bgm_lobby (loop)");
   EXPECT_EQ(SoundPlayer::Instance()->CurBgmStrKey(), "bgm_lobby");
+}
+
+TEST_F(SoundTriggersTest, TheEnableSoundLiftsTheListenersPauseAtOnceAndItsSoundIsHeard) {
+  auto* enable = Add<PlaySoundEnable>("Fanfare");
+  enable->keySound = "btn";
+  enable->delay = 0.3f;
+  engine::AudioListener::SetPause(true);
+  enable->gameObject()->SetActive(true);
+  EXPECT_FALSE(engine::AudioListener::pause()) << "lifted as the object is enabled, before the delay";
+  Frames(2);
+  EXPECT_TRUE(Played().empty());
+  Frames(2);
+  ASSERT_EQ(Played(), (std::vector<std::string>{"btn"}));
+  for (const auto& e : backend().events()) {
+    EXPECT_NE(e.kind, engine::NullAudioBackend::Kind::Pause) << "the sound is not held";
+  }
 }
 
 }  // namespace

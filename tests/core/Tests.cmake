@@ -25,5 +25,5 @@ target_sources(dunecrawl_core_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TweenScriptComponentTest.cpp ${CMAKE_CURRENT_LIST_DIR}/SpriteAnimationTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ButtonScaleTest.cpp ${CMAKE_CURRENT_LIST_DIR}/StackingLayoutTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ToggleControllerTest.cpp ${CMAKE_CURRENT_LIST_DIR}/RelaysAndSoundTriggersTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/LocalizedComponentsTest.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/LocalizedComponentsTest.cpp ${CMAKE_CURRENT_LIST_DIR}/SnapshotAndClipComponentsTest.cpp)
 target_sources(dunecrawl_core_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/PopupOptionTest.cpp)

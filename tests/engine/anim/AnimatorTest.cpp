@@ -7,6 +7,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorStateBehaviour.h"
+#include "engine/anim/PlayableGraph.h"
 #include "engine/assets/Assets.h"
 #include "engine/log/Log.h"
 #include "engine/objects/Engine.h"
@@ -429,6 +430,96 @@ TEST(AnimatorBadController, AMissingFileIsLoggedToo) {
   EXPECT_TRUE(capture.Contains(LogLevel::Error, "controller 'Nowhere' could not be loaded"));
   engine.StepFrame(0.1);
 }
+
+// ---- loose clips played through a graph ----
+
+constexpr const char* kWaveClip = R"({ "length": 0.5,
+  "events": [ { "time": 0, "function": "Windup" }, { "time": 0.25, "function": "Strike", "float": 2, "string": "wave" } ] })";
+constexpr const char* kSpinClip =
+    R"({ "length": 0.25, "loop": true, "events": [ { "time": 0.125, "function": "Done" } ] })";
+
+TEST_F(AnimatorFixture, ALooseClipPlaysInPlaceOfTheControllerUntilItsGraphGoes) {
+  dir.Write("anim/Clips/Wave.json", kWaveClip);
+  Frames(1);  // Idle at 0.125
+  {
+    PlayableGraph graph = PlayableGraph::PlayClip(*animator, "Clips/Wave");
+    ASSERT_TRUE(graph.IsValid());
+    Frames(8);  // 1 s: twice the clip's length
+    EXPECT_EQ(log, (Log{"enter Idle@1", "Windup@2", "Strike(2.0,wave)@3"}))
+        << "the clip's events fire once, the controller's footsteps not at all";
+    EXPECT_FLOAT_EQ(animator->ClipNormalizedTime(), 1.0f) << "a clip that does not loop holds at its end";
+    EXPECT_NEAR(animator->NormalizedTime(), 0.125f, 1e-4) << "the controller held where it was";
+  }  // the graph goes
+  EXPECT_EQ(animator->playingClip(), nullptr);
+  log.clear();
+  Frames(1);
+  EXPECT_EQ(log, (Log{"Step1@10"})) << "the controller goes on from where it held";
+}
+
+TEST_F(AnimatorFixture, AnEarlierGraphDoesNotStopALaterPlayAndLoopingClipsFireEveryLoop) {
+  dir.Write("anim/Clips/Wave.json", kWaveClip);
+  dir.Write("anim/Clips/Spin.json", kSpinClip);
+  PlayableGraph first = PlayableGraph::PlayClip(*animator, "Clips/Wave");
+  PlayableGraph second = PlayableGraph::PlayClip(*animator, "Clips/Spin");
+  first.Destroy();
+  first.Destroy();
+  ASSERT_NE(animator->playingClip(), nullptr);
+  EXPECT_EQ(animator->playingClip()->name, "Clips/Spin");
+  Frames(4);  // 0.5 s: two loops of the spin
+  EXPECT_EQ(Only("Done"), (Log{"Done@1", "Done@3"}));
+  EXPECT_TRUE(Only("Windup").empty()) << "the replaced clip plays no more";
+
+  PlayableGraph moved = std::move(second);
+  EXPECT_FALSE(second.IsValid());  // NOLINT(bugprone-use-after-move): a moved-from graph is empty
+  second.Destroy();
+  EXPECT_NE(animator->playingClip(), nullptr) << "destroying the moved-from graph stops nothing";
+  moved.Destroy();
+  EXPECT_EQ(animator->playingClip(), nullptr);
+}
+
+TEST_F(AnimatorFixture, AGraphOutlivingItsAnimatorIsInvalidAndSafeToDestroy) {
+  dir.Write("anim/Clips/Wave.json", kWaveClip);
+  PlayableGraph graph = PlayableGraph::PlayClip(*animator, "Clips/Wave");
+  Object::Destroy(hero);
+  Frames(1);
+  EXPECT_FALSE(graph.IsValid());
+  graph.Destroy();
+}
+
+struct BadClip {
+  const char* name;
+  const char* json;  // null: no file
+  const char* error;
+};
+void PrintTo(const BadClip& c, std::ostream* os) { *os << c.name; }
+
+class AnimatorBadClips : public ::testing::TestWithParam<BadClip> {};
+
+TEST_P(AnimatorBadClips, GiveAnInvalidGraphAndLeaveTheControllerPlaying) {
+  test::TempDir dir;
+  dir.Write("anim/Hero.json", kHero);
+  if (GetParam().json != nullptr) dir.Write("anim/Clips/Bad.json", GetParam().json);
+  Engine engine(EngineOptions{dir.str(), 0});
+  LogCapture capture;
+  Animator* animator = GameObject::Create("Thing")->AddComponent<Animator>();
+  ASSERT_TRUE(animator->SetController("Hero"));
+  PlayableGraph graph = PlayableGraph::PlayClip(*animator, "Clips/Bad");
+  EXPECT_FALSE(graph.IsValid());
+  EXPECT_TRUE(capture.Contains(LogLevel::Error, GetParam().error)) << "expected an error about: " << GetParam().error;
+  engine.StepFrame(0.25);
+  EXPECT_EQ(animator->playingClip(), nullptr);
+  EXPECT_NEAR(animator->NormalizedTime(), 0.25f, 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Animator, AnimatorBadClips,
+    ::testing::Values(BadClip{"Missing", nullptr, "clip 'Clips/Bad' could not be loaded"},
+                      BadClip{"NotAnObject", "[1, 2]", "a clip must be an object"},
+                      BadClip{"Transitions", R"({ "length": 1, "transitions": [] })", "unknown key 'transitions'"},
+                      BadClip{"ZeroLength", R"({ "length": 0 })", "'length' must be at least"},
+                      BadClip{"EventOutside", R"({ "length": 1, "events": [ { "time": 3, "function": "X" } ] })",
+                              "is outside the clip"}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/log/Log.h"
 #include "engine/objects/Engine.h"
@@ -83,6 +84,50 @@ TEST_F(AudioSourceTest, PausedTimeDoesNotCountTowardsTheEnd) {
   Frames(2);
   EXPECT_FALSE(source->isPlaying());
   EXPECT_EQ(test::Record(), (Lines{"play beep 1 once", "pause beep", "resume beep"}));
+}
+
+TEST_F(AudioSourceTest, TheListenersPauseHoldsEverySoundWhereItIsAndSoundsStartedMeanwhileWait) {
+  AudioSource* source = NewSource();
+  source->SetClip(Clip("beep"));  // 0.5 s
+  source->Play();
+  Frames(2);
+  AudioListener::SetPause(true);
+  EXPECT_TRUE(AudioListener::pause());
+  source->PlayOneShot(Clip("click"));  // 0.25 s
+  AudioSource* later = NewSource();
+  later->SetClip(Clip("music"));
+  later->Play();
+  source->Pause();
+  source->UnPause();  // the source's own un-pause does not lift the listener's
+  Frames(10);
+  EXPECT_TRUE(source->isPlaying()) << "a held sound still plays, stopped in time";
+  EXPECT_EQ(test::Record(), (Lines{"play beep 1 once", "pause beep", "oneshot click 1 once", "pause click",
+                                   "play music 1 once", "pause music"}));
+
+  AudioListener::SetPause(false);
+  EXPECT_EQ(test::Record(), (Lines{"play beep 1 once", "pause beep", "oneshot click 1 once", "pause click",
+                                   "play music 1 once", "pause music", "resume beep", "resume click", "resume music"}));
+  Frames(2);
+  EXPECT_TRUE(source->isPlaying()) << "0.4 s of the beep played in all";
+  Frames(2);
+  EXPECT_FALSE(source->isPlaying()) << "the beep and the click started with the hold have ended";
+  EXPECT_TRUE(later->isPlaying()) << "the music started in the hold runs from the hold's end";
+}
+
+TEST_F(AudioSourceTest, ASourcePausedBeforeTheListenerStaysPausedAfterIt) {
+  AudioSource* source = NewSource();
+  source->SetClip(Clip("beep"));
+  source->Play();
+  source->Pause();
+  AudioListener::SetPause(true);
+  AudioListener::SetPause(false);
+  EXPECT_FALSE(source->isPlaying());
+  EXPECT_EQ(test::Record(), (Lines{"play beep 1 once", "pause beep"})) << "one pause at the backend, no resume";
+  source->UnPause();
+  Frames(4);
+  EXPECT_TRUE(source->isPlaying());
+  Frames(2);
+  EXPECT_FALSE(source->isPlaying());
 }
 
 TEST_F(AudioSourceTest, MuteSilencesWhatPlaysWithoutStoppingIt) {

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <limits>
 #include <vector>
 
 #include "engine/backend/Screenshot.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "tests/engine/backend/SurfaceProbe.h"
 
 namespace engine {
@@ -40,6 +44,41 @@ TEST(DrawListRendererTest, ReferenceSpaceIsYUpFromTheBottomLeft) {
   EXPECT_NEAR(ink.y, 0, 1);
   EXPECT_NEAR(ink.width, 100, 1);
   EXPECT_NEAR(ink.height, 50, 1);
+}
+
+TEST(DrawListRendererTest, ASpriteWithATextureShowsItsPixelsStretchedTintedAndFlipped) {
+  // Two by two: red and blue on the top row, green and white below.
+  Texture picture(2, 2);
+  const uint8_t pixels[] = {255, 0, 0, 255, 0, 0, 255, 255, 0, 255, 0, 255, 255, 255, 255, 255};
+  std::copy(std::begin(pixels), std::end(pixels), picture.pixels().begin());
+  Sprite sprite;
+  sprite.texture = &picture;
+  sprite.label = "not drawn";
+  DrawCommand d;
+  d.kind = DrawKind::Sprite;
+  d.sprite = &sprite;
+  d.rect = {100, 100, 200, 200};
+
+  const Color kGreen{0, 1, 0, 1};
+  struct Case {
+    const char* name;
+    bool flipX;
+    Color tint;
+    Color topLeft, bottomRight;
+  };
+  for (const Case& c :
+       {Case{"plain", false, Color::White(), kRed, Color::White()},
+        Case{"flipped", true, Color::White(), kBlue, kGreen},
+        Case{"tinted", false, Color{0.5f, 0.5f, 0.5f, 1}, Color{0.5f, 0, 0, 1}, Color{0.5f, 0.5f, 0.5f, 1}}}) {
+    d.flipX = c.flipX;
+    d.color = c.tint;
+    auto frame = Draw({d});
+    EXPECT_TRUE(test::SurfaceProbe::Near(frame.At(150, 250), c.topLeft, 4)) << c.name;
+    EXPECT_TRUE(test::SurfaceProbe::Near(frame.At(250, 150), c.bottomRight, 4)) << c.name;
+    const Rect ink = frame.Ink(kBackground);
+    EXPECT_NEAR(ink.x, 100, 1) << c.name;
+    EXPECT_NEAR(ink.width, 200, 1) << c.name;
+  }
 }
 
 TEST(DrawListRendererTest, LaterCommandsCoverEarlierOnes) {
