@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <deque>
 #include <string>
 
@@ -103,7 +105,8 @@ TEST_F(SnapshotCameraTest, AGreyCopyKeepsTheShapeAndLosesTheColour) {
   EXPECT_NEAR(c.r, 0.299f, 0.01f);
   EXPECT_EQ(c.r, c.g);
   EXPECT_EQ(c.g, c.b);
-  EXPECT_EQ(Ink(*grey), Ink(*picture));
+  const Rect a = Ink(*grey), b = Ink(*picture);
+  EXPECT_TRUE(a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height);
   EXPECT_NE(grey->id(), picture->id());
 }
 
