@@ -2,23 +2,33 @@
 
 #include <memory>
 
+#include "bag/BagScreens.h"
+#include "bag/MergeInventoryPanel.h"
+#include "bag/MergeInventorySpeedComponent.h"
+#include "bag/MergeStatusGroup.h"
 #include "bag/MergeTileComponent.h"
 #include "bag/MergeTileGroup.h"
 #include "bag/MergeTileSelector.h"
 #include "bag/MergeWeaponComponent.h"
 #include "bag/MergeWeaponGroup.h"
+#include "bag/PopupInGameMergeInventory.h"
 #include "bag/PopupMoneyNotEnough.h"
 #include "bag/PopupRevival.h"
 #include "bag/PopupStageGiveup.h"
 #include "bag/PopupStageResult.h"
 #include "bag/PopupStartBuff.h"
+#include "bag/PopupStates.h"
 #include "bag/PopupSuppliesSelected.h"
 #include "bag/PopupUnitSelected.h"
+#include "bag/PopupWaveShop.h"
 #include "bag/StartBuffComponent.h"
 #include "bag/SuppliescComponent.h"
 #include "bag/UnitSelectCompoent.h"
+#include "bag/WaveShopComponent.h"
 #include "bag/WeaponSystem.h"
+#include "battle/BattleServices.h"
 #include "core/RootServices.h"
+#include "data/DataServices.h"
 #include "engine/objects/ComponentRegistry.h"
 
 namespace Quorvane {
@@ -40,11 +50,25 @@ void RegisterBagComponents(engine::ComponentRegistry& registry) {
   registry.Register<PopupStageGiveup>("PopupStageGiveup");
   registry.Register<PopupUnitSelected>("PopupUnitSelected");
   registry.Register<UnitSelectCompoent>("UnitSelectCompoent");
+  registry.Register<PopupInGameMergeInventory>("PopupInGameMergeInventory");
+  registry.Register<MergeInventoryPanel>("MergeInventoryPanel");
+  registry.Register<MergeStatusGroup>("MergeStatusGroup");
+  registry.Register<MergeInventorySpeedComponent>("MergeInventorySpeedComponent");
+  registry.Register<PopupWaveShop>("PopupWaveShop");
+  registry.Register<WaveShopComponent>("WaveShopComponent");
+  registry.Register<PopupStates>("PopupStates");
+  registry.Register<StateComponent>("StateComponent");
+  registry.Register<FoodStateComponent>("FoodStateComponent");
+  registry.Register<StateFoodComponent>("StateFoodComponent");
 }
 
 void RegisterBag() {
   RootServices::Get().SetFactory(WeaponSystem::kName, [] { return std::make_unique<WeaponSystem>(); });
   RegisterBagComponents(engine::ComponentRegistry::Instance());
+  // One for the process: the battle and the run snapshot reach the bag screen through it.
+  static BagScreens screens;
+  BattleServices::Get().Register<IBagScreens>(&screens);
+  DataServices::Get().Register<IBagSnapshotSource>(&screens);
 }
 
 }  // namespace Quorvane

@@ -69,6 +69,14 @@ class NeutralRunBagScreen final : public IRunBagScreen {
   StatusTotals Totals() override { return {}; }
 };
 
+class NeutralInterstitialAds final : public IInterstitialAds {
+ public:
+  void ShowInterstitialAD(AdInterType idx) override {
+    engine::Log::Info("BagServices: no ad service is registered; the interstitial {} is not shown",
+                      static_cast<int32_t>(idx));
+  }
+};
+
 }  // namespace
 
 BagServices& BagServices::Get() {
@@ -82,6 +90,7 @@ void BagServices::InstallNeutrals() {
   SetNeutral<IRewardedAds>(std::make_unique<NeutralRewardedAds>());
   SetNeutral<IRunBattle>(std::make_unique<NeutralRunBattle>());
   SetNeutral<IRunBagScreen>(std::make_unique<NeutralRunBagScreen>());
+  SetNeutral<IInterstitialAds>(std::make_unique<NeutralInterstitialAds>());
 }
 
 void BagServices::Reset() {

@@ -1,11 +1,14 @@
 # Sources of the bag library.
 target_sources(dunecrawl_bag PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BagRegistration.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BagScreens.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BagServices.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MergeDragState.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MergeInventorySpeedComponent.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MergePicturePlacement.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MergePieceShapes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MergeSalePrice.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MergeStatusGroup.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MergeTileComponent.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MergeTileGroup.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MergeTileGroupDrag.cpp
@@ -13,6 +16,7 @@ target_sources(dunecrawl_bag PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/MergeWeaponComponent.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MergeWeaponComponentGesture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MergeWeaponGroup.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PopupInGameMergeInventory.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PopupMoneyNotEnough.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PopupRevival.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PopupStageGiveup.cpp
@@ -25,5 +29,8 @@ target_sources(dunecrawl_bag PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/StartBuffComponent.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SuppliescComponent.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UnitSelectCompoent.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PopupStates.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PopupWaveShop.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WaveShopComponent.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WeaponRows.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WeaponSystem.cpp)

@@ -1,8 +1,7 @@
 #include "core/HudCurrencyTop.h"
 
-#include <fmt/format.h>
-
 #include "core/IHudCurrencyData.h"
+#include "core/NumberText.h"
 #include "core/QvUtility.h"
 #include "core/RootServices.h"
 #include "engine/log/Log.h"
@@ -17,7 +16,7 @@ namespace {
 void ShowMultiplier(const engine::Ref<engine::Text>& label, double value, bool allowed) {
   engine::Text* text = label.Get();
   if (text == nullptr) return;
-  text->text = fmt::format("x{:.2f}", value);
+  text->text = "x" + NumberText::F2(value);
   QvUtility::SetActiveCheck(text->gameObject(), allowed && value > 1.0);
 }
 

@@ -63,7 +63,7 @@ class ScreenCatalog final {
       {"PageUnitCardGacha", {"UI/Page/PageUnitCardGacha"}, kPage},
       {"PageWeaponBook", {"UI/Page/PageWeaponBook", true}, kPage},
       {"PageWeaponShop", {"UI/Page/PageWeaponShop", true}, kPage},
-      {"PopupStates", {"UI/Page/PopupStates"}, kPopup},
+      {"PopupStates", {"UI/Page/PopupStates"}, kPopup, false},
       {"PopupTutorialContentOpen", {"UI/Page/PopupTutorialContentOpen"}, kPopup},
       {"PopupWelcomeBack", {"UI/Page/PopupWelcomeBack"}, kPopup, false},
       {"PopupAddItem", {"UI/Popup/PopupAddItem", true}, kPopup},
@@ -95,7 +95,7 @@ class ScreenCatalog final {
       {"PopupTutorialInGameMerge", {"UI/Popup/PopupTutorialInGameMerge"}, kPopup},
       {"PopupUnitSelected", {"UI/Popup/PopupUnitSelected"}, kPopup, false},
       {"PopupUpdate", {"UI/Popup/PopupUpdate"}, kPopup, false},
-      {"PopupWaveShop", {"UI/Popup/PopupWaveShop"}, kPopup},
+      {"PopupWaveShop", {"UI/Popup/PopupWaveShop"}, kPopup, false},
       {"PopupWeaponInfo", {"UI/Popup/PopupWeaponInfo"}, kPopup},
   }};
 

@@ -152,6 +152,7 @@ class BagWorld : public ::testing::Test {
     CopyShipped("templates/UI/Popup/PopupAddItem.json");
     CopyShipped("templates/UI/Popup/PopupMoneyNotEnough.json");
     CopyShipped("templates/Effect/LuckTextEffect.json");
+    for (const std::string& shipped : extraShipped) CopyShipped(shipped);
     CopyShipped("anim/Effect/LuckText.json");
     dir.Write("templates/Test/BagHost.json", kHostTemplate);
 
@@ -310,6 +311,10 @@ class BagWorld : public ::testing::Test {
   size_t PlacedCount() { return mode().BagData().EquipWeaponList.Count(); }
   engine::BigInteger Money() { return mode().Money().Value(); }
 
+  // Further design tables (name, text) and shipped files a fixture needs; set before Build.
+  std::vector<std::pair<std::string, std::string>> extraTables;
+  std::vector<std::string> extraShipped;
+
   engine::test::TempDir dir;
   engine::Engine engine;
   UiRoots roots;
@@ -343,15 +348,21 @@ class BagWorld : public ::testing::Test {
   }
 
  private:
+  bool HasExtra(const std::string& name) const {
+    for (const auto& table : extraTables) {
+      if (table.first == name) return true;
+    }
+    return false;
+  }
+
   void WriteData(const std::vector<WeaponLine>& weapons, const std::string& extraDefine) {
-    std::string tableList =
-        R"("Define", "WeaponInfo", "WeaponGradeInfo", "BagSlotInfo", "CardInfo", "CardGradeInfo", "TrainingInfo",
-           "JourneyInfo", "FoodInfo", "StartAdsInfo")";
+    std::string tableList = R"("Define", "WeaponInfo", "WeaponGradeInfo", "BagSlotInfo", "CardInfo", "CardGradeInfo",
+                  "TrainingInfo", "JourneyInfo", "FoodInfo", "StartAdsInfo")";
     for (const auto& [name, csv] : extraTables) {
-      tableList += ", \"" + name + "\"";
+      if (tableList.find("\"" + name + "\"") == std::string::npos) tableList += ", \"" + name + "\"";
       dir.Write("tables/" + name + ".csv", csv);
     }
-    dir.Write("data/Tables.json", R"({"tableList": [)" + tableList + "]}");
+    dir.Write("data/Tables.json", "{\"tableList\": [" + tableList + "]}");
     dir.Write("data/Config.json", R"({
       "look": { "titleTextSize": 44, "bodyTextSize": 30, "smallTextSize": 24, "margin": 24, "buttonMinHeight": 96 },
       "_imageColorDefines": [
@@ -372,9 +383,10 @@ class BagWorld : public ::testing::Test {
     dir.Write("tables/BagSlotInfo.csv",
               "bag_slot,openslotorder,adopenslot\n9,1;2;3;4;5;6,7;8;9\n10,1;2;3;4;5;6;7,8;9;10\n"
               "11,1;2;3;4;5;6;7;8,9;10;11\n12,1;2;3;4;5;6;7;8;9,10;11;12\n");
-    dir.Write("tables/CardInfo.csv",
-              "card_idx,name,grade,base_multiple,base_add,value_1,icon,desc,increase_desc,desc_buff\n"
-              "17,n,1,20,0,10,Card,d,i,b\n23,n,3,100,25,25,Card,d,i,b\n");
+    if (!HasExtra("CardInfo"))
+      dir.Write("tables/CardInfo.csv",
+                "card_idx,name,grade,base_multiple,base_add,value_1,icon,desc,increase_desc,desc_buff\n"
+                "17,n,1,20,0,10,Card,d,i,b\n23,n,3,100,25,25,Card,d,i,b\n");
     dir.Write("tables/CardGradeInfo.csv", "grade,ratio,card_exp\n1,70,2;3;-1\n3,5,1;2;-1\n");
     dir.Write("tables/TrainingInfo.csv",
               "upgrade_idx,base_value,add_value,upgrade_type,desc_type,desc,name,icon,base_cost,increase_cost,"
@@ -383,8 +395,9 @@ class BagWorld : public ::testing::Test {
               "idx,stage,modetype,reward_type_1,reward_idx_1,reward_value_1,reward1_ad_check,reward_type_2,"
               "reward_idx_2,reward_value_2\n1,1,1,3,10,1,0,3,11,1\n2,2,1,2,4,1,0,1,2,50\n3,3,1,1,2,50,0,3,13,1\n");
     dir.Write("tables/StartAdsInfo.csv", "idx,value,name,icon\n1,30,n,i\n3,2,n,i\n");
-    dir.Write("tables/FoodInfo.csv",
-              "idx,grade,max_lv,image,format,value,name,description,desc_state\n1,1,5,Food_01,+{0},10,n,d,s\n");
+    if (!HasExtra("FoodInfo"))
+      dir.Write("tables/FoodInfo.csv",
+                "idx,grade,max_lv,image,format,value,name,description,desc_state\n1,1,5,Food_01,+{0},10,n,d,s\n");
   }
 
   static constexpr const char* kHostTemplate = R"({

@@ -16,3 +16,5 @@ target_sources(dunecrawl_bag_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/PopupStartB
 target_sources(dunecrawl_bag_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/PopupSuppliesSelectedTest.cpp)
 target_sources(dunecrawl_bag_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/PopupUnitSelectedTest.cpp)
 target_sources(dunecrawl_bag_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/RunFlowTest.cpp)
+target_sources(dunecrawl_bag_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/PopupInGameMergeInventoryTest.cpp)
+target_sources(dunecrawl_bag_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/BagScreenWidgetsTest.cpp)

@@ -27,3 +27,4 @@ target_sources(dunecrawl_core_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ToggleControllerTest.cpp ${CMAKE_CURRENT_LIST_DIR}/RelaysAndSoundTriggersTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LocalizedComponentsTest.cpp ${CMAKE_CURRENT_LIST_DIR}/SnapshotAndClipComponentsTest.cpp)
 target_sources(dunecrawl_core_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/PopupOptionTest.cpp)
+target_sources(dunecrawl_core_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/NumberTextTest.cpp)
