@@ -11,6 +11,7 @@
 #include "bag/MergeTileSelector.h"
 #include "bag/MergeWeaponComponent.h"
 #include "bag/MergeWeaponGroup.h"
+#include "bag/PiecePopups.h"
 #include "bag/PopupInGameMergeInventory.h"
 #include "bag/PopupMoneyNotEnough.h"
 #include "bag/PopupRevival.h"
@@ -55,6 +56,9 @@ void RegisterBagComponents(engine::ComponentRegistry& registry) {
   registry.Register<MergeStatusGroup>("MergeStatusGroup");
   registry.Register<MergeInventorySpeedComponent>("MergeInventorySpeedComponent");
   registry.Register<PopupWaveShop>("PopupWaveShop");
+  registry.Register<PopupWeaponInfo>("PopupWeaponInfo");
+  registry.Register<PopupAddItem>("PopupAddItem");
+  registry.Register<PopupTutorialInGameMerge>("PopupTutorialInGameMerge");
   registry.Register<WaveShopComponent>("WaveShopComponent");
   registry.Register<PopupStates>("PopupStates");
   registry.Register<StateComponent>("StateComponent");

@@ -4,6 +4,7 @@
 
 #include "bag/MergeWeaponComponent.h"
 #include "bag/MergeWeaponGroup.h"
+#include "bag/PiecePopups.h"
 #include "bag/PopupInGameMergeInventory.h"
 #include "bag/PopupWaveShop.h"
 #include "battle/BattleServices.h"
@@ -40,9 +41,6 @@ void OpenStartBuff(std::function<void()> onClose) {
 }
 void OpenSuppliesSelected(std::function<void()> onClose) {
   OpenWithClose<standin::PopupSuppliesSelected>(std::move(onClose));
-}
-void OpenTutorialInGameMerge(std::function<void()> onClose) {
-  OpenWithClose<standin::PopupTutorialInGameMerge>(std::move(onClose));
 }
 void OpenRevival() { OpenWithClose<standin::PopupRevival>({}); }
 void OpenStageResult() { OpenWithClose<standin::PopupStageResult>({}); }
@@ -97,7 +95,7 @@ IBagScreens::BtnState BagScreens::CurBtnState() const {
 void BagScreens::OpenStartBuff(std::function<void()> onClose) { plain::OpenStartBuff(std::move(onClose)); }
 
 void BagScreens::OpenTutorialInGameMerge(std::function<void()> onClose) {
-  plain::OpenTutorialInGameMerge(std::move(onClose));
+  if (UISystem* ui = Screens()) ui->OpenUI<PopupTutorialInGameMerge>({}, std::move(onClose));
 }
 
 void BagScreens::OpenSuppliesSelected(std::function<void()> onClose) {

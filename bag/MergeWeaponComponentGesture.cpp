@@ -120,10 +120,16 @@ void MergeWeaponComponent::OpenTapPopup() {
   GameRoot* root = GameRoot::GetInstance();
   UISystem* ui = root != nullptr ? root->Get<UISystem>() : nullptr;
   if (ui == nullptr) return;
+  const int32_t weapon = WeaponIdx;
+  const int32_t level = WeaponLevel;
   if (IsAdWeapon) {
-    ui->OpenUI<PopupAddItem>();
+    ui->OpenUI<PopupAddItem>([self = engine::Ref<MergeWeaponComponent>(this), weapon, level](PopupAddItem* popup) {
+      popup->Set(weapon, level, [self] {
+        if (MergeWeaponComponent* me = self.Get()) me->AdRewardAction();
+      });
+    });
   } else {
-    ui->OpenUI<PopupWeaponInfo>();
+    ui->OpenUI<PopupWeaponInfo>([weapon, level](PopupWeaponInfo* popup) { popup->Set(weapon, level); });
   }
 }
 

@@ -1,27 +1,91 @@
 #pragma once
-// The popups a tap on a piece opens: the weapon's information, and for an ad piece the popup that unlocks
-// it by an ad. Their own classes are not written yet, so they are the catalog's stand-in screens: they
-// open by class through the screen manager and show their template, and the piece cannot hand them the
-// weapon yet (their Set comes with their classes).
+// The popups about one piece: the weapon information (the weapon at a level with its previous and next
+// level; opened from the pieces and from lobby screens), the popup of an ad piece (a rewarded ad turns it
+// into a normal piece; a failed ad grants nothing and the popup stays open) and the first run's merge
+// tutorial (its hiding reports the start of play, "m_start").
 
-#include <cstddef>
-#include <string_view>
+#include <cstdint>
+#include <functional>
 
-#include "core/PlainScreen.h"
-#include "core/ScreenCatalog.h"
+#include "core/UIAttributes.h"
+#include "core/UIBase.h"
+#include "engine/objects/Fields.h"
+#include "engine/objects/Ref.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
 
 namespace Quorvane {
 
-namespace detail {
-constexpr std::size_t CatalogIndex(std::string_view name) {
-  for (std::size_t i = 0; i < ScreenCatalog::Screens.size(); ++i) {
-    if (ScreenCatalog::Screens[i].name == name) return i;
-  }
-  return ScreenCatalog::Screens.size();
-}
-}  // namespace detail
+struct WeaponInfoData;
 
-using PopupWeaponInfo = PlainScreen<detail::CatalogIndex("PopupWeaponInfo")>;
-using PopupAddItem = PlainScreen<detail::CatalogIndex("PopupAddItem")>;
+class PopupWeaponInfo final : public UIBase {
+ public:
+  static constexpr UIPathAttribute kUIPath{"UI/Popup/PopupWeaponInfo"};
+
+  // One weapon picture: the current, the previous or the next level.
+  struct WeaponInfoImg {
+    engine::Ref<engine::GameObject> ImageObj;
+    engine::Ref<engine::Image> WeaponImg;
+    engine::Ref<engine::Image> GradeImg;
+    engine::Ref<engine::Text> LevelText;
+    engine::Ref<engine::GameObject> LockObj;
+  };
+
+  // ---- authored ----
+  WeaponInfoImg CurObj;
+  WeaponInfoImg BeforeObj;
+  WeaponInfoImg AfterObj;
+  engine::Ref<engine::Text> WeaponNameText;
+  engine::Ref<engine::Text> DamageText;
+  engine::Ref<engine::Text> WeaponSpeedText;
+  engine::Ref<engine::Text> WeaponTypeNameText;
+  engine::Ref<engine::Text> DescText;
+  engine::Ref<engine::Text> DescTypeText;
+
+  void Bind(engine::Fields& f) override;
+  void Set(int32_t weaponidx, int32_t level);
+
+  // The text colour key of a weapon's effect type; empty where the texts keep their colour.
+  static const char* TypeColorKey(int32_t type);
+
+ private:
+  static void ShowRow(const WeaponInfoImg& img, const WeaponInfoData& row);
+};
+
+class PopupAddItem final : public UIBase {
+ public:
+  static constexpr UIPathAttribute kUIPath{"UI/Popup/PopupAddItem"};
+
+  int32_t WeaponIdx = 0;
+  int32_t WeaponLevel = 0;
+  std::function<void()> RewardAction;
+  engine::Ref<engine::Button> AdBtn;
+  engine::Ref<engine::Image> WeaponImg;
+
+  void Bind(engine::Fields& f) override;
+  void OnCreated() override;
+  void Set(int32_t weaponidx, int32_t weaponlevel, std::function<void()> rewardaction);
+  void OnClickAd();
+};
+
+class PopupTutorialInGameMerge final : public UIBase {
+ public:
+  static constexpr UIPathAttribute kUIPath{"UI/Popup/PopupTutorialInGameMerge"};
+  void Hide() override;
+};
 
 }  // namespace Quorvane
+
+namespace engine {
+// {"ImageObj": "#Path", "WeaponImg": "#Path", "GradeImg": "#Path", "LevelText": "#Path", "LockObj": "#Path"}
+template <>
+struct FieldCodec<Quorvane::PopupWeaponInfo::WeaponInfoImg> {
+  static bool Read(const nlohmann::json& j, Quorvane::PopupWeaponInfo::WeaponInfoImg& v, LoadContext& c,
+                   std::string& e);
+};
+}  // namespace engine

@@ -1,7 +1,11 @@
 #include "bag/PopupStates.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "battle/CardSystem.h"
 #include "battle/FoodSystem.h"
@@ -71,7 +75,11 @@ void FoodStateComponent::Set(int32_t foodidx) {
   if (engine::Text* value = FoodValueText.Get()) {
     const FoodSystem* system = RootSystemOf<FoodSystem>();
     const double buff = system != nullptr ? system->FindBuffValue(foodidx, true) : 1.0;
-    value->text = LocalizeExtention::GetFormat(texts, row->format, buff);
+    // The food table writes most value formats as they stand ("+{0}", "{0}%"); one that is a text key is
+    // looked up first.
+    const bool isKey = texts != nullptr && texts->GetData(row->format) != nullptr;
+    value->text = isKey ? LocalizeExtention::GetFormat(texts, row->format, buff)
+                        : LocalizeExtention::Format(row->format, std::vector<std::string>{fmt::format("{}", buff)});
   }
 }
 

@@ -16,6 +16,7 @@ target_sources(dunecrawl_bag PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/MergeWeaponComponent.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MergeWeaponComponentGesture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MergeWeaponGroup.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PiecePopups.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PopupInGameMergeInventory.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PopupMoneyNotEnough.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PopupRevival.cpp

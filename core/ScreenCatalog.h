@@ -66,7 +66,7 @@ class ScreenCatalog final {
       {"PopupStates", {"UI/Page/PopupStates"}, kPopup, false},
       {"PopupTutorialContentOpen", {"UI/Page/PopupTutorialContentOpen"}, kPopup},
       {"PopupWelcomeBack", {"UI/Page/PopupWelcomeBack"}, kPopup, false},
-      {"PopupAddItem", {"UI/Popup/PopupAddItem", true}, kPopup},
+      {"PopupAddItem", {"UI/Popup/PopupAddItem", true}, kPopup, false},
       {"PopupAdsPiggyBank", {"UI/Popup/PopupAdsPiggyBank"}, kPopup},
       {"PopupAdsPiggyBankRule", {"UI/Popup/PopupAdsPiggyBankRule"}, kPopup},
       {"PopupBagExpand", {"UI/Popup/PopupBagExpand"}, kPopup},
@@ -96,7 +96,7 @@ class ScreenCatalog final {
       {"PopupUnitSelected", {"UI/Popup/PopupUnitSelected"}, kPopup, false},
       {"PopupUpdate", {"UI/Popup/PopupUpdate"}, kPopup, false},
       {"PopupWaveShop", {"UI/Popup/PopupWaveShop"}, kPopup, false},
-      {"PopupWeaponInfo", {"UI/Popup/PopupWeaponInfo"}, kPopup},
+      {"PopupWeaponInfo", {"UI/Popup/PopupWeaponInfo"}, kPopup, false},
   }};
 
   static constexpr std::array<FloatingWidget, 7> FloatingWidgets = {{

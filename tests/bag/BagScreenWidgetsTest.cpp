@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "bag/MergeInventorySpeedComponent.h"
+#include "bag/PiecePopups.h"
 #include "bag/PopupStates.h"
 #include "bag/PopupWaveShop.h"
 #include "bag/WaveShopComponent.h"
+#include "battle/BattleServices.h"
 #include "data/FoodData.h"
 #include "data/FoodDataGroup.h"
 #include "data/tables/FoodInfoData.h"
@@ -270,6 +272,73 @@ TEST_F(BagScreenWidgetsTest, TheWaveShopSellsRerollsForGemsAndReportsTheVisit) {
   ASSERT_EQ(analytics.Named("m_cat_shop").size(), 1u);
   EXPECT_EQ(analytics.Named("m_cat_shop")[0]->params.size(), 3u) << "a visit without purchases: type 0 only";
   EXPECT_EQ(analytics.Named("m_cat_shop")[0]->params[2].value, 0);
+}
+
+}  // namespace
+}  // namespace Quorvane
+
+namespace Quorvane {
+namespace {
+
+TEST_F(BagScreenWidgetsTest, TheWeaponInformationShowsTheLevelAndItsNeighbours) {
+  struct Case {
+    int weapon, level;
+    const char* damage;
+    bool before, after;
+    const char* why;
+  };
+  const Case cases[] = {
+      {1, 1, "10", false, true, "a level-1 weapon has no previous level"},
+      {1, 3, "10", true, false, "a top-level weapon has no next level"},
+      {11, 2, "10", true, true, "with two values the second is the damage"},
+  };
+  for (const Case& c : cases) {
+    PopupWeaponInfo* popup = nullptr;
+    ui->OpenUI<PopupWeaponInfo>([&popup, c](PopupWeaponInfo* p) {
+      p->Set(c.weapon, c.level);
+      popup = p;
+    });
+    Frames(2);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->DamageText->text, c.damage) << c.why;
+    EXPECT_EQ(popup->BeforeObj.ImageObj->activeSelf(), c.before) << c.why;
+    EXPECT_EQ(popup->AfterObj.ImageObj->activeSelf(), c.after) << c.why;
+    EXPECT_EQ(popup->WeaponSpeedText->text, "1s");
+    popup->Hide();
+    Frames(2);
+  }
+}
+
+TEST_F(BagScreenWidgetsTest, TheAdPiecePopupGrantsOnlyAfterAnEarnedAd) {
+  for (bool earns : {false, true}) {
+    ads.earns = earns;
+    int granted = 0;
+    PopupAddItem* popup = nullptr;
+    ui->OpenUI<PopupAddItem>([&popup, &granted](PopupAddItem* p) {
+      p->Set(2, 1, [&granted] { ++granted; });
+      popup = p;
+    });
+    Frames(2);
+    ASSERT_NE(popup, nullptr);
+    popup->AdBtn->onClick.Invoke();
+    Frames(2);
+    EXPECT_EQ(granted, earns ? 1 : 0);
+    EXPECT_EQ(popup->gameObject()->activeSelf(), !earns) << "a failed ad leaves the popup open";
+  }
+  EXPECT_EQ(ads.asked.back(), ProjectUtility::AdRewardType::WeaponAdd);
+}
+
+TEST_F(BagScreenWidgetsTest, ClosingTheMergeTutorialReportsTheStartOfPlay) {
+  bool closed = false;
+  BattleServices::Get().Service<IBagScreens>().OpenTutorialInGameMerge([&closed] { closed = true; });
+  Frames(2);
+  auto* tutorial = ui->GetUI<PopupTutorialInGameMerge>();
+  ASSERT_NE(tutorial, nullptr);
+  analytics.events.clear();
+  tutorial->closeBtn->onClick.Invoke();
+  Frames(2);
+  EXPECT_EQ(analytics.Names(), std::vector<std::string>{"m_start"});
+  EXPECT_TRUE(closed);
 }
 
 }  // namespace

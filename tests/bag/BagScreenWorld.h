@@ -38,7 +38,9 @@ inline const char* kScreenDefine =
     "ads_gamespeed_multiple,200\nads_gamespeed_time,600\nspeed_cost,10\nspeed_cost_increase,5\n";
 
 // A Localize table whose every language column carries the given text.
-inline std::string LocalizeCsv(const std::vector<std::pair<std::string, std::string>>& texts) {
+inline std::string LocalizeCsv(std::vector<std::pair<std::string, std::string>> texts,
+                               const std::vector<std::pair<std::string, std::string>>& more) {
+  texts.insert(texts.end(), more.begin(), more.end());
   static const char* kLanguages[] = {"ko", "en", "ja", "es", "th", "ptbr", "tw", "vi", "bg", "cn", "cs",
                                      "da", "nl", "et", "fi", "fr", "de",   "el", "hu", "id", "it", "lv",
                                      "lt", "no", "pl", "pt", "ro", "ru",   "sk", "sl", "sv", "tr", "ua"};
@@ -65,26 +67,24 @@ class BagScreenWorld : public BagWorld {
              "stage,unit_index,name,stage_weather,stage_deco,wave_count,boss_idx,boss_middle_idx,nation,background\n"
              "1,1,n,w,1,9,-1,0,Dunes,bg\n2,1,n,w,1,10,-1,0,Dunes,bg\n"},
             {"WaveInfo", waves},
-            {"Localize", LocalizeCsv({{"str_popup_return_wave", "Wave {0}/{1}"},
-                                      {"str_labs_upgrade_desc_1", "{0}"},
-                                      {"str_labs_upgrade_desc_2", "{0}%"},
-                                      {"str_labs_upgrade_desc_3", "+{0}"},
-                                      {"str_labs_upgrade_desc_4", "+{0}%"},
-                                      {"str_labs_upgrade_desc_5", "x{0}"}})},
+            {"Localize", LocalizeCsv(extraTexts, {{"str_popup_return_wave", "Wave {0}/{1}"},
+                                                  {"str_labs_upgrade_desc_1", "{0}"},
+                                                  {"str_labs_upgrade_desc_2", "{0}%"},
+                                                  {"str_labs_upgrade_desc_3", "+{0}"},
+                                                  {"str_labs_upgrade_desc_4", "+{0}%"},
+                                                  {"str_labs_upgrade_desc_5", "x{0}"}})},
             // Gate 11 (the pause button) opens on stage 1, gate 15 (the night interstitial) from its best wave 2.
             {"ContentsOpen", "idx,stage,wave,name,desc,reward_idx,reward_value\n11,1,1,n,d,2,0\n15,1,2,n,d,2,0\n"},
             {"PlayerCharInfo",
              "char_idx,hp,critical_percent,critical_dmg,luck,name,atk_range_factor,prefab,attack_cooltime_value,"
              "hp_heal_value,power_value\n1,100,5,150,0,n,100,p,100,100,100\n"},
         });
-    extraShipped = {"templates/UI/Popup/PopupInGameMergeInventory.json",
-                    "templates/UI/Component/MergeInventoryPanel.json",
-                    "templates/UI/Component/HudCurrencyTop.json",
-                    "templates/UI/Popup/PopupWaveShop.json",
-                    "templates/UI/Page/PopupStates.json",
-                    "templates/UI/Component/FoodStateRow.json",
-                    "anim/UI/MaxLevel.json",
-                    "anim/UI/Shiny.json"};
+    extraShipped.insert(
+        extraShipped.end(),
+        {"templates/UI/Popup/PopupInGameMergeInventory.json", "templates/UI/Component/MergeInventoryPanel.json",
+         "templates/UI/Component/HudCurrencyTop.json", "templates/UI/Popup/PopupWaveShop.json",
+         "templates/UI/Page/PopupStates.json", "templates/UI/Component/FoodStateRow.json",
+         "templates/UI/Popup/PopupTutorialInGameMerge.json", "anim/UI/MaxLevel.json", "anim/UI/Shiny.json"});
     Build(DefaultWeapons(), std::string(kScreenDefine) + moreDefine);
     for (const char* name : {"FoodSystem", "GameSpeedSystem", "WorkshopSystem"}) {
       if (RootSystem* system = root->System(name)) system->Initialize();
@@ -128,6 +128,7 @@ class BagScreenWorld : public BagWorld {
 
   PopupInGameMergeInventory* screen = nullptr;
   RecordingInterstitials interstitials;
+  std::vector<std::pair<std::string, std::string>> extraTexts;  // further Localize keys and their text
 };
 
 }  // namespace Quorvane::test

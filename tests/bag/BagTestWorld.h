@@ -314,6 +314,7 @@ class BagWorld : public ::testing::Test {
   // Further design tables (name, text) and shipped files a fixture needs; set before Build.
   std::vector<std::pair<std::string, std::string>> extraTables;
   std::vector<std::string> extraShipped;
+  bool shippedConfig = false;  // the game's own Config (its colours and atlases) instead of the small one
 
   engine::test::TempDir dir;
   engine::Engine engine;
@@ -347,6 +348,17 @@ class BagWorld : public ::testing::Test {
     dir.Write(relative, text.str());
   }
 
+  void WriteTestConfig() {
+    dir.Write("data/Config.json", R"({
+      "look": { "titleTextSize": 44, "bodyTextSize": 30, "smallTextSize": 24, "margin": 24, "buttonMinHeight": 96 },
+      "_imageColorDefines": [
+        {"key_string": "BgColor_White", "color": "#FFFFFF"},
+        {"key_string": "weapon_equip_success", "color": "#00FF00"},
+        {"key_string": "weapon_equip_failed", "color": "#FF0000"},
+        {"key_string": "Equip_Weapon_Tile", "color": "#0000FF"},
+        {"key_string": "DecoTopColor_13", "color": "#FFFF00"}]})");
+  }
+
  private:
   bool HasExtra(const std::string& name) const {
     for (const auto& table : extraTables) {
@@ -363,14 +375,11 @@ class BagWorld : public ::testing::Test {
       dir.Write("tables/" + name + ".csv", csv);
     }
     dir.Write("data/Tables.json", "{\"tableList\": [" + tableList + "]}");
-    dir.Write("data/Config.json", R"({
-      "look": { "titleTextSize": 44, "bodyTextSize": 30, "smallTextSize": 24, "margin": 24, "buttonMinHeight": 96 },
-      "_imageColorDefines": [
-        {"key_string": "BgColor_White", "color": "#FFFFFF"},
-        {"key_string": "weapon_equip_success", "color": "#00FF00"},
-        {"key_string": "weapon_equip_failed", "color": "#FF0000"},
-        {"key_string": "Equip_Weapon_Tile", "color": "#0000FF"},
-        {"key_string": "DecoTopColor_13", "color": "#FFFF00"}]})");
+    if (shippedConfig) {
+      CopyShipped("data/Config.json");
+    } else {
+      WriteTestConfig();
+    }
     dir.Write("tables/Define.csv",
               "index,value\nweapon_appear_count,3\nadditional_item_value,-1000\nbag_slot_open_percent,20\n"
               "card_cost,100\ncard_max_level,10\nunitcard_card_cost,10\nunitcard_card_amount_min,1\n"

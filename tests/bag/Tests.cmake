@@ -18,3 +18,4 @@ target_sources(dunecrawl_bag_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/PopupUnitSe
 target_sources(dunecrawl_bag_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/RunFlowTest.cpp)
 target_sources(dunecrawl_bag_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/PopupInGameMergeInventoryTest.cpp)
 target_sources(dunecrawl_bag_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/BagScreenWidgetsTest.cpp)
+target_sources(dunecrawl_bag_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/BagScreenShotsTest.cpp)

@@ -1,0 +1,179 @@
+#include "bag/PiecePopups.h"
+
+#include <string>
+#include <utility>
+
+#include "bag/BagServices.h"
+#include "bag/WeaponRows.h"
+#include "battle/RootSystemOf.h"
+#include "battle/WeaponBookSystem.h"
+#include "core/Config.h"
+#include "core/Localize.h"
+#include "core/LocalizeExtention.h"
+#include "core/NumberText.h"
+#include "core/RootAnalytics.h"
+#include "core/Tables.h"
+#include "data/ProjectUtility.h"
+#include "data/tables/WeaponInfoData.h"
+#include "engine/objects/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace Quorvane {
+
+namespace {
+
+const Localize* LocalizeTable() {
+  const Tables* tables = Tables::Instance();
+  return tables != nullptr ? tables->GetTable<Localize>() : nullptr;
+}
+
+}  // namespace
+
+// ---- weapon information ----
+
+void PopupWeaponInfo::Bind(engine::Fields& f) {
+  UIBase::Bind(f);
+  f("CurObj", CurObj)("BeforeObj", BeforeObj)("AfterObj", AfterObj)("WeaponNameText", WeaponNameText);
+  f("DamageText", DamageText)("WeaponSpeedText", WeaponSpeedText)("WeaponTypeNameText", WeaponTypeNameText);
+  f("DescText", DescText)("DescTypeText", DescTypeText);
+}
+
+const char* PopupWeaponInfo::TypeColorKey(int32_t type) {
+  switch (type) {
+    case 2:
+      return "TextColor_Heal";
+    case 3:
+      return "TextColor_Shield";
+    case 9:
+      return "TextColor_Money";
+    case 1:
+    case 4:
+    case 5:
+    case 6:
+    case 8:
+      return "TextColor_ATK";
+    default:
+      return "";  // knock-back and unknown effects keep the text's colour
+  }
+}
+
+void PopupWeaponInfo::ShowRow(const WeaponInfoImg& img, const WeaponInfoData& row) {
+  Config* config = Config::Instance();
+  if (engine::Image* weapon = img.WeaponImg.Get(); weapon != nullptr && config != nullptr) {
+    weapon->sprite = config->GetWeaponImg(row.image);
+  }
+  if (engine::Image* grade = img.GradeImg.Get(); grade != nullptr && config != nullptr) {
+    grade->color = config->WeaponGradeColor(row.grade);
+  }
+  if (engine::Text* level = img.LevelText.Get()) {
+    level->text = LocalizeExtention::GetFormat(LocalizeTable(), "str_level_item", row.level);
+  }
+}
+
+void PopupWeaponInfo::Set(int32_t weaponidx, int32_t level) {
+  const WeaponInfoData* row = WeaponRows::Find(weaponidx, level);
+  const WeaponInfoData* next = WeaponRows::Find(weaponidx, level + 1);
+  const WeaponInfoData* previous = WeaponRows::Find(weaponidx, level - 1);
+  const Localize* texts = LocalizeTable();
+  if (row != nullptr) {
+    if (engine::Text* t = WeaponNameText.Get()) t->text = LocalizeExtention::GetString(texts, row->name);
+    if (engine::Text* t = DamageText.Get()) {
+      const size_t at = row->value.size() > 1 ? 1 : 0;
+      t->text = row->value.empty() ? std::string("0") : std::to_string(row->value[at]);
+    }
+    if (engine::Text* t = WeaponSpeedText.Get()) {
+      t->text = NumberText::Float(static_cast<float>(row->cooltime) / 100.0f) + "s";
+    }
+    if (engine::Text* t = DescText.Get()) t->text = LocalizeExtention::GetString(texts, row->desc);
+    if (engine::Text* t = DescTypeText.Get()) {
+      const int32_t first = row->value.empty() ? 0 : row->value[0];
+      t->text = row->category == 1 ? LocalizeExtention::GetString(texts, row->type_desc)
+                                   : LocalizeExtention::GetFormat(texts, row->type_desc, first);
+    }
+    ShowRow(CurObj, *row);
+    if (engine::Text* t = WeaponTypeNameText.Get()) t->text = LocalizeExtention::GetString(texts, row->type_desc_2);
+    const char* colorKey = row->type.empty() ? "" : TypeColorKey(row->type.back());
+    Config* config = Config::Instance();
+    if (*colorKey != '\0' && config != nullptr) {
+      const engine::Color color = config->GetTextColor(colorKey);
+      if (engine::Text* t = DamageText.Get()) t->color = color;
+      if (engine::Text* t = WeaponTypeNameText.Get()) t->color = color;
+    }
+  }
+  const WeaponBookSystem* book = RootSystemOf<WeaponBookSystem>();
+  const auto showNeighbour = [book, weaponidx](const WeaponInfoImg& img, const WeaponInfoData* neighbour) {
+    if (engine::GameObject* object = img.ImageObj.Get()) object->SetActive(neighbour != nullptr);
+    if (neighbour == nullptr) return;
+    ShowRow(img, *neighbour);
+    if (engine::GameObject* lock = img.LockObj.Get()) {
+      lock->SetActive(book == nullptr || book->FindWeaponData(weaponidx, neighbour->level) == nullptr);
+    }
+  };
+  showNeighbour(AfterObj, next);
+  showNeighbour(BeforeObj, previous);
+}
+
+// ---- the ad piece ----
+
+void PopupAddItem::Bind(engine::Fields& f) {
+  UIBase::Bind(f);
+  f("AdBtn", AdBtn)("WeaponImg", WeaponImg);
+}
+
+void PopupAddItem::OnCreated() {
+  UIBase::OnCreated();
+  if (engine::Button* button = AdBtn.Get()) {
+    button->onClick.AddListener([self = engine::Ref<PopupAddItem>(this)] {
+      if (PopupAddItem* me = self.Get()) me->OnClickAd();
+    });
+  }
+}
+
+void PopupAddItem::Set(int32_t weaponidx, int32_t weaponlevel, std::function<void()> rewardaction) {
+  WeaponIdx = weaponidx;
+  WeaponLevel = weaponlevel;
+  RewardAction = std::move(rewardaction);
+  const WeaponInfoData* row = WeaponRows::Find(weaponidx, weaponlevel);
+  Config* config = Config::Instance();
+  if (engine::Image* image = WeaponImg.Get(); image != nullptr && row != nullptr && config != nullptr) {
+    image->sprite = config->GetWeaponImg(row->image);
+  }
+}
+
+void PopupAddItem::OnClickAd() {
+  BagServices::Get().Service<IRewardedAds>().ShowRewardAD(
+      ProjectUtility::AdRewardType::WeaponAdd, [self = engine::Ref<PopupAddItem>(this)](bool earned) {
+        PopupAddItem* me = self.Get();
+        if (!earned || me == nullptr) return;
+        ProjectUtility::ConsumeAdlog(ProjectUtility::AdRewardType::WeaponAdd, ProjectUtility::AdSkipType::Ads);
+        // Taken before the hide, so an action that opens the popup again keeps its own.
+        std::function<void()> action = std::move(me->RewardAction);
+        me->RewardAction = nullptr;
+        me->Hide();
+        if (action) action();
+      });
+}
+
+// ---- the merge tutorial ----
+
+void PopupTutorialInGameMerge::Hide() {
+  SendRootEvent("m_start", {});
+  UIBase::Hide();
+}
+
+}  // namespace Quorvane
+
+namespace engine {
+
+bool FieldCodec<Quorvane::PopupWeaponInfo::WeaponInfoImg>::Read(const nlohmann::json& j,
+                                                                Quorvane::PopupWeaponInfo::WeaponInfoImg& v,
+                                                                LoadContext& c, std::string& e) {
+  return ReadRecord(j, c, e, [&v](Fields& f) {
+    f("ImageObj", v.ImageObj)("WeaponImg", v.WeaponImg)("GradeImg", v.GradeImg)("LevelText", v.LevelText);
+    f("LockObj", v.LockObj);
+  });
+}
+
+}  // namespace engine
