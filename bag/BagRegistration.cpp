@@ -22,6 +22,7 @@
 #include "bag/PopupSuppliesSelected.h"
 #include "bag/PopupUnitSelected.h"
 #include "bag/PopupWaveShop.h"
+#include "bag/RunWidgets.h"
 #include "bag/StartBuffComponent.h"
 #include "bag/SuppliescComponent.h"
 #include "bag/UnitSelectCompoent.h"
@@ -59,6 +60,9 @@ void RegisterBagComponents(engine::ComponentRegistry& registry) {
   registry.Register<PopupWeaponInfo>("PopupWeaponInfo");
   registry.Register<PopupAddItem>("PopupAddItem");
   registry.Register<PopupTutorialInGameMerge>("PopupTutorialInGameMerge");
+  registry.Register<PopupBagExpand>("PopupBagExpand");
+  registry.Register<GameSpeedComponent>("GameSpeedComponent");
+  registry.Register<InGameUpgradeNavigatorComponent>("InGameUpgradeNavigatorComponent");
   registry.Register<WaveShopComponent>("WaveShopComponent");
   registry.Register<PopupStates>("PopupStates");
   registry.Register<StateComponent>("StateComponent");

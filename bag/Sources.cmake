@@ -32,6 +32,7 @@ target_sources(dunecrawl_bag PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/UnitSelectCompoent.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PopupStates.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PopupWaveShop.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RunWidgets.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WaveShopComponent.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WeaponRows.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WeaponSystem.cpp)

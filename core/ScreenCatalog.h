@@ -69,7 +69,7 @@ class ScreenCatalog final {
       {"PopupAddItem", {"UI/Popup/PopupAddItem", true}, kPopup, false},
       {"PopupAdsPiggyBank", {"UI/Popup/PopupAdsPiggyBank"}, kPopup},
       {"PopupAdsPiggyBankRule", {"UI/Popup/PopupAdsPiggyBankRule"}, kPopup},
-      {"PopupBagExpand", {"UI/Popup/PopupBagExpand"}, kPopup},
+      {"PopupBagExpand", {"UI/Popup/PopupBagExpand"}, kPopup, false},
       {"PopupCardInfo", {"UI/Popup/PopupCardInfo", true}, kPopup},
       {"PopupInGameMergeInventory", {"UI/Popup/PopupInGameMergeInventory"}, kPopup},
       {"PopupMessage", {"UI/Popup/PopupMessage"}, kPopup, false},

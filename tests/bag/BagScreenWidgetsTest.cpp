@@ -9,8 +9,11 @@
 #include "bag/PiecePopups.h"
 #include "bag/PopupStates.h"
 #include "bag/PopupWaveShop.h"
+#include "bag/RunWidgets.h"
 #include "bag/WaveShopComponent.h"
 #include "battle/BattleServices.h"
+#include "core/IShopService.h"
+#include "core/RootServices.h"
 #include "data/FoodData.h"
 #include "data/FoodDataGroup.h"
 #include "data/tables/FoodInfoData.h"
@@ -339,6 +342,83 @@ TEST_F(BagScreenWidgetsTest, ClosingTheMergeTutorialReportsTheStartOfPlay) {
   Frames(2);
   EXPECT_EQ(analytics.Names(), std::vector<std::string>{"m_start"});
   EXPECT_TRUE(closed);
+}
+
+}  // namespace
+}  // namespace Quorvane
+
+namespace Quorvane {
+namespace {
+
+class NoAdsShop final : public IShopService {
+ public:
+  bool InterNoAds() override { return false; }
+  bool RewardNoAds() override { return owned; }
+  bool owned = false;
+};
+
+TEST_F(BagScreenWidgetsTest, TheBagExpansionRunsItsActionOnlyAfterAnEarnedAdAndReportsItUnlessAdsAreRemoved) {
+  NoAdsShop shop;
+  RootServices::Get().Register<IShopService>(&shop);
+  struct Case {
+    bool earns, noAds;
+    int actions;
+    std::vector<std::string> events;
+  };
+  const Case cases[] = {{false, false, 0, {}}, {true, false, 1, {"m_ads_reward", "m_ads_bag"}}, {true, true, 1, {}}};
+  for (const Case& c : cases) {
+    ads.earns = c.earns;
+    shop.owned = c.noAds;
+    int actions = 0;
+    PopupBagExpand* popup = nullptr;
+    ui->OpenUI<PopupBagExpand>([&popup, &actions](PopupBagExpand* p) {
+      p->Init([&actions] { ++actions; });
+      popup = p;
+    });
+    Frames(2);
+    ASSERT_NE(popup, nullptr);
+    analytics.events.clear();
+    popup->AdBtn->onClick.Invoke();
+    Frames(2);
+    EXPECT_EQ(actions, c.actions);
+    EXPECT_EQ(analytics.Names(), c.events);
+    EXPECT_FALSE(popup->gameObject()->activeSelf()) << "the popup hides at once";
+  }
+  RootServices::Get().Withdraw<IShopService>(&shop);
+}
+
+TEST_F(BagScreenWidgetsTest, TheWaveNavigatorAndTheSpeedBoostButtonFollowTheRun) {
+  engine::GameObject* object = engine::GameObject::Create("Navigator");
+  auto* navigator = object->AddComponent<InGameUpgradeNavigatorComponent>();
+  auto* text = engine::GameObject::Create("WaveText")->AddComponent<engine::Text>();
+  navigator->WaveText = text;
+  struct Case {
+    int32_t lastWave, wave;
+    const char* shown;
+  };
+  const Case cases[] = {{10, 0, "0/10"}, {10, 5, "5/10"}, {0, 3, "3/0"}};
+  for (const Case& c : cases) {
+    navigator->LastWave = c.lastWave;
+    navigator->Init();
+    mode().StageData().WaveIdxProperty.SetValue(c.wave);
+    EXPECT_EQ(text->text, c.shown);
+  }
+
+  auto* boost = engine::GameObject::Create("Boost")->AddComponent<GameSpeedComponent>();
+  engine::GameObject* adObj = engine::GameObject::Create("Ad");
+  engine::GameObject* freeObj = engine::GameObject::Create("Free");
+  adObj->SetActive(false);
+  boost->AdObj = adObj;
+  boost->FreeObj = freeObj;
+  GameSpeedSystem* speed = root->Get<GameSpeedSystem>();
+  boost->OnClickGameSpeed();
+  const int32_t started = speed->RemainGameSpeedTime.Value();
+  EXPECT_GT(started, 0) << "the first tap starts the boost";
+  EXPECT_TRUE(adObj->activeSelf());
+  EXPECT_FALSE(freeObj->activeSelf());
+  speed->RemainGameSpeedTime.SetValue(5);
+  boost->OnClickGameSpeed();
+  EXPECT_EQ(speed->RemainGameSpeedTime.Value(), 5) << "later taps do nothing";
 }
 
 }  // namespace
