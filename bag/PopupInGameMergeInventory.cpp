@@ -215,6 +215,14 @@ void PopupInGameMergeInventory::OnCreated() {
 void PopupInGameMergeInventory::OnHideBefore() {
   // Actions queued in one run never reach the next.
   NightOpenBagActionList.clear();
+  EndSellDelay();
+}
+
+void PopupInGameMergeInventory::EndSellDelay() {
+  // A sale cut short by the hide (its delay stops with the screen) must not keep the next run locked.
+  isWeaponSellDelay_ = false;
+  SetInteractable(NightSkipBtn, true);
+  SetActive(ShinyEffectObj, true);
 }
 
 void PopupInGameMergeInventory::OnDestroy() {
@@ -255,6 +263,7 @@ void PopupInGameMergeInventory::ResetReroll() {
 
 void PopupInGameMergeInventory::Init() {
   NightOpenBagActionList.clear();
+  EndSellDelay();
   SetBoardSize();
   FetchCamera();
   ChangeBtnState(BtnState::Close);
@@ -299,6 +308,7 @@ void PopupInGameMergeInventory::Init() {
 }
 
 void PopupInGameMergeInventory::ReStart() {
+  EndSellDelay();
   SetBoardSize();
   FetchCamera();
   ChangeBtnState(BtnState::Close);

@@ -135,6 +135,7 @@ class PopupInGameMergeInventory final : public UIBase, public IMergeInventory, p
   enum class Form { NewRun, ContinuedRun };
 
   void BuildPanel();
+  void EndSellDelay();
   void SetBoardSize();
   void FetchCamera();
   void ResetReroll();

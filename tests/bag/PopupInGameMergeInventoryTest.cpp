@@ -82,6 +82,25 @@ TEST_F(BagScreenTest, ANewRunsNightRerollsAtRisingPricesThenTheSkipStartsTheNext
   EXPECT_FLOAT_EQ(PanelY(), PopupInGameMergeInventory::kNightY) << "the panel has risen in 1 s";
 }
 
+TEST_F(BagScreenTest, ARunThatEndsDuringTheSaleLeavesTheNextRunUnlocked) {
+  ASSERT_NE(Open(), nullptr);
+  Night(false);
+  tray->SetSelectWeapon(2, 1);
+  screen->NightSkipBtn->onClick.Invoke();
+  Frames(2);
+  ASSERT_TRUE(screen->IsWeaponSellDelay());
+  screen->Hide();  // the run returns to the lobby
+  Frames(2);
+  mode().StageData().IsNightProperty.SetValue(false);
+  ASSERT_NE(Open(), nullptr);
+  EXPECT_FALSE(screen->IsWeaponSellDelay()) << "pieces can be dragged again";
+  Night(false);
+  const int32_t wave = Wave();
+  screen->NightSkipBtn->onClick.Invoke();
+  Seconds(1.7);
+  EXPECT_EQ(Wave(), wave + 1) << "the night can be skipped";
+}
+
 TEST_F(BagScreenTest, TheRerollIsUsableOnlyAtAPriceThePlayerCanPayNext) {
   ASSERT_NE(Open(), nullptr);
   Night(false);
