@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "bag/BagScreens.h"
+#include "bag/GameSpeedComponent.h"
+#include "bag/InGameUpgradeNavigatorComponent.h"
 #include "bag/MergeInventoryPanel.h"
 #include "bag/MergeInventorySpeedComponent.h"
 #include "bag/MergeStatusGroup.h"
@@ -12,6 +14,7 @@
 #include "bag/MergeWeaponComponent.h"
 #include "bag/MergeWeaponGroup.h"
 #include "bag/PiecePopups.h"
+#include "bag/PopupBagExpand.h"
 #include "bag/PopupInGameMergeInventory.h"
 #include "bag/PopupMoneyNotEnough.h"
 #include "bag/PopupRevival.h"
@@ -22,7 +25,6 @@
 #include "bag/PopupSuppliesSelected.h"
 #include "bag/PopupUnitSelected.h"
 #include "bag/PopupWaveShop.h"
-#include "bag/RunWidgets.h"
 #include "bag/StartBuffComponent.h"
 #include "bag/SuppliescComponent.h"
 #include "bag/UnitSelectCompoent.h"

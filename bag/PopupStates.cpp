@@ -1,7 +1,5 @@
 #include "bag/PopupStates.h"
 
-#include <fmt/format.h>
-
 #include <cmath>
 #include <limits>
 #include <string>
@@ -26,13 +24,11 @@
 #include "data/StageData.h"
 #include "data/UserDataSystem.h"
 #include "data/tables/CardInfo.h"
-#include "data/tables/FoodInfo.h"
 #include "data/tables/PlayerCharInfo.h"
 #include "engine/log/Log.h"
 #include "engine/objects/Engine.h"
 #include "engine/objects/Fields.h"
 #include "engine/objects/GameObject.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace Quorvane {
@@ -54,34 +50,6 @@ int64_t Trunc(double value) {
 }
 
 }  // namespace
-
-void StateComponent::Bind(engine::Fields& f) { f("TrainingIdx", TrainingIdx)("BuffText", BuffText); }
-
-void FoodStateComponent::Bind(engine::Fields& f) {
-  f("FoodIdx", FoodIdx)("FoodNameText", FoodNameText)("FoodImg", FoodImg)("FoodValueText", FoodValueText);
-}
-
-void FoodStateComponent::Set(int32_t foodidx) {
-  FoodIdx = foodidx;
-  const Tables* tables = Tables::Instance();
-  const FoodInfo* foods = tables != nullptr ? tables->GetTable<FoodInfo>() : nullptr;
-  const FoodInfoData* row = foods != nullptr ? foods->GetData(foodidx) : nullptr;
-  if (row == nullptr) return;
-  const Localize* texts = LocalizeTable();
-  if (engine::Text* name = FoodNameText.Get()) name->text = LocalizeExtention::GetString(texts, row->desc_state);
-  if (engine::Image* image = FoodImg.Get()) {
-    if (Config* config = Config::Instance()) image->sprite = config->GetCommonImg(row->image);
-  }
-  if (engine::Text* value = FoodValueText.Get()) {
-    const FoodSystem* system = RootSystemOf<FoodSystem>();
-    const double buff = system != nullptr ? system->FindBuffValue(foodidx, true) : 1.0;
-    // The food table writes most value formats as they stand ("+{0}", "{0}%"); one that is a text key is
-    // looked up first.
-    const bool isKey = texts != nullptr && texts->GetData(row->format) != nullptr;
-    value->text = isKey ? LocalizeExtention::GetFormat(texts, row->format, buff)
-                        : LocalizeExtention::Format(row->format, std::vector<std::string>{fmt::format("{}", buff)});
-  }
-}
 
 std::optional<PopupStates::StatText> PopupStates::StatRow(int32_t k, const Inputs& in) {
   const auto K = [&](int32_t id, bool m) { return in.card ? in.card(id, m) : (m ? 1.0 : 0.0); };

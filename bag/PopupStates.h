@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "bag/FoodStateComponent.h"
+#include "bag/StateComponent.h"
+#include "bag/StateFoodComponent.h"
 #include "core/UIAttributes.h"
 #include "core/UIBase.h"
 #include "engine/objects/Component.h"
@@ -27,25 +30,6 @@ class Transform;
 namespace Quorvane {
 
 struct PlayerCharInfoData;
-
-// One stat row of the sheet: the buff id it shows.
-class StateComponent final : public engine::Component {
- public:
-  int32_t TrainingIdx = 0;
-  engine::Ref<engine::Text> BuffText;
-  void Bind(engine::Fields& f) override;
-};
-
-// One food row of the sheet.
-class FoodStateComponent final : public engine::Component {
- public:
-  int32_t FoodIdx = 0;
-  engine::Ref<engine::Text> FoodNameText;
-  engine::Ref<engine::Image> FoodImg;
-  engine::Ref<engine::Text> FoodValueText;
-  void Bind(engine::Fields& f) override;
-  void Set(int32_t foodidx);
-};
 
 class PopupStates final : public UIBase {
  public:
@@ -89,8 +73,5 @@ class PopupStates final : public UIBase {
  private:
   FoodStateComponent* TakeFoodRow();
 };
-
-// An empty marker component of the sheet's food area.
-class StateFoodComponent final : public engine::Component {};
 
 }  // namespace Quorvane

@@ -3,6 +3,9 @@ target_sources(dunecrawl_bag PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BagRegistration.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BagScreens.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BagServices.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FoodStateComponent.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameSpeedComponent.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InGameUpgradeNavigatorComponent.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MergeDragState.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MergeInventorySpeedComponent.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MergePicturePlacement.cpp
@@ -16,7 +19,8 @@ target_sources(dunecrawl_bag PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/MergeWeaponComponent.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MergeWeaponComponentGesture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MergeWeaponGroup.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/PiecePopups.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PopupAddItem.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PopupBagExpand.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PopupInGameMergeInventory.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PopupMoneyNotEnough.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PopupRevival.cpp
@@ -31,8 +35,10 @@ target_sources(dunecrawl_bag PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/SuppliescComponent.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UnitSelectCompoent.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PopupStates.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PopupTutorialInGameMerge.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PopupWaveShop.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/RunWidgets.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PopupWeaponInfo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StateComponent.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WaveShopComponent.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WeaponRows.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WeaponSystem.cpp)

@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "bag/GameSpeedComponent.h"
+#include "bag/InGameUpgradeNavigatorComponent.h"
 #include "bag/MergeInventorySpeedComponent.h"
 #include "bag/PiecePopups.h"
+#include "bag/PopupBagExpand.h"
 #include "bag/PopupStates.h"
 #include "bag/PopupWaveShop.h"
-#include "bag/RunWidgets.h"
 #include "bag/WaveShopComponent.h"
 #include "battle/BattleServices.h"
 #include "core/IShopService.h"

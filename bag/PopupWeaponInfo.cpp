@@ -1,9 +1,7 @@
-#include "bag/PiecePopups.h"
+#include "bag/PopupWeaponInfo.h"
 
 #include <string>
-#include <utility>
 
-#include "bag/BagServices.h"
 #include "bag/WeaponRows.h"
 #include "battle/RootSystemOf.h"
 #include "battle/WeaponBookSystem.h"
@@ -11,12 +9,9 @@
 #include "core/Localize.h"
 #include "core/LocalizeExtention.h"
 #include "core/NumberText.h"
-#include "core/RootAnalytics.h"
 #include "core/Tables.h"
-#include "data/ProjectUtility.h"
 #include "data/tables/WeaponInfoData.h"
 #include "engine/objects/GameObject.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -30,8 +25,6 @@ const Localize* LocalizeTable() {
 }
 
 }  // namespace
-
-// ---- weapon information ----
 
 void PopupWeaponInfo::Bind(engine::Fields& f) {
   UIBase::Bind(f);
@@ -113,54 +106,6 @@ void PopupWeaponInfo::Set(int32_t weaponidx, int32_t level) {
   };
   showNeighbour(AfterObj, next);
   showNeighbour(BeforeObj, previous);
-}
-
-// ---- the ad piece ----
-
-void PopupAddItem::Bind(engine::Fields& f) {
-  UIBase::Bind(f);
-  f("AdBtn", AdBtn)("WeaponImg", WeaponImg);
-}
-
-void PopupAddItem::OnCreated() {
-  UIBase::OnCreated();
-  if (engine::Button* button = AdBtn.Get()) {
-    button->onClick.AddListener([self = engine::Ref<PopupAddItem>(this)] {
-      if (PopupAddItem* me = self.Get()) me->OnClickAd();
-    });
-  }
-}
-
-void PopupAddItem::Set(int32_t weaponidx, int32_t weaponlevel, std::function<void()> rewardaction) {
-  WeaponIdx = weaponidx;
-  WeaponLevel = weaponlevel;
-  RewardAction = std::move(rewardaction);
-  const WeaponInfoData* row = WeaponRows::Find(weaponidx, weaponlevel);
-  Config* config = Config::Instance();
-  if (engine::Image* image = WeaponImg.Get(); image != nullptr && row != nullptr && config != nullptr) {
-    image->sprite = config->GetWeaponImg(row->image);
-  }
-}
-
-void PopupAddItem::OnClickAd() {
-  BagServices::Get().Service<IRewardedAds>().ShowRewardAD(
-      ProjectUtility::AdRewardType::WeaponAdd, [self = engine::Ref<PopupAddItem>(this)](bool earned) {
-        PopupAddItem* me = self.Get();
-        if (!earned || me == nullptr) return;
-        ProjectUtility::ConsumeAdlog(ProjectUtility::AdRewardType::WeaponAdd, ProjectUtility::AdSkipType::Ads);
-        // Taken before the hide, so an action that opens the popup again keeps its own.
-        std::function<void()> action = std::move(me->RewardAction);
-        me->RewardAction = nullptr;
-        me->Hide();
-        if (action) action();
-      });
-}
-
-// ---- the merge tutorial ----
-
-void PopupTutorialInGameMerge::Hide() {
-  SendRootEvent("m_start", {});
-  UIBase::Hide();
 }
 
 }  // namespace Quorvane
