@@ -50,7 +50,7 @@ struct MergeInventoryRefs {
   engine::Ref<MergeStatusGroup> MergeStatusGroupRef;
   engine::Ref<MergeInventorySpeedComponent> InventorySpeed;
   engine::Ref<HudCurrencyTop> CurrencyTop;
-  // The boss bar's place; its component is the battle's.
+  // The battle's boss bar (its template nested in the panel).
   engine::Ref<engine::GameObject> BossHpProgress;
 
   void BindRefs(engine::Fields& f);

@@ -13,6 +13,7 @@
 #include "bag/PopupMoneyNotEnough.h"
 #include "bag/PopupStates.h"
 #include "bag/WeaponRows.h"
+#include "battle/BossHpProgress.h"
 #include "battle/CardSystem.h"
 #include "battle/ContentsOpenSystem.h"
 #include "battle/DefineReader.h"
@@ -684,6 +685,11 @@ void PopupInGameMergeInventory::FingerOff() {
 
 void PopupInGameMergeInventory::AddNightOpenBagAction(std::function<void()> action) {
   NightOpenBagActionList.push_back(std::move(action));
+}
+
+Quorvane::BossHpProgress* PopupInGameMergeInventory::GetBossHpProgress() const {
+  const engine::GameObject* bar = BossHpProgress.Get();
+  return bar != nullptr ? bar->GetComponent<Quorvane::BossHpProgress>() : nullptr;
 }
 
 engine::Vec3 PopupInGameMergeInventory::GetStateBtnTr() const {

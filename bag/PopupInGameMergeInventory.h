@@ -48,6 +48,7 @@ class Transform;
 
 namespace Quorvane {
 
+class BossHpProgress;
 class HudCurrencyTop;
 class MergeInventorySpeedComponent;
 class MergeStatusGroup;
@@ -119,6 +120,8 @@ class PopupInGameMergeInventory final : public UIBase, public IMergeInventory, p
   int32_t GetRerollCount() const { return RerollCount; }
   engine::Vec3 GetStateBtnTr() const;
   HudCurrencyTop* GetCurrencyTop() const { return CurrencyTop.Get(); }
+  // The boss bar the battle fills; null while the panel has none.
+  Quorvane::BossHpProgress* GetBossHpProgress() const;
 
   // Layout values that depend on the board size.
   static float CloseBagHeight(int32_t bagSlotCount);

@@ -30,6 +30,8 @@ TEST_F(BagScreenTest, ANewRunsNightRerollsAtRisingPricesThenTheSkipStartsTheNext
   EXPECT_EQ(screen->GetBtnState(), BtnState::Close);
   EXPECT_EQ(PlacedCount(), 1u) << "the start weapon is placed 0.1 s after the set-up";
   EXPECT_FALSE(screen->RerollBtn->gameObject()->activeSelf()) << "no reroll by day";
+  ASSERT_NE(screen->GetBossHpProgress(), nullptr) << "the boss bar is in the panel";
+  EXPECT_FALSE(screen->BossHpProgress->activeSelf()) << "and hidden until a boss comes";
 
   Night(false);
   EXPECT_EQ(screen->GetBtnState(), BtnState::NightSkip);
