@@ -3,6 +3,7 @@
 // manager as the catalog's plain screen of that name, with its own template. When a screen's class is
 // written, its alias here gives way to the class.
 
+#include "bag/PopupStates.h"
 #include "core/PlainScreen.h"
 #include "core/ScreenCatalog.h"
 
@@ -19,7 +20,7 @@ using PopupPremiumNoAds = Plain<ScreenCatalog::IndexOf("PopupPremiumNoAds")>;
 using PopupPackageWeaponLegend = Plain<ScreenCatalog::IndexOf("PopupPackageWeaponLegend")>;
 using PopupPackageWeaponEpic = Plain<ScreenCatalog::IndexOf("PopupPackageWeaponEpic")>;
 using PageWeaponBook = Plain<ScreenCatalog::IndexOf("PageWeaponBook")>;
-using PopupStates = Plain<ScreenCatalog::IndexOf("PopupStates")>;
+using PopupStates = Quorvane::PopupStates;
 using PageWeaponShop = Plain<ScreenCatalog::IndexOf("PageWeaponShop")>;
 using PopupAdsPiggyBank = Plain<ScreenCatalog::IndexOf("PopupAdsPiggyBank")>;
 using PageMilestones = Plain<ScreenCatalog::IndexOf("PageMilestones")>;

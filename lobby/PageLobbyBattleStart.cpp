@@ -59,7 +59,7 @@ void PageLobbyBattle::BindButtons() {
   OpenOnClick<lobby::PopupPackageWeaponLegend>(HighWeaponPackageBtn);
   OpenOnClick<lobby::PopupPackageWeaponEpic>(LowWeaponPackageBtn);
   OpenOnClick<lobby::PageWeaponBook>(WeaponBookBtn);
-  OpenOnClick<lobby::PopupStates>(StateBtn);
+  OpenOnClick<lobby::PopupStates>(StateBtn, [](lobby::PopupStates* sheet) { sheet->Init(); });
   OpenOnClick<lobby::PageWeaponShop>(WeaponShopBtn);
   OpenOnClick<lobby::PopupAdsPiggyBank>(GemBankBtn);
   OpenOnClick<lobby::PageMilestones>(JourneyBtn, {}, [self] {
