@@ -29,6 +29,7 @@
 #include "bag/SuppliescComponent.h"
 #include "bag/UnitSelectCompoent.h"
 #include "bag/WaveShopComponent.h"
+#include "bag/WaveShopPanel.h"
 #include "bag/WeaponSystem.h"
 #include "battle/BattleServices.h"
 #include "core/RootServices.h"
@@ -66,6 +67,7 @@ void RegisterBagComponents(engine::ComponentRegistry& registry) {
   registry.Register<GameSpeedComponent>("GameSpeedComponent");
   registry.Register<InGameUpgradeNavigatorComponent>("InGameUpgradeNavigatorComponent");
   registry.Register<WaveShopComponent>("WaveShopComponent");
+  registry.Register<WaveShopPanel>("WaveShopPanel");
   registry.Register<PopupStates>("PopupStates");
   registry.Register<StateComponent>("StateComponent");
   registry.Register<FoodStateComponent>("FoodStateComponent");

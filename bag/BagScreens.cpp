@@ -92,6 +92,11 @@ IBagScreens::BtnState BagScreens::CurBtnState() const {
   return screen != nullptr ? static_cast<BtnState>(screen->GetBtnState()) : BtnState::Close;
 }
 
+Quorvane::BossHpProgress* BagScreens::BossHpProgress() {
+  PopupInGameMergeInventory* screen = Screen();
+  return screen != nullptr ? screen->GetBossHpProgress() : nullptr;
+}
+
 void BagScreens::OpenStartBuff(std::function<void()> onClose) { plain::OpenStartBuff(std::move(onClose)); }
 
 void BagScreens::OpenTutorialInGameMerge(std::function<void()> onClose) {

@@ -27,6 +27,7 @@ class BagScreens final : public IBagScreens, public IBagSnapshotSource {
   void SetSelectWeapon(int32_t weaponIdx, int32_t count) override;
   void SetFirstStart() override;
   BtnState CurBtnState() const override;
+  Quorvane::BossHpProgress* BossHpProgress() override;
 
   void OpenStartBuff(std::function<void()> onClose) override;
   void OpenTutorialInGameMerge(std::function<void()> onClose) override;

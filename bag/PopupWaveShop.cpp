@@ -19,6 +19,8 @@
 #include "data/StageData.h"
 #include "data/UserDataSystem.h"
 #include "data/tables/FoodInfo.h"
+#include "engine/log/Log.h"
+#include "engine/objects/Engine.h"
 #include "engine/objects/Fields.h"
 #include "engine/objects/GameObject.h"
 #include "engine/random/Random.h"
@@ -67,12 +69,24 @@ std::vector<int32_t> PopupWaveShop::RollOffer(const std::vector<FoodInfoData>& r
 
 void PopupWaveShop::Bind(engine::Fields& f) {
   UIBase::Bind(f);
-  f("WaveShopComponentList", WaveShopComponentList)("ReRollPirceText", ReRollPirceText)("ReRollBtn", ReRollBtn);
-  f("StartBtn", StartBtn)("StateBtn", StateBtn);
+  f("PanelTemplate", PanelTemplate);
+}
+
+void PopupWaveShop::BuildPanel() {
+  engine::GameObject* object = engine::Engine::Current().assets().Instantiate(PanelTemplate, gameObject());
+  WaveShopPanel* panel = object != nullptr ? object->GetComponent<WaveShopPanel>() : nullptr;
+  if (panel == nullptr) {
+    engine::Log::Error("PopupWaveShop: the panel template '{}' did not build a WaveShopPanel; the shop shows nothing",
+                       PanelTemplate);
+    if (object != nullptr) engine::Object::Destroy(object);
+    return;
+  }
+  static_cast<WaveShopRefs&>(*this) = static_cast<const WaveShopRefs&>(*panel);
 }
 
 void PopupWaveShop::OnCreated() {
   UIBase::OnCreated();
+  BuildPanel();
   engine::Ref<PopupWaveShop> self(this);
   auto listen = [&self](const engine::Ref<engine::Button>& button, void (PopupWaveShop::*action)()) {
     if (engine::Button* b = button.Get()) {

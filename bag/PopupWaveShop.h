@@ -8,8 +8,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "bag/WaveShopPanel.h"
 #include "core/UIAttributes.h"
 #include "core/UIBase.h"
 #include "engine/math/Vector.h"
@@ -25,7 +27,7 @@ namespace Quorvane {
 class WaveShopComponent;
 struct FoodInfoData;
 
-class PopupWaveShop final : public UIBase {
+class PopupWaveShop final : public UIBase, public WaveShopRefs {
  public:
   static constexpr UIPathAttribute kUIPath{"UI/Popup/PopupWaveShop"};
 
@@ -34,12 +36,8 @@ class PopupWaveShop final : public UIBase {
   static std::vector<int32_t> RollOffer(const std::vector<FoodInfoData>& rows, const std::vector<int32_t>& previous,
                                         const std::vector<int32_t>& maxed, const std::function<int32_t(int32_t)>& draw);
 
-  // ---- authored ----
-  std::vector<engine::Ref<WaveShopComponent>> WaveShopComponentList;
-  engine::Ref<engine::Text> ReRollPirceText;
-  engine::Ref<engine::Button> ReRollBtn;
-  engine::Ref<engine::Button> StartBtn;
-  engine::Ref<engine::Button> StateBtn;
+  // The panel's template, built under the shop when it is created.
+  std::string PanelTemplate = WaveShopPanel::kTemplate;
 
   // ---- state ----
   std::vector<int32_t> SelectFoodList;
@@ -57,6 +55,9 @@ class PopupWaveShop final : public UIBase {
   void OnClickState();
 
   engine::Vec3 GetStateBtn() const;
+
+ private:
+  void BuildPanel();
 };
 
 }  // namespace Quorvane

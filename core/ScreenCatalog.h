@@ -95,7 +95,7 @@ class ScreenCatalog final {
       {"PopupTutorialInGameMerge", {"UI/Popup/PopupTutorialInGameMerge"}, kPopup},
       {"PopupUnitSelected", {"UI/Popup/PopupUnitSelected"}, kPopup, false},
       {"PopupUpdate", {"UI/Popup/PopupUpdate"}, kPopup, false},
-      {"PopupWaveShop", {"UI/Popup/PopupWaveShop"}, kPopup, false},
+      {"PopupWaveShop", {"UI/Popup/PopupWaveShop"}, kPopup},
       {"PopupWeaponInfo", {"UI/Popup/PopupWeaponInfo"}, kPopup, false},
   }};
 

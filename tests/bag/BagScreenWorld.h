@@ -83,9 +83,10 @@ class BagScreenWorld : public BagWorld {
         extraShipped.end(),
         {"templates/UI/Popup/PopupInGameMergeInventory.json", "templates/UI/Component/MergeInventoryPanel.json",
          "templates/UI/Component/HudCurrencyTop.json", "templates/UI/Component/BossHpProgress.json",
-         "templates/UI/Popup/PopupWaveShop.json", "templates/UI/Page/PopupStates.json",
-         "templates/UI/Component/FoodStateRow.json", "templates/UI/Popup/PopupTutorialInGameMerge.json",
-         "templates/UI/Popup/PopupBagExpand.json", "anim/UI/MaxLevel.json", "anim/UI/Shiny.json"});
+         "templates/UI/Popup/PopupWaveShop.json", "templates/UI/Component/WaveShopPanel.json",
+         "templates/UI/Page/PopupStates.json", "templates/UI/Component/FoodStateRow.json",
+         "templates/UI/Popup/PopupTutorialInGameMerge.json", "templates/UI/Popup/PopupBagExpand.json",
+         "anim/UI/MaxLevel.json", "anim/UI/Shiny.json"});
     Build(DefaultWeapons(), std::string(kScreenDefine) + moreDefine);
     for (const char* name : {"FoodSystem", "GameSpeedSystem", "WorkshopSystem"}) {
       if (RootSystem* system = root->System(name)) system->Initialize();

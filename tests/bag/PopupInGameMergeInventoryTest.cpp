@@ -6,6 +6,7 @@
 
 #include "bag/MergeStatusGroup.h"
 #include "bag/PopupMoneyNotEnough.h"
+#include "battle/BattleServices.h"
 #include "battle/StartWeaponSystem.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -31,6 +32,8 @@ TEST_F(BagScreenTest, ANewRunsNightRerollsAtRisingPricesThenTheSkipStartsTheNext
   EXPECT_EQ(PlacedCount(), 1u) << "the start weapon is placed 0.1 s after the set-up";
   EXPECT_FALSE(screen->RerollBtn->gameObject()->activeSelf()) << "no reroll by day";
   ASSERT_NE(screen->GetBossHpProgress(), nullptr) << "the boss bar is in the panel";
+  EXPECT_EQ(BattleServices::Get().Service<IBagScreens>().BossHpProgress(), screen->GetBossHpProgress())
+      << "the battle's boss takes it";
   EXPECT_FALSE(screen->BossHpProgress->activeSelf()) << "and hidden until a boss comes";
 
   Night(false);
