@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "bag/BagScreens.h"
+#include "bag/BagServices.h"
 #include "bag/GameSpeedComponent.h"
 #include "bag/InGameUpgradeNavigatorComponent.h"
 #include "bag/MergeInventoryPanel.h"
@@ -81,6 +82,7 @@ void RegisterBag() {
   static BagScreens screens;
   BattleServices::Get().Register<IBagScreens>(&screens);
   DataServices::Get().Register<IBagSnapshotSource>(&screens);
+  BagServices::Get().Register<IRunBagScreen>(&screens);
 }
 
 }  // namespace Quorvane

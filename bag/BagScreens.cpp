@@ -2,11 +2,14 @@
 
 #include <utility>
 
+#include "bag/IMergeStatusGroup.h"
+#include "bag/MergeStatusGroup.h"
 #include "bag/MergeWeaponComponent.h"
 #include "bag/MergeWeaponGroup.h"
 #include "bag/PiecePopups.h"
 #include "bag/PopupInGameMergeInventory.h"
 #include "bag/PopupWaveShop.h"
+#include "bag/RunPopups.h"
 #include "battle/BattleServices.h"
 #include "battle/RootSystemOf.h"
 #include "battle/StandInScreens.h"
@@ -23,30 +26,6 @@ template <class T>
 void HideIfShown() {
   if (UISystem* ui = Screens()) standin::HideIfShown<T>(*ui);
 }
-
-// ---- popups whose classes are not written yet: their plain templates, as the battle's stand-in opens
-// them. Each forward is replaced when its class comes. ----
-namespace plain {
-
-template <class T>
-void OpenWithClose(std::function<void()> onClose) {
-  if (UISystem* ui = Screens()) ui->OpenUI<T>({}, std::move(onClose));
-}
-
-void OpenStartBuff(std::function<void()> onClose) {
-  OpenWithClose<standin::PopupStartBuff>([onClose = std::move(onClose)] {
-    if (onClose) onClose();
-    BattleServices::Get().Service<IBagScreens>().OpenMergeInventoryInit();
-  });
-}
-void OpenSuppliesSelected(std::function<void()> onClose) {
-  OpenWithClose<standin::PopupSuppliesSelected>(std::move(onClose));
-}
-void OpenRevival() { OpenWithClose<standin::PopupRevival>({}); }
-void OpenStageResult() { OpenWithClose<standin::PopupStageResult>({}); }
-void HideSupplies() { HideIfShown<standin::PopupSuppliesSelected>(); }
-
-}  // namespace plain
 
 }  // namespace
 
@@ -97,14 +76,14 @@ Quorvane::BossHpProgress* BagScreens::BossHpProgress() {
   return screen != nullptr ? screen->GetBossHpProgress() : nullptr;
 }
 
-void BagScreens::OpenStartBuff(std::function<void()> onClose) { plain::OpenStartBuff(std::move(onClose)); }
+void BagScreens::OpenStartBuff(std::function<void()> onClose) { RunPopups::OpenStartBuff(std::move(onClose)); }
 
 void BagScreens::OpenTutorialInGameMerge(std::function<void()> onClose) {
   if (UISystem* ui = Screens()) ui->OpenUI<PopupTutorialInGameMerge>({}, std::move(onClose));
 }
 
 void BagScreens::OpenSuppliesSelected(std::function<void()> onClose) {
-  plain::OpenSuppliesSelected(std::move(onClose));
+  RunPopups::OpenSuppliesSelected(std::move(onClose));
 }
 
 void BagScreens::OpenWaveShop(std::function<void()> onClose) {
@@ -112,13 +91,23 @@ void BagScreens::OpenWaveShop(std::function<void()> onClose) {
     ui->OpenUI<PopupWaveShop>([](PopupWaveShop* shop) { shop->Init(); }, std::move(onClose));
 }
 
-void BagScreens::OpenRevival() { plain::OpenRevival(); }
+void BagScreens::OpenRevival() { RunPopups::OpenRevival(); }
 
-void BagScreens::OpenStageResult(bool) { plain::OpenStageResult(); }
+void BagScreens::OpenStageResult(bool issuccess) { RunPopups::OpenStageResult(issuccess); }
 
 void BagScreens::HideRunPopups() {
-  plain::HideSupplies();
+  RunPopups::HideRunPopups();
   HideIfShown<PopupWaveShop>();
+}
+
+IMergeInventory* BagScreens::LoadedBagScreen() { return Screen(); }
+
+IRunBagScreen::StatusTotals BagScreens::Totals() {
+  PopupInGameMergeInventory* screen = Screen();
+  const auto* status =
+      screen != nullptr ? dynamic_cast<const MergeStatusGroup*>(screen->GetMergeStatusGroup()) : nullptr;
+  if (status == nullptr) return {};
+  return {status->CurAttack, status->CurHp, status->CurProtected};
 }
 
 std::optional<IBagSnapshotSource::BagSnapshot> BagScreens::Snapshot() {

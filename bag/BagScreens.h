@@ -3,12 +3,13 @@
 // reads of the bag's board (IBagSnapshotSource): the real bag screen, the wave shop and the merge
 // tutorial. The bag's registration registers one for the app's run.
 //
-// The start-buff, supplies, revival and stage-result popups still open their plain templates, as the
-// battle's stand-in opens them, until their own classes come; that forwarding is kept in one place below.
+// The run's popups (start buff, supplies pick, revival, stage result) open through RunPopups; the run popups
+// reach the loaded bag screen and its status totals back through IRunBagScreen.
 
 #include <functional>
 #include <optional>
 
+#include "bag/IRunBagScreen.h"
 #include "battle/IBagScreens.h"
 #include "data/IBagSnapshotSource.h"
 
@@ -16,7 +17,7 @@ namespace Quorvane {
 
 class PopupInGameMergeInventory;
 
-class BagScreens final : public IBagScreens, public IBagSnapshotSource {
+class BagScreens final : public IBagScreens, public IBagSnapshotSource, public IRunBagScreen {
  public:
   void OpenMergeInventoryInit() override;
   void OpenMergeInventoryReStart() override;
@@ -38,6 +39,9 @@ class BagScreens final : public IBagScreens, public IBagSnapshotSource {
   void HideRunPopups() override;
 
   std::optional<BagSnapshot> Snapshot() override;
+
+  IMergeInventory* LoadedBagScreen() override;
+  StatusTotals Totals() override;
 
  private:
   // The loaded bag screen, or null.

@@ -12,6 +12,7 @@
 #include "bag/MergeWeaponGroup.h"
 #include "bag/PopupMoneyNotEnough.h"
 #include "bag/PopupStates.h"
+#include "bag/RunPopups.h"
 #include "bag/WeaponRows.h"
 #include "battle/BossHpProgress.h"
 #include "battle/CardSystem.h"
@@ -611,11 +612,7 @@ void PopupInGameMergeInventory::OnClickReroll() {
 
 // ---- other listeners ----
 
-void PopupInGameMergeInventory::OnClickPause() {
-  // The give-up popup's own class comes with the run popups; until then its plain template opens.
-  using PopupStageGiveup = PlainScreen<ScreenCatalog::IndexOf("PopupStageGiveup")>;
-  if (UISystem* ui = RootSystemOf<UISystem>()) ui->OpenUI<PopupStageGiveup>();
-}
+void PopupInGameMergeInventory::OnClickPause() { RunPopups::OpenStageGiveup(); }
 
 void PopupInGameMergeInventory::OnClickStateBtn() {
   if (UISystem* ui = RootSystemOf<UISystem>()) ui->OpenUI<PopupStates>([](PopupStates* sheet) { sheet->Init(); });

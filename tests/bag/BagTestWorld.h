@@ -333,8 +333,6 @@ class BagWorld : public ::testing::Test {
   std::optional<DataRegistration> dataRegistration;
   std::optional<BattleRegistration> battleRegistration;
   std::optional<CardWorkshopRegistration> cardWorkshopRegistration;
-  // Further design tables (name, text) a fixture loads with the bag's own; set before Build.
-  std::vector<std::pair<std::string, std::string>> extraTables;
 
   // A shipped asset copied into the throw-away assets folder.
   void CopyShipped(const std::string& relative) {
