@@ -14,6 +14,10 @@
 #include "battle/InGameBaseStage.h"
 #include "battle/InGameBattle.h"
 #include "battle/InGameBullet.h"
+#include "battle/InGamePlayer.h"
+#include "battle/InGameSkillLightning.h"
+#include "battle/InGameSkillMeteor.h"
+#include "battle/InGameSkillRhino.h"
 #include "battle/InGameSupplies.h"
 #include "battle/InGameSystem.h"
 #include "battle/InGameUnitSystem.h"
@@ -91,6 +95,10 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<LongDistanceEnemy>("LongDistanceEnemy");
   registry.Register<ArangeHealEnemy>("ArangeHealEnemy");
   registry.Register<DustUnitEnemy>("DustUnitEnemy");
+  registry.Register<InGamePlayer>("InGamePlayer");
+  registry.Register<InGameSkillLightning>("InGameSkillLightning");
+  registry.Register<InGameSkillRhino>("InGameSkillRhino");
+  registry.Register<InGameSkillMeteor>("InGameSkillMeteor");
   registry.Register<PopupWelcomeBack>("PopupWelcomeBack");
   RegisterBattleViewComponents(registry);
 }

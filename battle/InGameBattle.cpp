@@ -119,6 +119,7 @@ void InGameBattle::Bind(engine::Fields& f) {
   f("BulletObj", BulletObj)("EnemyBulletObj", EnemyBulletObj)("SpawnList", SpawnList)("SupplyTrList", SupplyTrList);
   f("GroundSprite", GroundSprite)("CampFireObj", CampFireObj)("DecoList", DecoList)("PlayerImgList", PlayerImgList);
   f("EnemyRoot", EnemyRoot)("CarriAnim", CarriAnim);
+  BindPlayerSide(f);
 }
 
 void InGameBattle::Awake() {

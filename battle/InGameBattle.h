@@ -39,6 +39,8 @@ class Transform;
 namespace Quorvane {
 
 class EnemyUnitBase;
+class InGameSkillMeteor;
+class InGameSkillRhino;
 
 class InGameBattle : public engine::Component {
  public:
@@ -159,7 +161,28 @@ class InGameBattle : public engine::Component {
   engine::GameObject* CreatePlayerBullet(InGameBullet::WeaponMoveType type);
   engine::GameObject* CreateEnemyBullet(InGameBullet::WeaponMoveType type);
 
+  // ---- The player's side: targets, skills and the enemies' throws ----
+  // Authored: the rhinos' spawn points (0 on the left, 1 on the right) and the skill templates. Rhinos and
+  // meteors are pooled under EnemyRoot: a hidden one is free.
+  std::vector<engine::Ref<engine::Transform>> RhinoSpawnTransList;
+  std::string RhinoObj = "InGameRhino";
+  std::string MeteorObj = "InGameMeteor";
+  std::vector<engine::Ref<InGameSkillRhino>> RhinoList;
+  std::vector<engine::Ref<InGameSkillMeteor>> MeteorList;
+
+  // The enemy a player's weapon aims at from position within unitradious, by WeaponTargetType 1 to 5;
+  // null for any other type and when no enemy qualifies.
+  EnemyUnitBase* GetTarget(engine::Vec3 position, int32_t type, float unitradious) const;
+  void StartLightning(double damage, float sturntime, float radius);
+  void SpawnRhino(int32_t damage);
+  void StartMeteor(EnemyUnitBase* enemy, double damage);
+  // A ranged enemy's throw at the player's unit (PlayerUnit).
+  void ThrowEnemyBullet(EnemyUnitBase& thrower);
+
  private:
+  void BindPlayerSide(engine::Fields& f);
+  template <class T>
+  T* TakeSkill(std::vector<engine::Ref<T>>& pool, const std::string& address);
   engine::GameObject* TakeBullet(std::vector<engine::Ref<engine::GameObject>>& pool, const std::string& address,
                                  InGameBullet::WeaponMoveType type);
   // The stage row's wave count, boss and colours, and the first wave's size.

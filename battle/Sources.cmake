@@ -47,3 +47,11 @@ target_sources(dunecrawl_battle PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PackageOfferChoice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AfterRunQueue.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AfterRunPopupsStandIn.cpp)
+# The player's unit, its projectiles, the three skills and the enemies' projectiles.
+target_sources(dunecrawl_battle PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/InGamePlayer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InGamePlayerDamage.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InGamePlayerMath.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EnemyInGameBullet.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InGameBattleSkills.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InGameSkills.cpp)

@@ -15,10 +15,15 @@ dunecrawl_add_tests(dunecrawl_battle_scenario_tests integration
   ${CMAKE_CURRENT_LIST_DIR}/BattleStartUpTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RunLifecycleTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BattleViewSceneTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/WaveScenarioTest.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/WaveScenarioTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlayerUnitTest.cpp)
 target_link_libraries(dunecrawl_battle_scenario_tests PRIVATE dunecrawl_battle)
 # The battle view: the floating widgets and boss bar, the battle camera and bending, the after-run queue.
 target_sources(dunecrawl_battle_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BattleWidgetsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BattleCameraTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AfterRunQueueTest.cpp)
+# The player's unit, its targets, projectiles and skills.
+target_sources(dunecrawl_battle_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/PlayerCombatMathTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlayerTargetingTest.cpp)
