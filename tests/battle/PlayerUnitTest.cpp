@@ -14,6 +14,7 @@
 #include "battle/InGameBattle.h"
 #include "battle/InGameBullet.h"
 #include "battle/InGamePlayer.h"
+#include "battle/InGameSkillMeteor.h"
 #include "battle/InGameSkillRhino.h"
 #include "battle/RootSystemOf.h"
 #include "battle/StandInScreens.h"
@@ -355,6 +356,143 @@ TEST_F(PlayerUnitTest, AThrownProjectileArcsOntoTheUnitAndHurtsItOnce) {
   // Wave 0 on stage 1: 5 x 102 x (10 + 100) / 10000 = 5.61, whole: 5.
   EXPECT_EQ(stats().CurHp.Value(), 195.0);
   EXPECT_EQ(ActiveBullets(battle->EnemyActiveBulletList), 0u) << "back in the pool after its hit";
+}
+
+}  // namespace
+}  // namespace Quorvane
+
+namespace Quorvane {
+namespace {
+
+// Hits observed on live enemies: their health, state and debuffs after the real damage intake.
+class PlayerHitsTest : public PlayerUnitTest {
+ protected:
+  void SetUp() override {
+    PlayerUnitTest::SetUp();
+    stats().CriticalPercent = 0;  // no critical roll changes a number below
+  }
+  static void SecondCollider(EnemyUnitBase& enemy) {
+    engine::GameObject* part = engine::GameObject::Create("Part");
+    part->SetParent(enemy.gameObject());
+    part->transform()->SetLocalPosition({0.2f, 0, 0});
+    part->AddComponent<engine::CircleCollider2D>()->SetTrigger(true);
+  }
+  InGameBullet* Bullet(int weapon, double damage, InGameBullet::StatusType type, EnemyUnitBase& target) {
+    engine::GameObject* object = battle->CreatePlayerBullet(InGameBullet::WeaponMoveType::Parabolic);
+    auto* bullet = object->GetComponent<InGameBullet>();
+    bullet->Set(weapon, 1, damage, type, target.transform(), unit->BodyTr.Get(),
+                InGameBullet::WeaponMoveType::Parabolic, nullptr);
+    object->SetActive(true);
+    object->transform()->SetPosition(target.transform()->position());
+    return bullet;
+  }
+};
+
+TEST_F(PlayerHitsTest, AnExplosionHitsEachEnemyInsideOnceAndRoundsHalfToEven) {
+  const float r = InGameBullet::ExplosionRadius();
+  ASSERT_GT(r, 0.5f) << "the shipped blast radius";
+  struct Case {
+    double damage;
+    double dealt;
+  };
+  for (const Case c : {Case{12.5, 12}, Case{13.5, 14}}) {
+    battle->EnemyUnitList.clear();
+    EnemyUnitBase* target = Enemy({0, 3, 0}, 100);
+    EnemyUnitBase* twoColliders = Enemy({r * 0.5f, 3, 0}, 100);
+    SecondCollider(*twoColliders);
+    EnemyUnitBase* outside = Enemy({r + 1.5f, 3, 0}, 100);
+    InGameBullet* bomb = Bullet(7, c.damage, InGameBullet::StatusType::Bomb, *target);
+    bomb->CollisionAction(target->GetComponent<engine::Collider2D>());
+    EXPECT_EQ(target->Hp(), 100 - c.dealt) << "a bomb of " << c.damage;
+    EXPECT_EQ(twoColliders->Hp(), 100 - c.dealt) << "two colliders inside the blast, one hit";
+    EXPECT_EQ(outside->Hp(), 100) << "outside the blast";
+    EXPECT_FALSE(bomb->gameObject()->activeSelf());
+  }
+}
+
+TEST_F(PlayerHitsTest, AProjectilePassingOtherEnemiesHitsOnlyItsOwnTarget) {
+  EnemyUnitBase* target = Enemy({0, 4, 0}, 100);
+  EnemyUnitBase* bystander = Enemy({0, 2, 0}, 100);
+  InGameBullet* shot = Bullet(1, 12.9, InGameBullet::StatusType::Damage, *target);
+  shot->CollisionAction(bystander->GetComponent<engine::Collider2D>());
+  EXPECT_EQ(bystander->Hp(), 100);
+  EXPECT_TRUE(shot->gameObject()->activeSelf()) << "it flies on";
+  shot->CollisionAction(target->GetComponent<engine::Collider2D>());
+  EXPECT_EQ(target->Hp(), 88) << "12.9 makes a plain hit of 12";
+}
+
+TEST_F(PlayerHitsTest, LightningStrikesWhatWasInsideAfterADelayAndStuns) {
+  const engine::Vec3 centre = battle->transform()->position();
+  auto place = [&](engine::Vec3 at) {
+    EnemyUnitBase* e = Enemy({0, 0, 0}, 100);
+    e->transform()->SetPosition(centre + at);
+    return e;
+  };
+  EnemyUnitBase* inside = place({1, 0, 0});
+  EnemyUnitBase* outside = place({6, 0, 0});
+  EnemyUnitBase* latecomer = place({9, 0, 0});
+  battle->StartLightning(10.5, 1.5f, 3.0f);
+  StepSeconds(0.1);
+  latecomer->transform()->SetPosition(centre + engine::Vec3{0.5f, 0, 0});
+  EXPECT_EQ(inside->Hp(), 100) << "the strike waits 0.3 s";
+  StepSeconds(0.3);
+  EXPECT_EQ(inside->Hp(), 90) << "RoundEven(10.5) = 10";
+  EXPECT_EQ(inside->CurState, EnemyUnitBase::UnitState::Sturn);
+  EXPECT_EQ(outside->Hp(), 100);
+  EXPECT_EQ(latecomer->Hp(), 100) << "an enemy that came during the delay is not struck";
+  StepSeconds(1.0);
+  EXPECT_EQ(inside->CurState, EnemyUnitBase::UnitState::Sturn) << "stunned for 1.5 s";
+  StepSeconds(0.7);
+  EXPECT_EQ(inside->CurState, EnemyUnitBase::UnitState::Move) << "the stun ended in what it did before";
+  battle->StartLightning(50, 1.0f, 0.0f);
+  StepSeconds(0.5);
+  EXPECT_EQ(inside->Hp(), 90) << "a lightning of radius 0 hits nothing";
+}
+
+TEST_F(PlayerHitsTest, AMeteorFallsWhereItsTargetStoodAndHitsWithinSevenUnits) {
+  EnemyUnitBase* target = Enemy({0, 4, 0}, 100);
+  EnemyUnitBase* near = Enemy({6, 4, 0}, 100);
+  EnemyUnitBase* far = Enemy({8.5f, 4, 0}, 100);
+  const engine::Vec3 stood = target->transform()->position();
+  battle->StartMeteor(target, 11.5);
+  target->transform()->SetPosition(stood + engine::Vec3{0, 0.5f, 0});  // it walks on
+  StepSeconds(1.0);
+  ASSERT_EQ(battle->MeteorList.size(), 1u);
+  const engine::Vec3 fell = battle->MeteorList[0]->transform()->position();
+  EXPECT_EQ(fell.x, stood.x);
+  EXPECT_EQ(fell.y, stood.y) << "the meteor does not follow its target";
+  EXPECT_EQ(target->Hp(), 88) << "RoundEven(11.5) = 12";
+  EXPECT_EQ(near->Hp(), 88);
+  EXPECT_EQ(far->Hp(), 100) << "beyond the radius of 7";
+  StepSeconds(5.0);
+  EXPECT_FALSE(battle->MeteorList[0]->gameObject()->activeSelf()) << "back in its pool 5 s after impact";
+}
+
+TEST_F(PlayerHitsTest, ReflectionSendsPartOfAHitBackToTheAttacker) {
+  DataServices::Get().Register<IRunBuffs>(&buffs);
+  struct Case {
+    const char* what;
+    double factor;
+    double reflection;
+    double shield;
+    double returned;
+  };
+  const Case cases[] = {
+      {"a reflection factor of 0.25 against 35: ceiling(8.75)", 0.25, 0, 0, 9},
+      {"40 % of a shielded hit of 35, also when the shield absorbs it all", 0, 40, 100, 14},
+      {"no shield: the shield's reflection does nothing", 0, 40, 0, 0},
+  };
+  for (const Case& c : cases) {
+    battle->EnemyUnitList.clear();
+    EnemyUnitBase* attacker = Enemy({0, 3, 0}, 100);
+    buffs.reflection = c.factor;
+    stats().ReflectionValue = c.reflection;
+    stats().EvasionValue = 0;
+    stats().CurHp.SetValue(200.0);
+    stats().CurShiledValueProperty.SetValue(c.shield);
+    unit->Damage(35, attacker);
+    EXPECT_EQ(100 - attacker->Hp(), c.returned) << c.what;
+  }
 }
 
 }  // namespace
