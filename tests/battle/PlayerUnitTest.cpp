@@ -26,6 +26,7 @@
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/random/Random.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldText.h"
 #include "engine/time/Time.h"
 #include "tests/battle/BattleTestSupport.h"
 
@@ -239,6 +240,30 @@ TEST_F(PlayerUnitTest, AHitGoesThroughArmourEvasionShieldAndHealthInThatOrder) {
   stats().CurHp.SetValue(200.0);
   unit->Damage(50, enemy);
   EXPECT_EQ(stats().CurHp.Value(), 200.0) << "an invincible unit takes nothing";
+}
+
+TEST_F(PlayerUnitTest, TheNightBalloonCountsTheDaysToTheLastWave) {
+  struct Case {
+    bool boss;
+    int lastWave;
+    int wave;
+    const char* text;
+  };
+  const Case cases[] = {
+      {true, 10, 9, "1 day to the boss!"},
+      {false, 10, 9, "Tomorrow is the last day"},
+      {true, 10, 4, "6 days to go"},
+  };
+  for (const Case& c : cases) {
+    SetNight(false);
+    EXPECT_FALSE(unit->MsgObj->activeSelf()) << "the balloon shows only at night";
+    unit->IsBossStage = c.boss;
+    unit->LastWaveIdx = c.lastWave;
+    player().StageData().WaveIdxProperty.SetValue(c.wave);
+    SetNight(true);
+    EXPECT_TRUE(unit->MsgObj->activeSelf());
+    EXPECT_EQ(unit->DayText->text, c.text) << "wave " << c.wave << " of " << c.lastWave;
+  }
 }
 
 TEST_F(PlayerUnitTest, RegenerationHealsOnceASecondByDayOnly) {

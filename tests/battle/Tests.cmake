@@ -16,7 +16,8 @@ dunecrawl_add_tests(dunecrawl_battle_scenario_tests integration
   ${CMAKE_CURRENT_LIST_DIR}/RunLifecycleTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BattleViewSceneTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WaveScenarioTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/PlayerUnitTest.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/PlayerUnitTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlayerBattleScenarioTest.cpp)
 target_link_libraries(dunecrawl_battle_scenario_tests PRIVATE dunecrawl_battle)
 # The battle view: the floating widgets and boss bar, the battle camera and bending, the after-run queue.
 target_sources(dunecrawl_battle_tests PRIVATE
