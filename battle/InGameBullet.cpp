@@ -5,6 +5,7 @@
 #include <numbers>
 #include <unordered_set>
 
+#include "battle/BattleCameraShake.h"
 #include "battle/EnemyUnitBase.h"
 #include "battle/InGameBattle.h"
 #include "battle/InGamePlayerMath.h"
@@ -264,6 +265,7 @@ void InGameBullet::GradeEffect(engine::Vec3 position) const {
   switch (WeaponGrade) {
     case 3:
       PlayEffect<EnemyExplosionLegendHitEffect>(position);
+      ShakeBattleCamera();
       break;
     case 2:
       PlayEffect<EnemyExplosionEpicHitEffect>(position);
@@ -306,6 +308,8 @@ void InGameBullet::Explode(double damage, StatusType hitType, int32_t special, f
   }
   if (WeaponStatusType == StatusType::Bomb) {
     if (SoundPlayer* sound = SoundPlayer::Instance()) sound->PlaySound("effect_weapon_bomb");
+  } else if (WeaponStatusType == StatusType::PoisionExplosion) {
+    ShakeBattleCamera();  // with or without an enemy hit
   }
 }
 

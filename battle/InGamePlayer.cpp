@@ -155,6 +155,7 @@ void InGamePlayer::LoadWidgets() {
           if (player == nullptr) return;
           player->hpLoading_ = false;
           player->HpProgress = bar;
+          bar->Init(player->HpRoot.Get() != nullptr ? player->HpRoot.Get() : player->transform());
           player->ShowHp();
         },
         false, 1.0f);
@@ -167,6 +168,8 @@ void InGamePlayer::LoadWidgets() {
           if (player == nullptr) return;
           player->buffLoading_ = false;
           player->InGamePlayerBuff = widget;
+          widget->Init(player->ShieldRoot.Get() != nullptr ? player->ShieldRoot.Get() : player->transform());
+          widget->StartInit();
           for (int32_t& line : player->shownBuff_) line = 0;
           if (player->Info != nullptr)
             player->ShowBuff(BuffLine::shiled, std::trunc(player->Info->CurShiledValueProperty.Value()));
@@ -177,15 +180,19 @@ void InGamePlayer::LoadWidgets() {
 
 void InGamePlayer::ShowHp() {
   // Nothing reaches the bar before it has loaded; its load shows the values of that moment.
-  if (HpProgress.Get() == nullptr || Info == nullptr) return;
+  InGameHpProgress* bar = HpProgress.Get();
+  if (bar == nullptr || Info == nullptr) return;
   shownHp_ = Info->CurHp.Value();
   shownMaxHp_ = Info->StartHp.Value();
+  bar->SetHpText(shownHp_, shownMaxHp_);
 }
 
 void InGamePlayer::ShowBuff(BuffLine line, double value) {
-  if (InGamePlayerBuff.Get() == nullptr) return;
+  InGamePlayerBuffValue* widget = InGamePlayerBuff.Get();
+  if (widget == nullptr) return;
   if (line == BuffLine::shiled) shownShield_ = value;
   shownBuff_[static_cast<size_t>(line)] = InGamePlayerMath::ToInt(value);
+  widget->SetValueText(line, InGamePlayerMath::ToInt(value));
 }
 
 void InGamePlayer::CreateCircle() {

@@ -15,9 +15,9 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/InGameHpProgress.h"
+#include "battle/InGamePlayerBuffValue.h"
 #include "core/ConfigEnums.h"
-#include "core/PlainFloatingWidget.h"
-#include "core/ScreenCatalog.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Ref.h"
 #include "engine/reactive/Subscription.h"
@@ -41,13 +41,6 @@ class TweenScriptComponent;
 struct InGamePlayerData;
 struct WeaponInfoData;
 
-// The floating widgets' own classes come with the battle's floating views; until then the unit loads
-// their stand-ins by the same addresses.
-using InGameHpProgress = PlainFloatingWidget<2>;
-using InGamePlayerBuffValue = PlainFloatingWidget<4>;
-static_assert(ScreenCatalog::FloatingWidgets[2].name == "InGameHpProgress");
-static_assert(ScreenCatalog::FloatingWidgets[4].name == "InGamePlayerBuffValue");
-
 class InGamePlayer final : public engine::Component {
  public:
   using StatusType = ConfigEnums::WeaponStatusType;
@@ -60,8 +53,7 @@ class InGamePlayer final : public engine::Component {
     RandomAttackEnemy = 5,
     HealPlayer = 11,
   };
-  // The line of the buff widget a value goes to.
-  enum class BuffLine : int32_t { shiled = 0, damage = 1, critical = 2 };
+  using BuffLine = InGamePlayerBuffValue::Type;
 
   static constexpr float kDeathDecisionSeconds = 1.8f;
   static constexpr float kRevivalSeconds = 1.0f;
@@ -122,7 +114,7 @@ class InGamePlayer final : public engine::Component {
   // The regeneration step of a frame of dt scaled seconds.
   void RegenTick(float dt);
 
-  // What the widgets were last told, for the views that draw them.
+  // What the widgets were last told.
   double ShownShield() const { return shownShield_; }
   double ShownHp() const { return shownHp_; }
   double ShownMaxHp() const { return shownMaxHp_; }

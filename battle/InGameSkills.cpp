@@ -3,6 +3,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "battle/BattleCameraShake.h"
 #include "battle/EnemyUnitBase.h"
 #include "battle/InGameBattle.h"
 #include "battle/InGamePlayerMath.h"
@@ -79,6 +80,7 @@ void InGameSkillRhino::Set(int32_t damage, const engine::Transform* starttr, int
 engine::Routine InGameSkillRhino::Run() {
   co_await engine::Wait(kShakeDelay);
   ProjectUtility::Vibrate();
+  ShakeBattleCamera(0.3f, 0.35f, 10, 15);
   co_await engine::Wait(kLifeSeconds - kShakeDelay);
   gameObject()->SetActive(false);
 }
@@ -113,6 +115,7 @@ void InGameSkillMeteor::OnSkillBomob() {
   if (exploded_ || !gameObject()->activeInHierarchy()) return;
   exploded_ = true;
   ProjectUtility::Vibrate();
+  ShakeBattleCamera(0.5f, 0.35f, 10, 15);
   const double hit = InGamePlayerMath::RoundEven(Damage);
   std::unordered_set<const EnemyUnitBase*> struck;
   for (engine::Collider2D* c : engine::Physics2D::OverlapCircleAll(transform()->position().xy(), kRadius)) {
