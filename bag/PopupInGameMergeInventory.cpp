@@ -107,19 +107,8 @@ InGameBattle* CurrentBattle() {
   return stage != nullptr ? stage->Battle.Get() : nullptr;
 }
 
-// The wave director's own step when it has one; until then the bag raises the wave and ends the night as
-// that step does, so the run goes on.
-template <class Battle>
-bool DirectorStartsNextWave(Battle* battle) {
-  if constexpr (requires { battle->NextStartWave(); }) {
-    if (battle == nullptr) return false;
-    battle->NextStartWave();
-    return true;
-  } else {
-    return false;
-  }
-}
-
+// Without a running battle (the bag's own screen checks) the bag raises the wave and ends the night as the
+// wave director's step does, so the run goes on.
 void RaiseWave(IUserDataMode& mode) {
   StageData& stage = mode.StageData();
   const int32_t next = stage.WaveIdxProperty.Value() + 1;
@@ -551,7 +540,10 @@ void PopupInGameMergeInventory::NightSkipHandOff() {
 }
 
 void PopupInGameMergeInventory::StartNextWave() {
-  if (DirectorStartsNextWave(CurrentBattle())) return;
+  if (InGameBattle* battle = CurrentBattle()) {
+    battle->NextStartWave();
+    return;
+  }
   if (IUserDataMode* mode = ActiveMode()) RaiseWave(*mode);
 }
 

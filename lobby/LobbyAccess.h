@@ -1,6 +1,6 @@
 #pragma once
 // What the lobby's screens read of the rest of the game, in one place: the player data, the content
-// gates, the design-table rows and the screen manager, each answering a safe "nothing" while the root,
+// gates, the game-table rows and the screen manager, each answering a safe "nothing" while the root,
 // the store or the tables are not there.
 
 #include <cstdint>
