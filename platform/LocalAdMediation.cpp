@@ -69,8 +69,23 @@ void LocalAdMediation::Show(AdFormat format, const std::string& adUnitId) {
     });
     return;
   }
+  if (outcome == LocalAdShow::Held) {
+    s.heldUnit = adUnitId;
+    return;
+  }
+  ReportShown(format, adUnitId, outcome == LocalAdShow::Completed);
+}
+
+void LocalAdMediation::ReleaseHeldShow(AdFormat format) {
+  if (std::optional<std::string> unit = std::exchange(slot(format).heldUnit, std::nullopt)) {
+    Log::Info("ads: the held {} ad of unit '{}' comes up", NameOf(format), *unit);
+    ReportShown(format, *unit, true);
+  }
+}
+
+void LocalAdMediation::ReportShown(AdFormat format, const std::string& adUnitId, bool completed) {
   const AdImpression impression{"Local", ServiceNameOf(format), adUnitId, "", revenue_};
-  const bool rewarded = format == AdFormat::Rewarded && outcome == LocalAdShow::Completed;
+  const bool rewarded = format == AdFormat::Rewarded && completed;
   // Separate reports, in the order a real service sends them, all due in the next frame.
   reporter_.Post([this, format] {
     if (auto& h = slot(format).events.displayed) h();

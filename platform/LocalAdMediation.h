@@ -19,6 +19,7 @@ enum class LocalAdShow {
   ClosedBeforeReward,  // displayed, revenue, closed
   DisplayFailed,       // display failed
   NeverDisplayed,      // no event at all, as when the ad never comes up
+  Held,                // nothing until ReleaseHeldShow, then as Completed: an ad that comes up late
 };
 
 class LocalAdMediation final : public AdMediation {
@@ -37,6 +38,8 @@ class LocalAdMediation final : public AdMediation {
   void FailNextLoad(AdFormat format, std::string error) { slot(format).nextLoadError = std::move(error); }
   void SetNextShow(AdFormat format, LocalAdShow outcome) { slot(format).nextShow = outcome; }
   void SetImpressionRevenue(double revenue) { revenue_ = revenue; }
+  // Lets a held show come up now; nothing when none is held.
+  void ReleaseHeldShow(AdFormat format);
 
   bool initialized() const { return initialized_; }
   int loadRequests(AdFormat format) const { return slot(format).loads; }
@@ -49,11 +52,13 @@ class LocalAdMediation final : public AdMediation {
     std::set<std::string> ready;
     std::optional<std::string> nextLoadError;
     LocalAdShow nextShow = LocalAdShow::Completed;
+    std::optional<std::string> heldUnit;
     int loads = 0;
     int shows = 0;
   };
   Slot& slot(AdFormat f) { return slots_[static_cast<size_t>(f)]; }
   const Slot& slot(AdFormat f) const { return slots_[static_cast<size_t>(f)]; }
+  void ReportShown(AdFormat format, const std::string& adUnitId, bool completed);
 
   std::array<Slot, 2> slots_;
   double revenue_ = 0;

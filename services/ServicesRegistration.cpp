@@ -4,16 +4,21 @@
 #include <memory>
 #include <vector>
 
+#include "bag/BagServices.h"
 #include "battle/BattleServices.h"
 #include "battle/RootSystemOf.h"
 #include "core/Define.h"
 #include "core/RootServices.h"
 #include "core/Tables.h"
+#include "data/IUserDataMode.h"
+#include "data/ProjectUtility.h"
+#include "data/UserDataSystem.h"
 #include "engine/log/Log.h"
 #include "engine/objects/ComponentRegistry.h"
 #include "platform/PlatformServices.h"
 #include "services/InAppPurchaseManager.h"
 #include "services/PresentationPreview.h"
+#include "services/QvMaxProp.h"
 #include "services/QvRemoteProp.h"
 #include "services/SettingsPreview.h"
 #include "services/ShopSystem.h"
@@ -44,10 +49,13 @@ engine::Routine FetchIntoDefine() {
 }
 
 // The outside services the boot starts before anything else. The service hub takes this over, with
-// its ad units, reminders and sign-in, when it is built; until then the start is the least the boot needs,
-// and a pause does the least of the hub's pause: the immediate save.
+// its reminders and sign-in, when it is built; until then the start is the least the boot needs, and a
+// pause does the least of the hub's pause: the immediate save. Once the ad service is ready the ad
+// adapter's formats are initialised, before any action that waited for the start.
 class ServiceStart final : public IPluginService {
  public:
+  explicit ServiceStart(QvMaxProp& adProp) { ads_->adProp = &adProp; }
+
   void Init() override {
     platform::PlatformServices* p = RootServices::Get().platform;
     if (p == nullptr) return;
@@ -72,10 +80,16 @@ class ServiceStart final : public IPluginService {
   void OnApplicationPause(bool paused) override {
     if (paused) RootServices::Get().Service<IRootPlayerData>().Save(true);
   }
-  void ResumeRewardedAd() override {}
+  void ResumeRewardedAd() override {
+    const UserDataSystem* store = ProjectUtility::Store();
+    const bool loggedIn =
+        store != nullptr && store->CurMode() != nullptr && store->CurMode()->LastLoginTime() != engine::DateTime{};
+    if (loggedIn && ads_->adProp->IsRewardAdsInit()) ads_->adProp->LoadRewardedAd();
+  }
 
  private:
   struct AdsStart {
+    QvMaxProp* adProp = nullptr;  // outlives this start (ServicesRegistration's member order)
     bool started = false;
     std::vector<std::function<void()>> onReady;
   };
@@ -87,6 +101,8 @@ class ServiceStart final : public IPluginService {
     p.ads().Initialize("", [weak = std::weak_ptr<AdsStart>(ads_)] {
       std::shared_ptr<AdsStart> ads = weak.lock();
       if (!ads) return;
+      ads->adProp->InitializeInterstitialAds();
+      ads->adProp->InitializeRewardedAds();
       auto waiting = std::move(ads->onReady);
       ads->onReady.clear();
       for (auto& action : waiting) action();
@@ -131,7 +147,8 @@ class BattleEntitlementFlags final : public IShopEntitlements {
 }  // namespace
 
 ServicesRegistration::ServicesRegistration()
-    : plugin_(std::make_unique<ServiceStart>()),
+    : adProp_(std::make_unique<QvMaxProp>()),
+      plugin_(std::make_unique<ServiceStart>(*adProp_)),
       time_(std::make_unique<TimeSystemClock>()),
       remoteConfig_(std::make_unique<DefineRemoteConfig>()),
       purchases_(std::make_unique<InAppPurchaseManager>()),
@@ -147,6 +164,8 @@ ServicesRegistration::ServicesRegistration()
   services.Register<IShopService>(shop_.get());
   services.SetFactory(ShopSystem::kName, [] { return std::make_unique<ShopSystem>(); });
   BattleServices::Get().Register<IShopEntitlements>(entitlements_.get());
+  BagServices::Get().Register<IRewardedAds>(adProp_.get());
+  BagServices::Get().Register<IInterstitialAds>(adProp_.get());
 }
 
 ServicesRegistration::~ServicesRegistration() {
@@ -157,6 +176,8 @@ ServicesRegistration::~ServicesRegistration() {
   services.Withdraw<IPurchaseManager>(purchases_.get());
   services.Withdraw<IShopService>(shop_.get());
   BattleServices::Get().Withdraw<IShopEntitlements>(entitlements_.get());
+  BagServices::Get().Withdraw<IRewardedAds>(adProp_.get());
+  BagServices::Get().Withdraw<IInterstitialAds>(adProp_.get());
 }
 
 }  // namespace Quorvane

@@ -6,3 +6,4 @@ target_sources(dunecrawl_services PRIVATE ${CMAKE_CURRENT_LIST_DIR}/Presentation
 target_sources(dunecrawl_services PRIVATE ${CMAKE_CURRENT_LIST_DIR}/SettingsPreview.cpp)
 target_sources(dunecrawl_services PRIVATE ${CMAKE_CURRENT_LIST_DIR}/ShopSystem.cpp)
 target_sources(dunecrawl_services PRIVATE ${CMAKE_CURRENT_LIST_DIR}/InAppPurchaseManager.cpp)
+target_sources(dunecrawl_services PRIVATE ${CMAKE_CURRENT_LIST_DIR}/QvMaxProp.cpp)

@@ -6,10 +6,12 @@
 #include <memory>
 #include <optional>
 
+#include "bag/BagServices.h"
 #include "battle/BattleServices.h"
 #include "core/RootServices.h"
 #include "engine/objects/Engine.h"
 #include "platform/PlatformServices.h"
+#include "services/QvMaxProp.h"
 #include "services/ServicesRegistration.h"
 #include "tests/support/TempAssets.h"
 
@@ -22,6 +24,7 @@ class ServicesRegistrationTest : public ::testing::Test {
   void TearDown() override {
     RootServices::Get().Reset();
     BattleServices::Get().Reset();
+    BagServices::Get().Reset();
   }
 
   engine::test::TempDir dir;
@@ -40,7 +43,13 @@ TEST_F(ServicesRegistrationTest, RegistersItsServicesForAsLongAsItLasts) {
     EXPECT_TRUE(BattleServices::Get().IsRegistered<IShopEntitlements>());
     EXPECT_TRUE(services.HasFactory("ShopSystem"));
     EXPECT_FALSE(services.Service<IShopService>().RewardNoAds()) << "without a root nothing is owned";
+    EXPECT_NE(dynamic_cast<QvMaxProp*>(&BagServices::Get().Service<IRewardedAds>()), nullptr)
+        << "the bag's rewarded ads reach the ad adapter";
+    EXPECT_NE(dynamic_cast<QvMaxProp*>(&BagServices::Get().Service<IInterstitialAds>()), nullptr)
+        << "and so do its interstitials";
   }
+  EXPECT_EQ(dynamic_cast<QvMaxProp*>(&BagServices::Get().Service<IRewardedAds>()), nullptr);
+  EXPECT_EQ(dynamic_cast<QvMaxProp*>(&BagServices::Get().Service<IInterstitialAds>()), nullptr);
   EXPECT_FALSE(services.IsRegistered<IPluginService>());
   EXPECT_FALSE(services.IsRegistered<INetworkTime>());
   EXPECT_FALSE(services.IsRegistered<IRemoteConfig>());

@@ -8,5 +8,6 @@ target_sources(dunecrawl_services_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TimeSystemTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ServicesRegistrationTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InAppPurchaseManagerTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/RestorePurchaseTest.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/RestorePurchaseTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QvMaxPropTest.cpp)
 target_link_libraries(dunecrawl_services_tests PRIVATE PkgConfig::HTTPLIB)
