@@ -171,13 +171,19 @@ TEST_F(QvMaxPropTest, AnAdThatHasNotStartedTenSecondsAfterTheRequestFailsOnceAnd
   EXPECT_EQ(AdWatchCount(), watchedBefore) << "a reward after the failure is not counted";
 }
 
-TEST_F(QvMaxPropTest, ALoadedAdTooOldIsReloadedAndTheNewOneShownOrItsFailureToLoadReported) {
+TEST_F(QvMaxPropTest, ALoadedAdTooOldIsReloadedAndTheNewOneShownWhenItArrives) {
   struct Case {
     const char* name;
     bool loadFails;
+    LocalAdShow show;  // of the new ad
     std::vector<bool> results;
+    int shows;
   };
-  const Case cases[] = {{"the new ad loads", false, {true}}, {"the new ad fails to load", true, {false}}};
+  const Case cases[] = {
+      {"the new ad loads and is watched", false, LocalAdShow::Completed, {true}, 1},
+      {"the new ad fails to load", true, LocalAdShow::Completed, {false}, 0},
+      {"the new ad never comes up", false, LocalAdShow::NeverDisplayed, {false}, 1},  // the start limit holds
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Boot(c.name);
@@ -186,14 +192,15 @@ TEST_F(QvMaxPropTest, ALoadedAdTooOldIsReloadedAndTheNewOneShownOrItsFailureToLo
     ASSERT_TRUE(RewardedReady()) << "the old ad is still held by the service";
     const int loadsBefore = ads().loadRequests(AdFormat::Rewarded);
     if (c.loadFails) ads().FailNextLoad(AdFormat::Rewarded, "no fill");
+    ads().SetNextShow(AdFormat::Rewarded, c.show);
     Request();
     EXPECT_EQ(ads().loadRequests(AdFormat::Rewarded), loadsBefore + 1) << "a stale ad is reloaded first";
     EXPECT_EQ(ads().showRequests(AdFormat::Rewarded), 0) << "and not shown";
     ScaledSeconds(QvMaxProp::kShowStartLimitSeconds + 1);
     EXPECT_EQ(results, c.results);
-    EXPECT_EQ(ads().showRequests(AdFormat::Rewarded), c.loadFails ? 0 : 1);
-    EXPECT_EQ(noAdsToastSeen, c.loadFails);
-    EXPECT_EQ(AdWatchCount(), watchedBefore + (c.loadFails ? 0 : 1));
+    EXPECT_EQ(ads().showRequests(AdFormat::Rewarded), c.shows);
+    EXPECT_EQ(noAdsToastSeen, !c.results.front());
+    EXPECT_EQ(AdWatchCount(), watchedBefore + (c.results.front() ? 1 : 0));
     EXPECT_FALSE(SpinnerShown());
   }
 }
