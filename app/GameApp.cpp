@@ -119,6 +119,9 @@ int GameApp::Run() {
   run.targetFrameRate = 0;  // the backend keeps the frame rate
   BackendHost host(*backend);
   const int64_t frames = engine::RunLoop::Run(engine, run, &host);
+  // A quit is the application going away: the game hears it as a pause, which saves the player data at
+  // once. Otherwise a window closed soon after a run's result lost it with the deferred save.
+  if (!engine.applicationPaused()) engine.SetApplicationPause(true);
 
   int status = 0;
   if (!options_.screenshot.empty()) {

@@ -1,5 +1,5 @@
 // The battle benchmark: boots the real game headless with the scripted player on a fixed step and plays
-// a stage as far as the game's screens let it, printing each wave (its day's game time, kills, money,
+// a stage to its result, printing each wave (its day's game time, kills, money,
 // health) and at the end the frame cost (mean, 99th percentile, maximum), the peak counts and the peak
 // memory. Every figure can be repeated: the run depends only on its options.
 //
@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "bag/PopupStageResult.h"
 #include "battle/GameSpeedSystem.h"
 #include "battle/InGameBullet.h"
 #include "core/EffectSystem.h"
@@ -132,66 +133,49 @@ int Run(const Options& o) {
   {
     GameSession session({data, o.seed});
     ScriptedPlayer player(session.engine(), o.step);
-    player.onFrame = [&frameCosts](double seconds) { frameCosts.push_back(seconds); };
 
     const int bootCap = static_cast<int>(60.0 / o.step);
     if (!player.RunUntil([] { return GameSession::booted() && Mode() != nullptr; }, bootCap)) {
       std::printf("the game did not boot within 60 s of game time\n");
       return 1;
     }
-    if (o.stage != 1) {
-      // A new player's boot goes straight into stage 1; another stage is started from the lobby.
-      std::printf("stage %d is started from the lobby's stage browser, which is not on screen; playing stage 1\n",
-                  o.stage);
+    const int frameCap = static_cast<int>(o.maxGameSeconds / o.step);
+    // A new player's boot goes straight into stage 1; each later stage is won first and started from the
+    // lobby, unmeasured.
+    for (int stage = 1; stage < o.stage; ++stage) {
+      if (!player.PlayRun(frameCap) || Mode() == nullptr || Mode()->StageData().StageIdx != stage + 1) {
+        std::printf("stage %d was not won on the way to stage %d: %s\n", stage, o.stage, player.lastError().c_str());
+        return 1;
+      }
     }
     if (o.mode == "stress") {
       if (auto* speed = GameSession::root()->Get<Quorvane::GameSpeedSystem>()) speed->CurGameSpeedValue.SetValue(3.0f);
     }
     frameCosts.clear();  // the boot is not the battle
 
+    // Every frame is measured and sampled, also those the policy plays inside one of its steps.
     WaveLog log;
-    const int frameCap = static_cast<int>(o.maxGameSeconds / o.step);
-    for (int frame = 0; frame < frameCap; ++frame) {
-      Quorvane::IUserDataMode* mode = Mode();
-      if (mode == nullptr) {
-        ending = "the player data went away";
-        break;
-      }
+    player.onFrame = [&](double seconds) {
+      frameCosts.push_back(seconds);
+      const Quorvane::IUserDataMode* mode = Mode();
+      if (mode == nullptr) return;
       log.Sample(*mode);
-      const Quorvane::StageData& stage = mode->StageData();
-      peaks.enemies = std::max<int64_t>(peaks.enemies, stage.UnitCountProperty.Value());
+      peaks.enemies = std::max<int64_t>(peaks.enemies, mode->StageData().UnitCountProperty.Value());
       peaks.projectiles = std::max(peaks.projectiles, engine::FindObjectsOfType<Quorvane::InGameBullet>().size());
       if (auto* effects = GameSession::root()->Get<Quorvane::EffectSystem>()) {
         peaks.effects = std::max(peaks.effects, effects->HandedOutCount());
       }
       peaks.routines = std::max(peaks.routines, session.engine().routines().RunningCount());
-      if (stage.IsStartBattle.Value() && mode->InGamePlayerData().StartHp.Value() > 0 &&
-          mode->InGamePlayerData().CurHp.Value() <= 0) {
-        ending = "the player died";
-        break;
-      }
-      if (stage.IsNightProperty.Value() && stage.IsStartBattle.Value()) {
-        if (ScriptedPlayer::Board() == nullptr) {
-          ending = fmt::format("the night before wave {}: the bag screen is not on screen",
-                               stage.WaveIdxProperty.Value() + 1);
-          break;
-        }
-        player.PlayNight();
-        const bool dawn = player.RunUntil(
-            [] {
-              const Quorvane::IUserDataMode* m = Mode();
-              return m == nullptr || !m->StageData().IsNightProperty.Value();
-            },
-            static_cast<int>(5.0 / o.step));
-        if (!dawn) {
-          ending = fmt::format("the night before wave {} did not end: {}", stage.WaveIdxProperty.Value() + 1,
-                               player.lastError().empty() ? "the skip changed nothing" : player.lastError());
-          break;
-        }
-        continue;
-      }
-      player.Frames(1);
+    };
+    if (player.PlayUntilResult(frameCap)) {
+      const Quorvane::PopupStageResult* result = engine::FindObjectOfType<Quorvane::PopupStageResult>();
+      const Quorvane::IUserDataMode* mode = Mode();
+      ending = fmt::format("stage {} {} at wave {}", o.stage, result != nullptr && result->IsSuccess ? "won" : "lost",
+                           mode != nullptr ? mode->StageData().WaveIdxProperty.Value() : 0);
+    } else {
+      ending = player.lastError();
     }
+    player.onFrame = nullptr;
     waves = log.waves();
   }
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

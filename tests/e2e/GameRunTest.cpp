@@ -109,6 +109,18 @@ TEST(GameRun, ANewPlayerBootsStraightIntoStageOnesFirstBattleAndAReturningPlayer
   EXPECT_GT(accent, 20000) << "the stage browser's Start button (360 x 112) is on screen";
 }
 
+TEST(GameRun, AQuitSavesThePlayerDataAtOnceSoTheNextStartFindsAReturningPlayer) {
+  engine::test::TempDir data;
+  // 600 frames of 16 ms end well before the first launch's deferred save is due.
+  RunResult first = RunGame("--headless --fixed-dt 0.016 --frames 600 --data-dir " + data.str());
+  ASSERT_EQ(first.exitCode, 0) << first.output;
+  RunResult second = RunGame("--headless --fixed-dt 0.016 --frames 300 --data-dir " + data.str());
+  ASSERT_EQ(second.exitCode, 0) << second.output;
+  EXPECT_NE(second.output.find("the start-up queue opens the stage browser"), std::string::npos)
+      << "the first battle was saved at the quit, so the next start opens the lobby:\n"
+      << second.output;
+}
+
 TEST(GameRun, ScreenshotOfTheTestScreenIsAPortraitPngWithMoreThanOneColour) {
   engine::test::TempDir out;
   const std::string png = (out.path() / "shot.png").string();

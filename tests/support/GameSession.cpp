@@ -91,6 +91,11 @@ GameSession::~GameSession() {
   engine_.reset();
 }
 
+void GameSession::Quit() {
+  if (!engine_->applicationPaused()) engine_->SetApplicationPause(true);
+  if (UserDataSystem* store = userData()) store->WaitForSaves();
+}
+
 GameRoot* GameSession::root() { return GameRoot::GetInstance(); }
 
 UserDataSystem* GameSession::userData() {

@@ -51,6 +51,11 @@ class GameSession final {
   platform::PlatformServices& platform() { return *platform_; }
   const GameSessionOptions& options() const { return options_; }
 
+  // The app's clean exit: the game hears that the application goes away (OnApplicationPause), which saves
+  // the player data at once, and the session waits until the save is on disk. Ending a session without
+  // it is a process that stops without warning.
+  void Quit();
+
   // The booted root and its player store; null until the boot has made them.
   static GameRoot* root();
   static UserDataSystem* userData();

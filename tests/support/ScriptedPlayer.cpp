@@ -68,7 +68,15 @@ bool ScriptedPlayer::RunUntil(const std::function<bool()>& done, int maxFrames) 
 
 // ---- finding ----
 
-engine::GameObject* ScriptedPlayer::Find(std::string_view name) { return engine::GameObject::FindByName(name); }
+engine::GameObject* ScriptedPlayer::Find(std::string_view name) {
+  const size_t slash = name.find('/');
+  if (slash == std::string_view::npos) return engine::GameObject::FindByName(name);
+  // "Screen/Panel/Button": the shown screen by its name, then the path below it. Many screens have a
+  // "CloseBtn" or a "ClickBtn"; the screen's name tells them apart.
+  engine::GameObject* root = engine::GameObject::FindByName(name.substr(0, slash));
+  engine::GameObject* found = root != nullptr ? root->Find(name.substr(slash + 1)) : nullptr;
+  return found != nullptr && found->activeInHierarchy() ? found : nullptr;
+}
 
 std::optional<engine::Vec2> ScriptedPlayer::ScreenPoint(const engine::GameObject& object) {
   if (const auto* rt = dynamic_cast<const engine::RectTransform*>(object.transform())) {
@@ -86,6 +94,18 @@ std::optional<engine::Vec2> ScriptedPlayer::ScreenPoint(const engine::GameObject
     return camera->WorldToScreenPoint(object.transform()->position()).xy();
   }
   return std::nullopt;
+}
+
+bool ScriptedPlayer::Reachable(const engine::GameObject& object, std::string* coveredBy) {
+  const std::optional<engine::Vec2> at = ScreenPoint(object);
+  if (!at) return false;
+  const std::vector<engine::RaycastResult> hits = Events().RaycastAll(*at);
+  const engine::GameObject* top = hits.empty() ? nullptr : hits.front().gameObject.Get();
+  for (const engine::GameObject* o = top; o != nullptr; o = o->parent()) {
+    if (o == &object) return true;
+  }
+  if (coveredBy != nullptr) *coveredBy = top != nullptr ? top->Path() : std::string("nothing");
+  return false;
 }
 
 // ---- acting ----

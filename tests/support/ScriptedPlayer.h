@@ -8,11 +8,13 @@
 // on free tiles, sell what still does not fit, skip the night; at a card pick, take the first card. Each
 // step answers whether it acted, so a caller can loop until nothing is left to do.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/math/Vector.h"
 
@@ -30,11 +32,51 @@ class MergeWeaponGroup;
 
 namespace test {
 
-// The names of the objects the policy presses. The screens that own them give their objects these names.
+// The names of the objects the policy presses. The screens that own them give their objects these names;
+// a name with slashes is a path below a shown screen (see Find).
 struct ScreenNames {
-  std::string sellTarget = "SellBtn";      // where a dragged piece is dropped to sell it
-  std::string nightSkip = "NightSkipBtn";  // ends the night
-  std::string firstCard = "CardSlot_0";    // the first card of a card pick
+  std::string sellTarget = "SellBtn";                                    // where a dragged piece is dropped to sell it
+  std::string nightSkip = "NightSkipBtn";                                // ends the night
+  std::string firstCard = "PopupSuppliesSelected/Panel/Card0/ClickBtn";  // the supply pick's first card
+  std::string tutorialClose = "PopupTutorialInGameMerge/Panel/CloseBtn";
+  std::string startBuffCard = "PopupStartBuff/Panel/Card0/ClickBtn";
+  std::string shopCard = "PopupWaveShop/WaveShopPanel/Panel/Card1/BuyBtn";  // the wave shop's first offer
+  std::string shopLeave = "PopupWaveShop/WaveShopPanel/Panel/StartBtn";
+  std::string revivalFree = "PopupRevival/Panel/FreeBtn";
+  std::string revivalDecline = "PopupRevival/Panel/CloseBtn";
+  std::string resultTake = "PopupStageResult/Panel/RewardBtn";  // back to the lobby
+  std::string giveupContinue = "PopupStageGiveup/Panel/ContinueBtn";
+  std::string lobbyStart = "PageLobbyBattle/StartBtn";
+  std::string welcomeBackContinue = "PopupWelcomeBack/Panel/RestartBtn";  // continue the saved run
+  std::string welcomeBackDiscard = "PopupWelcomeBack/Panel/DiscardBtn";
+};
+
+// What the run-level policy sees on screen, the topmost first: a popup over the bag answers before the
+// night under it.
+enum class RunScreen {
+  None,
+  Tutorial,
+  WelcomeBack,
+  StartBuff,
+  Supplies,
+  WaveShop,
+  Revival,
+  Result,
+  Giveup,
+  Night,
+  Day,
+  Lobby,
+};
+inline constexpr size_t kRunScreenCount = 12;
+std::string_view ToString(RunScreen screen);
+
+// How the run-level policy plays where a player has a choice.
+struct RunPolicy {
+  bool placePieces = true;       // false: a run lost on purpose, every tray piece is sold and none placed
+  bool acceptRevival = true;     // take the free revival; false declines it
+  bool buyFood = true;           // in the wave shop, buy the first offer when the money covers it
+  bool startFromLobby = true;    // in the lobby, press the stage start
+  bool continueSavedRun = true;  // at the start, continue a saved run instead of discarding it
 };
 
 class ScriptedPlayer final {
@@ -56,12 +98,18 @@ class ScriptedPlayer final {
   std::function<void(double seconds)> onFrame;
 
   // ---- finding ----
-  // The first shown object with that name, in any scene or screen; null when none is shown.
+  // The first shown object with that name, in any scene or screen; null when none is shown. A name with
+  // slashes ("PopupRevival/Panel/FreeBtn") is the first shown object of its first part, then the path
+  // below it, which must be shown too.
   static engine::GameObject* Find(std::string_view name);
   // Where a finger touches the object: the centre of its rectangle for UI (seen through the main camera
   // on a world canvas), its position seen through the main camera otherwise; nothing without a camera
   // where one is needed.
   static std::optional<engine::Vec2> ScreenPoint(const engine::GameObject& object);
+
+  // Whether a finger on the object's point would reach it: the topmost UI element there is the object or
+  // lies inside it. Otherwise `coveredBy` names what is on top (nothing for an empty spot).
+  static bool Reachable(const engine::GameObject& object, std::string* coveredBy = nullptr);
 
   // ---- acting: pointer events only ----
   // A press and release on the object (two frames). False, with the reason in lastError, when the object
@@ -97,6 +145,27 @@ class ScriptedPlayer final {
   // Time after a drop for the tray's tweens and the board's delayed second drop check.
   double settleSeconds = 0.6;
 
+  // ---- whole runs ----
+  RunPolicy policy;
+  RunScreen Screen() const;
+  // One policy step for what is on screen (presses, drags, or a frame when there is nothing to answer).
+  // Answers whether it pressed anything.
+  bool Act();
+  // Acts until done() holds, testing it before every step; false when maxFrames frames passed first, with
+  // the reason in lastError and the step log saying where it stood.
+  bool PlayUntil(const std::function<bool()>& done, int maxFrames);
+  bool PlayUntil(RunScreen screen, int maxFrames);
+  // Plays to the stage result and stops with it on screen.
+  bool PlayUntilResult(int maxFrames);
+  // Plays to the result, takes it and plays until the lobby is back.
+  bool PlayRun(int maxFrames);
+  // What the policy did, one line a step ("f1234 w2 night: moved 3, skip"); the last kStepLogLines lines.
+  static constexpr size_t kStepLogLines = 60;
+  const std::vector<std::string>& stepLog() const { return stepLog_; }
+  std::string StepLogText() const;
+  // How often each screen was answered in this player's life.
+  int Answered(RunScreen screen) const;
+
   // The anchor tile where the piece fits on free tiles, or null (the board's own cell rule).
   static MergeTileComponent* FreeSpotFor(const MergeTileGroup& board, const MergeWeaponComponent& piece);
   static int CellCount(const MergeWeaponComponent& piece);
@@ -104,11 +173,19 @@ class ScriptedPlayer final {
  private:
   bool Fail(std::string why);
   bool DragPiece(const MergeWeaponComponent& piece, engine::Vec2 to);
+  bool PressAndSettle(const std::string& name);
+  bool SellEverything();
+  bool ShopStep();
+  void Note(RunScreen screen, const std::string& what);
 
   engine::Engine& engine_;
   double step_;
   int64_t frames_ = 0;
   std::string lastError_;
+  std::vector<std::string> stepLog_;
+  int64_t actFrame_ = 0;  // where the step being logged began
+  std::string actWhere_;
+  std::array<int, kRunScreenCount> answered_{};
 };
 
 }  // namespace test
