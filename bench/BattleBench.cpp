@@ -50,6 +50,7 @@ struct Options {
   double maxGameSeconds = 900;
   std::string dataDir;  // empty: a fresh folder, removed afterwards
   std::string logLevel = "warning";
+  bool steps = false;  // print the scripted player's step log at the end
 };
 
 struct Peaks {
@@ -144,7 +145,8 @@ int Run(const Options& o) {
     // lobby, unmeasured.
     for (int stage = 1; stage < o.stage; ++stage) {
       if (!player.PlayRun(frameCap) || Mode() == nullptr || Mode()->StageData().StageIdx != stage + 1) {
-        std::printf("stage %d was not won on the way to stage %d: %s\n", stage, o.stage, player.lastError().c_str());
+        std::printf("stage %d was not won on the way to stage %d: %s\n%s", stage, o.stage, player.lastError().c_str(),
+                    player.StepLogText().c_str());
         return 1;
       }
     }
@@ -176,6 +178,7 @@ int Run(const Options& o) {
       ending = player.lastError();
     }
     player.onFrame = nullptr;
+    if (o.steps) std::printf("%s", player.StepLogText().c_str());
     waves = log.waves();
   }
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
@@ -207,6 +210,7 @@ int main(int argc, char** argv) {
   app.add_option("--max-seconds", o.maxGameSeconds, "Stop after this much game time")->check(CLI::PositiveNumber);
   app.add_option("--data-dir", o.dataDir, "Folder for the run's save (default: a fresh one, removed after)");
   app.add_option("--log-level", o.logLevel, "info, warning or error");
+  app.add_flag("--steps", o.steps, "Print what the scripted player did, one line a step");
   CLI11_PARSE(app, argc, argv);
   return Run(o);
 }

@@ -4,13 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "bag/MergeSalePrice.h"
 #include "bag/MergeStatusGroup.h"
 #include "bag/PopupMoneyNotEnough.h"
+#include "bag/WeaponRows.h"
 #include "battle/BattleServices.h"
 #include "battle/StartWeaponSystem.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/bag/BagScreenWorld.h"
+#include "tests/support/ScriptedPlayer.h"
 
 namespace Quorvane {
 namespace {
@@ -85,6 +88,27 @@ TEST_F(BagScreenTest, ANewRunsNightRerollsAtRisingPricesThenTheSkipStartsTheNext
   EXPECT_EQ(RerollPrice(), "100") << "the next night starts at the first price again";
   Seconds(0.6);
   EXPECT_FLOAT_EQ(PanelY(), PopupInGameMergeInventory::kNightY) << "the panel has risen in 1 s";
+}
+
+TEST_F(BagScreenTest, APieceDroppedOnThePanelsSellTargetAtNightIsSoldForItsHandPrice) {
+  ASSERT_NE(Open(), nullptr);
+  Night(false);
+  MergeWeaponComponent* piece = TrayWeapon(2);
+  ASSERT_NE(piece, nullptr);
+  Settle();
+  engine::GameObject* sell = test::ScriptedPlayer::Find("SellBtn");
+  ASSERT_NE(sell, nullptr) << "the panel shows a sell target at night";
+  EXPECT_TRUE(sell->CompareTag("SellBtn")) << "the board recognises the sell target by its tag";
+  std::string coveredBy;
+  EXPECT_TRUE(test::ScriptedPlayer::Reachable(*sell, &coveredBy)) << "covered by " << coveredBy;
+  const WeaponInfoData* row = WeaponRows::Find(2, 1);
+  ASSERT_NE(row, nullptr);
+  const engine::BigInteger before = Money();
+  test::ScriptedPlayer player(engine);
+  ASSERT_TRUE(player.Drag(piece->gameObject(), sell));
+  Settle();
+  EXPECT_TRUE(tray->TrayPieces().empty()) << "the piece has gone from the tray";
+  EXPECT_EQ(Money(), before + MergeSalePrice::HandSale(*row));
 }
 
 TEST_F(BagScreenTest, ARunThatEndsDuringTheSaleLeavesTheNextRunUnlocked) {

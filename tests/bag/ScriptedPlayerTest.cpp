@@ -44,6 +44,31 @@ TEST(ScriptedPlayerPointer, AClickReachesTheNamedButtonsHandlerAndNothingElse) {
   EXPECT_EQ(clicks, std::vector<std::string>{"OkBtn"}) << "a miss presses nothing";
 }
 
+TEST(ScriptedPlayerPointer, APathNamesTheButtonOfOneScreenAndACoveredButtonIsToldApart) {
+  engine::Engine engine{engine::EngineOptions{"", 0}};
+  std::vector<std::string> clicks;
+  engine::GameObject* first = engine::test::MakeCanvas("PopupFirst", "Default", 0);
+  engine::test::MakeButton(first, "CloseBtn", {100, 100, 200, 100}, &clicks);
+  engine::GameObject* second = engine::test::MakeCanvas("PopupSecond", "Default", 1);
+  engine::Button* secondClose = engine::test::MakeButton(second, "CloseBtn", {400, 100, 200, 100}, &clicks);
+  ScriptedPlayer player(engine);
+
+  EXPECT_EQ(ScriptedPlayer::Find("PopupSecond/CloseBtn"), secondClose->gameObject());
+  EXPECT_EQ(ScriptedPlayer::Find("PopupNone/CloseBtn"), nullptr);
+  EXPECT_TRUE(ScriptedPlayer::Reachable(*secondClose->gameObject()));
+  ASSERT_TRUE(player.Click("PopupSecond/CloseBtn"));
+  EXPECT_EQ(clicks, std::vector<std::string>{"CloseBtn"});
+
+  // A full-screen overlay drawn above takes the finger.
+  engine::GameObject* overlay = engine::test::MakeCanvas("Overlay", "Default", 5);
+  engine::test::MakeImage(overlay, "Cover", {0, 0, 750, 1334});
+  std::string coveredBy;
+  EXPECT_FALSE(ScriptedPlayer::Reachable(*secondClose->gameObject(), &coveredBy));
+  EXPECT_EQ(coveredBy, "Overlay/Cover");
+  overlay->SetActive(false);
+  EXPECT_TRUE(ScriptedPlayer::Reachable(*secondClose->gameObject()));
+}
+
 TEST(ScriptedPlayerPointer, AButtonOnAWorldCanvasIsClickedWhereTheCameraShowsIt) {
   engine::Engine engine{engine::EngineOptions{"", 0}};
   engine::GameObject* cam = engine::GameObject::Create("Main Camera");

@@ -63,8 +63,9 @@ UIBase* StrayPopup() {
 std::string Where(const IUserDataMode* mode) {
   if (mode == nullptr) return "no player data";
   const StageData& stage = mode->StageData();
-  return fmt::format("stage {} wave {}{}", stage.StartWaveStageIdx, stage.WaveIdxProperty.Value(),
-                     stage.IsStartBattle.Value() ? (stage.IsNightProperty.Value() ? " night" : " day") : "");
+  if (!stage.IsStartBattle.Value()) return fmt::format("no run, stage {} open", stage.StageIdx);
+  return fmt::format("stage {} wave {} {}", stage.StartWaveStageIdx, stage.WaveIdxProperty.Value(),
+                     stage.IsNightProperty.Value() ? "night" : "day");
 }
 
 }  // namespace
