@@ -63,11 +63,12 @@ enum class RunScreen {
   Revival,
   Result,
   Giveup,
+  OtherPopup,  // any other popup with a close button shown (the after-run offers, the review)
   Night,
   Day,
   Lobby,
 };
-inline constexpr size_t kRunScreenCount = 12;
+inline constexpr size_t kRunScreenCount = 13;
 std::string_view ToString(RunScreen screen);
 
 // How the run-level policy plays where a player has a choice.
@@ -174,6 +175,7 @@ class ScriptedPlayer final {
   bool Fail(std::string why);
   bool DragPiece(const MergeWeaponComponent& piece, engine::Vec2 to);
   bool PressAndSettle(const std::string& name);
+  bool PressAndSettle(const engine::GameObject* object);
   bool SellEverything();
   bool ShopStep();
   void Note(RunScreen screen, const std::string& what);

@@ -90,6 +90,8 @@ std::string_view ToString(RunScreen screen) {
       return "the stage result";
     case RunScreen::Giveup:
       return "the give-up popup";
+    case RunScreen::OtherPopup:
+      return "another popup";
     case RunScreen::Night:
       return "the night on the bag";
     case RunScreen::Day:
@@ -110,6 +112,7 @@ RunScreen ScriptedPlayer::Screen() const {
   if (Shown("PopupStartBuff")) return RunScreen::StartBuff;
   if (Shown("PopupWaveShop")) return RunScreen::WaveShop;
   if (Shown("PopupStageGiveup")) return RunScreen::Giveup;
+  if (StrayPopup() != nullptr) return RunScreen::OtherPopup;
   const IUserDataMode* mode = Mode();
   const bool running = mode != nullptr && mode->StageData().IsStartBattle.Value();
   if (running && Shown(names.nightSkip) && Board() != nullptr) return RunScreen::Night;
@@ -136,9 +139,14 @@ std::string ScriptedPlayer::StepLogText() const {
 // fade) waits for it to go.
 bool ScriptedPlayer::PressAndSettle(const std::string& name) {
   const engine::GameObject* object = Find(name);
+  if (object == nullptr) return Fail("no shown object named '" + name + "' to press");
+  return PressAndSettle(object);
+}
+
+bool ScriptedPlayer::PressAndSettle(const engine::GameObject* object) {
   std::string coveredBy;
-  if (object != nullptr && !Reachable(*object, &coveredBy)) {
-    lastError_ = "'" + name + "' is covered by '" + coveredBy + "'";
+  if (!Reachable(*object, &coveredBy)) {
+    lastError_ = "'" + object->Path() + "' is covered by '" + coveredBy + "'";
     return false;
   }
   if (!Click(object)) return false;
@@ -260,16 +268,17 @@ bool ScriptedPlayer::Act() {
         return true;
       }
       break;
-    case RunScreen::Day:
-    case RunScreen::None:
+    case RunScreen::OtherPopup:
       if (const UIBase* popup = StrayPopup()) {
         const std::string name = popup->gameObject()->name();
-        if (Click(popup->closeBtn.Get()->gameObject())) {
-          Seconds(kAfterPress);
-          Note(screen, "closed the popup " + name);
+        if (PressAndSettle(popup->closeBtn.Get()->gameObject())) {
+          Note(screen, "closed " + name);
           return true;
         }
       }
+      break;
+    case RunScreen::Day:
+    case RunScreen::None:
       break;
   }
   Frames(1);
