@@ -214,6 +214,11 @@ TEST_F(WholeRun, ARunStoppedAtNightContinuesFromItsWaveWithItsBoard) {
   EXPECT_EQ(Mode()->StageData().WaveIdxProperty.Value(), wave) << "the run goes on from its saved wave";
   EXPECT_FALSE(Mode()->StageData().IsNightProperty.Value()) << "a continued wave starts by day";
   EXPECT_EQ(PlacedPieces(), board) << "the same pieces on the same tiles";
+
+  // The continued run plays on to its end like any other.
+  ASSERT_TRUE(player.PlayRun(kStageFrames)) << player.lastError() << "\n" << player.StepLogText();
+  EXPECT_EQ(Mode()->StageData().StageIdx, 2) << "the continued stage 1 is won";
+  EXPECT_FALSE(Mode()->InGameData().IsStart) << "and its saved run is cleared";
 }
 
 }  // namespace
