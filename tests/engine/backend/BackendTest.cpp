@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/objects/Engine.h"
 #include "engine/objects/GameObject.h"
+#include "tests/engine/ui/UiTestKit.h"
 #include "tests/support/TempAssets.h"
 
 namespace engine {
@@ -161,6 +163,56 @@ TEST_F(SdlBackendTest, MouseIsPointerZeroInReferencePixels) {
   PushMouse(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_TOUCH_MOUSEID);  // the copy SDL makes of a touch
   PollAndStep();
   EXPECT_FALSE(Input::Held(0));
+}
+
+// A window resized to another shape shows the portrait frame letterboxed: a click lands on the button
+// drawn under the mouse, a drag follows the mouse in reference pixels, and a click on a bar hits nothing.
+TEST_F(SdlBackendTest, MouseInAResizedWindowPressesTheButtonDrawnUnderIt) {
+  SDL_SetWindowSize(backend.window(), 2 * width, height);
+  backend.PollEvents();  // the resize reaches the renderer
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(backend.window(), &ww, &wh);
+  ASSERT_EQ(ww, 2 * width);
+  const float scale = static_cast<float>(wh) / 1334.0f;
+  const float left = (static_cast<float>(ww) - 750.0f * scale) / 2;
+  // A reference point (y up) as a window position (y down).
+  auto windowX = [&](float x) { return static_cast<int>(std::lround(left + x * scale)); };
+  auto windowY = [&](float y) { return static_cast<int>(std::lround((1334.0f - y) * scale)); };
+
+  std::vector<std::string> clicks;
+  GameObject* canvas = test::MakeCanvas("Canvas");
+  test::MakeButton(canvas, "StartBtn", {195, 180, 360, 112}, &clicks);
+  test::MakeButton(canvas, "CornerBtn", {0, 1234, 100, 100}, &clicks);
+  engine.StepFrame(1.0 / 60);
+
+  PushMouse(SDL_MOUSEBUTTONDOWN, windowX(375), windowY(236));
+  PollAndStep();
+  PushMouse(SDL_MOUSEBUTTONUP, windowX(375), windowY(236));
+  PollAndStep();
+  PushMouse(SDL_MOUSEBUTTONDOWN, windowX(20), windowY(1314));
+  PollAndStep();
+  PushMouse(SDL_MOUSEBUTTONUP, windowX(20), windowY(1314));
+  PollAndStep();
+  EXPECT_EQ(clicks, (std::vector<std::string>{"StartBtn", "CornerBtn"}));
+
+  const float tolerance = 2 / scale;  // two window pixels
+  PushMouse(SDL_MOUSEBUTTONDOWN, windowX(100), windowY(600));
+  PollAndStep();
+  PushMouse(SDL_MOUSEMOTION, windowX(500), windowY(900));
+  PollAndStep();
+  EXPECT_TRUE(Input::Held(0));
+  EXPECT_NEAR(Input::Position(0).x, 500, tolerance);
+  EXPECT_NEAR(Input::Position(0).y, 900, tolerance);
+  PushMouse(SDL_MOUSEBUTTONUP, windowX(500), windowY(900));
+  PollAndStep();
+
+  // Left of the frame, beside the corner button: the bar shows nothing to press.
+  PushMouse(SDL_MOUSEBUTTONDOWN, static_cast<int>(left / 2), windowY(1314));
+  PollAndStep();
+  EXPECT_LT(Input::Position(0).x, 0);
+  PushMouse(SDL_MOUSEBUTTONUP, static_cast<int>(left / 2), windowY(1314));
+  PollAndStep();
+  EXPECT_EQ(clicks.size(), 2u) << "a click on the bar presses nothing";
 }
 
 TEST_F(SdlBackendTest, TouchesGetSmallIdsReusedOnceLifted) {
