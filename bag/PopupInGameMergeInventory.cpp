@@ -393,6 +393,9 @@ void PopupInGameMergeInventory::OnNight(bool night, Form form) {
   }
   ResetReroll();
   ChangeBtnState(BtnState::Close);
+  // Pieces are dragged only at night: a first-run hint the player never acted on goes with the night,
+  // instead of pointing at an empty tray all day.
+  FingerOff();
   drag_.CurSelectMergeWeaponComponent = nullptr;
   if (MergeTileGroup* board = MergeTileGroupRef.Get()) board->SelectTileClear();
   if (sound != nullptr) sound->SetBGMVolume(sound->BGM_VOLUME());

@@ -1,5 +1,7 @@
 #include "bag/SuppliescComponent.h"
 
+#include <algorithm>
+
 #include "bag/BagServices.h"
 #include "bag/IMergeInventory.h"
 #include "bag/MergeWeaponComponent.h"
@@ -16,17 +18,32 @@
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace Quorvane {
 
 namespace {
 
+// The picture at its own size, shrunk to fit its slot: a weapon of two or three cells is taller than the
+// card's slot and would cover the card's texts.
+void FitInSlot(engine::Image& image) {
+  auto* rt = dynamic_cast<engine::RectTransform*>(image.transform());
+  const engine::RectTransform* slot = rt != nullptr ? rt->parentRect() : nullptr;
+  if (slot == nullptr) return;
+  const engine::Vec2 size = rt->sizeDelta();
+  const engine::Vec2 room = slot->size();
+  if (size.x <= 0 || size.y <= 0 || room.x <= 0 || room.y <= 0) return;
+  const float k = std::min({1.0f, room.x / size.x, room.y / size.y});
+  if (k < 1.0f) rt->SetSizeDelta(size * k);
+}
+
 void ShowImage(const engine::Ref<engine::Image>& ref, const engine::Sprite* sprite, bool shown) {
   engine::Image* image = ref.Get();
   if (image == nullptr) return;
   image->sprite = sprite;
   image->SetNativeSize();
+  FitInSlot(*image);
   image->gameObject()->SetActive(shown);
 }
 

@@ -111,6 +111,19 @@ TEST_F(BagScreenTest, APieceDroppedOnThePanelsSellTargetAtNightIsSoldForItsHandP
   EXPECT_EQ(Money(), before + MergeSalePrice::HandSale(*row));
 }
 
+TEST_F(BagScreenTest, TheFirstRunsDragHintGoesWithTheNightWhenNoPieceWasDragged) {
+  ASSERT_NE(Open(), nullptr);
+  mode().StageData().IsNightProperty.SetValue(true);
+  screen->NightOpenBag(true);
+  screen->IsFirstStart = true;  // as the first battle marks it, right after raising the bag
+  Seconds(0.5);
+  ASSERT_TRUE(screen->IsFirstStartFingerShown()) << "the first night points at the tray";
+  screen->NightSkipBtn->onClick.Invoke();
+  Seconds(2.0);
+  ASSERT_FALSE(mode().StageData().IsNightProperty.Value());
+  EXPECT_FALSE(screen->IsFirstStartFingerShown()) << "by day nothing can be dragged";
+}
+
 TEST_F(BagScreenTest, ARunThatEndsDuringTheSaleLeavesTheNextRunUnlocked) {
   ASSERT_NE(Open(), nullptr);
   Night(false);

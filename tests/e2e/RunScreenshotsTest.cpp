@@ -150,6 +150,11 @@ class RunScreenshots : public ::testing::Test {
     for (std::string_view name : names) ExpectDrawn(s, ScriptedPlayer::Find(name), name);
   }
 
+  // The boot's loading cover is up.
+  static bool Loading() {
+    const engine::GameObject* cover = ScriptedPlayer::Find("LoadingBasic");
+    return cover != nullptr && cover->GetChild(0) != nullptr && cover->GetChild(0)->activeInHierarchy();
+  }
   static IBagScreens& Bag() { return BattleServices::Get().Service<IBagScreens>(); }
   static StageData* Stage() {
     UserDataSystem* store = GameSession::userData();
@@ -282,8 +287,10 @@ TEST_F(RunScreenshots, TheLobbyOfAReturningPlayer) {
   WriteSave(data.path(), Returning(2));
   GameSession session({data.path(), 1});
   ScriptedPlayer player(session.engine());
-  ASSERT_TRUE(player.RunUntil([] { return GameSession::booted(); }, 1200));
-  player.Seconds(2.0);
+  ASSERT_TRUE(player.RunUntil(
+      [] { return GameSession::booted() && ScriptedPlayer::Find("StartBtn") != nullptr && !Loading(); }, 1200))
+      << "the lobby opens and the loading cover goes";
+  player.Seconds(1.0);
   Surface lobby = Shoot("lobby");
   ASSERT_TRUE(lobby);
   ExpectDrawn(*lobby, {"StartBtn", "StateBtn", "OptionBtn"});
