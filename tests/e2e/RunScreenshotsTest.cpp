@@ -170,7 +170,7 @@ class RunScreenshots : public ::testing::Test {
     std::vector<EnemyUnitBase*> seen;
     for (EnemyUnitBase* e : engine::FindObjectsOfType<EnemyUnitBase>()) {
       const std::optional<engine::Vec2> at = ScriptedPlayer::ScreenPoint(*e->gameObject());
-      if (e->Hp() > 0 && at && OnScreen(*at, bottom + 30)) seen.push_back(e);
+      if (e->Hp() > 0 && at && OnScreen(*at, bottom + 50, 50)) seen.push_back(e);
     }
     return seen;
   }
@@ -221,6 +221,8 @@ TEST_F(RunScreenshots, ANewPlayersFirstNightADayWaveAndTheRunsPopups) {
   ASSERT_TRUE(player.SkipNight()) << player.lastError();
   ASSERT_TRUE(player.RunUntil([] { return !EnemiesAbove(kDayPanelTop).empty(); }, 60 * 20))
       << "the first wave walks into the strip above the bag";
+  player.Seconds(1.5);  // further in, under fire
+  ASSERT_FALSE(EnemiesAbove(kDayPanelTop).empty());
   Surface day = Shoot("day");
   ASSERT_TRUE(day);
   EXPECT_GT(Colours(*day, Box{0, kDayPanelTop, 750, 1334}), 3u) << "the battlefield is more than a flat colour";
@@ -322,7 +324,7 @@ TEST_F(RunScreenshots, ABossWaveShowsTheEnemiesBarsThePlayersBarAndTheBossBar) {
     const EnemyUnitBase* boss = Boss();
     const std::optional<engine::Vec2> at = boss ? ScriptedPlayer::ScreenPoint(*boss->gameObject()) : std::nullopt;
     const InGamePlayer* hero = engine::FindObjectOfType<InGamePlayer>();
-    return at && OnScreen(*at, kClosedPanelTop, 80) && hero != nullptr && hero->ShownHp() > 0 &&
+    return at && OnScreen(*at, kClosedPanelTop, 140) && hero != nullptr && hero->ShownHp() > 0 &&
            !ShownBars<InGameEnemyHpProgress>().empty();
   };
   bool seen = false;
