@@ -46,7 +46,10 @@ namespace Quorvane {
 namespace {
 
 using test::GameSession;
+using test::RunScreen;
 using test::ScriptedPlayer;
+
+constexpr int kStageFrames = 60 * 60 * 5;  // a stage plays in minutes of game time; five are the cap
 
 using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 
@@ -155,15 +158,9 @@ class RunScreenshots : public ::testing::Test {
     const engine::GameObject* cover = ScriptedPlayer::Find("LoadingBasic");
     return cover != nullptr && cover->GetChild(0) != nullptr && cover->GetChild(0)->activeInHierarchy();
   }
-  static IBagScreens& Bag() { return BattleServices::Get().Service<IBagScreens>(); }
-  static StageData* Stage() {
+  static int32_t Wave() {
     UserDataSystem* store = GameSession::userData();
-    return store != nullptr && store->CurMode() != nullptr ? &store->CurMode()->StageData() : nullptr;
-  }
-  static bool AtNight() {
-    const StageData* stage = Stage();
-    return GameSession::booted() && stage != nullptr && stage->IsStartBattle.Value() &&
-           stage->IsNightProperty.Value() && ScriptedPlayer::Tray() != nullptr;
+    return store != nullptr && store->CurMode() != nullptr ? store->CurMode()->StageData().WaveIdxProperty.Value() : 0;
   }
   // Living enemies seen above that screen height.
   static std::vector<EnemyUnitBase*> EnemiesAbove(float bottom) {
@@ -193,22 +190,21 @@ class RunScreenshots : public ::testing::Test {
   engine::test::TempDir data;
 };
 
-TEST_F(RunScreenshots, ANewPlayersFirstNightADayWaveAndTheRunsPopups) {
+// A new player's first run played by the scripted player through the real screens, photographed on the way:
+// the first night with the bag, a day wave, the supply pick and the wave shop when the run brings them, the
+// won result and the lobby it returns to; then stage 2 lost on purpose, through the revival offer, to the
+// lost result.
+TEST_F(RunScreenshots, ARunFromTheFirstNightToTheLobbyAndARunLostThroughTheRevival) {
   GameSession session({data.path(), 1});
   ScriptedPlayer player(session.engine());
-  ASSERT_TRUE(player.RunUntil([] { return ScriptedPlayer::Find("PopupTutorialInGameMerge") != nullptr; }, 1200))
-      << "a new player's first night opens with the merge tutorial";
-  player.Seconds(1.0);  // its close button unlocks 0.5 s after the show
-  const engine::GameObject* tutorial = ScriptedPlayer::Find("PopupTutorialInGameMerge");
-  ASSERT_TRUE(player.Click(tutorial->Find("Panel/CloseBtn"))) << player.lastError();
-  ASSERT_TRUE(
-      player.RunUntil([] { return ScriptedPlayer::Find("PopupTutorialInGameMerge") == nullptr && AtNight(); }, 600))
-      << "the tutorial closes on the bag";
-  player.Seconds(1.5);  // the bag rises over 1 s
+  auto log = [&player] { return player.lastError() + "\n" + player.StepLogText(); };
 
+  ASSERT_TRUE(player.PlayUntil(RunScreen::Night, kStageFrames)) << "the tutorial closes on the bag\n" << log();
+  player.Seconds(1.5);  // the bag rises over 1 s
   Surface night = Shoot("night");
   ASSERT_TRUE(night) << IMG_GetError();
-  ExpectDrawn(*night, {"NightSkipBtn", "StateBtn"});
+  ExpectDrawn(*night, {"NightSkipBtn", "SellBtn"});
+  ExpectDrawn(*night, ScriptedPlayer::Board()->gameObject(), "the board");
   const std::vector<MergeWeaponComponent*> pieces = ScriptedPlayer::Tray()->TrayPieces();
   EXPECT_EQ(pieces.size(), 3u) << "the tutorial's pieces wait in the tray";
   for (const MergeWeaponComponent* piece : pieces) {
@@ -216,11 +212,10 @@ TEST_F(RunScreenshots, ANewPlayersFirstNightADayWaveAndTheRunsPopups) {
     ASSERT_TRUE(at && OnScreen(*at)) << piece->gameObject()->Path();
     EXPECT_GT(OtherThan(*night, Around(*at, 40, 40), kPanel), 3000) << "a tray piece is drawn";
   }
-  ExpectDrawn(*night, ScriptedPlayer::Board()->gameObject(), "the board");
 
-  ASSERT_TRUE(player.SkipNight()) << player.lastError();
-  ASSERT_TRUE(player.RunUntil([] { return !EnemiesAbove(kDayPanelTop).empty(); }, 60 * 20))
-      << "the first wave walks into the strip above the bag";
+  ASSERT_TRUE(player.PlayUntil([] { return !EnemiesAbove(kDayPanelTop).empty(); }, kStageFrames))
+      << "the first wave walks into the strip above the bag\n"
+      << log();
   player.Seconds(1.5);  // further in, under fire
   ASSERT_FALSE(EnemiesAbove(kDayPanelTop).empty());
   Surface day = Shoot("day");
@@ -231,38 +226,63 @@ TEST_F(RunScreenshots, ANewPlayersFirstNightADayWaveAndTheRunsPopups) {
     EXPECT_GE(Colours(*day, Around(at, 25, 25)), 2u) << "an enemy is drawn where it walks";
   }
 
-  // The run's popups, opened through the battle's bag screens as the wave director opens them.
-  Bag().OpenSuppliesSelected([] {});
-  player.Seconds(1.0);
-  Surface supply = Shoot("supply");
-  ASSERT_TRUE(supply);
-  ExpectDrawn(*supply, {"Card0", "Card1", "Card2"});
-  Bag().HideRunPopups();
-  player.Seconds(0.5);
+  // The card picks as the run brings them, then the result. Stage 1 ends before the wave shop's fifth
+  // wave, so a later night opens it through the battle's bag screens as the wave director does.
+  bool supplyShot = false, shopShot = false;
+  while (true) {
+    ASSERT_TRUE(player.PlayUntil(
+        [&] {
+          const RunScreen now = player.Screen();
+          return now == RunScreen::Result || (now == RunScreen::Supplies && !supplyShot) ||
+                 (now == RunScreen::WaveShop && !shopShot) || (now == RunScreen::Night && !shopShot && Wave() >= 2);
+        },
+        kStageFrames))
+        << log();
+    if (player.Screen() == RunScreen::Result) break;
+    if (player.Screen() == RunScreen::Night) {
+      BattleServices::Get().Service<IBagScreens>().OpenWaveShop([] {});
+      ASSERT_TRUE(player.RunUntil([&] { return player.Screen() == RunScreen::WaveShop; }, 120));
+    }
+    player.Seconds(1.0);  // the popup's show
+    if (player.Screen() == RunScreen::Supplies) {
+      Surface supply = Shoot("supply");
+      ASSERT_TRUE(supply);
+      ExpectDrawn(*supply, {"PopupSuppliesSelected/Panel/Card0", "PopupSuppliesSelected/Panel/Card1",
+                            "PopupSuppliesSelected/Panel/Card2"});
+      supplyShot = true;
+    } else {
+      Surface shop = Shoot("wave-shop");
+      ASSERT_TRUE(shop);
+      ExpectDrawn(*shop, {"PopupWaveShop/WaveShopPanel/Panel/Card1", "PopupWaveShop/WaveShopPanel/Panel/Card2",
+                          "PopupWaveShop/WaveShopPanel/Panel/Card3", "PopupWaveShop/WaveShopPanel/Panel/StartBtn"});
+      shopShot = true;
+    }
+  }
+  EXPECT_TRUE(supplyShot) << "stage 1 brings a supply pick";
+  EXPECT_TRUE(shopShot);
+  player.Seconds(2.0);  // the result's count-ups
+  Surface won = Shoot("result");
+  ASSERT_TRUE(won);
+  ExpectDrawn(*won, {"PopupStageResult/Panel/SuccessObj", "PopupStageResult/Panel/RewardBtn"});
 
-  Bag().OpenWaveShop([] {});
-  player.Seconds(1.0);
-  Surface shop = Shoot("wave-shop");
-  ASSERT_TRUE(shop);
-  ExpectDrawn(*shop, {"Card1", "Card2", "Card3", "ReRollBtn", "StartBtn"});
+  ASSERT_TRUE(player.PlayUntil(RunScreen::Lobby, kStageFrames)) << log();
+  ASSERT_TRUE(player.PlayUntil([] { return !Loading(); }, 600));
+  player.Seconds(1.5);  // the fade
+  Surface lobby = Shoot("lobby");
+  ASSERT_TRUE(lobby);
+  ExpectDrawn(*lobby, {"PageLobbyBattle/StartBtn", "PageLobbyBattle/StateBtn", "PageLobbyBattle/OptionBtn"});
 
-  Bag().OpenRevival();
+  player.policy.placePieces = false;  // every piece is sold: stage 2 is lost
+  ASSERT_TRUE(player.PlayUntil(RunScreen::Revival, kStageFrames)) << log();
   player.Seconds(1.0);
   Surface revival = Shoot("revival");
   ASSERT_TRUE(revival);
-  ExpectDrawn(*revival, {"FreeBtn", "TimeSlider"});
-
-  Bag().OpenStageResult(true);
-  player.Seconds(2.0);
-  Surface won = Shoot("result");
-  ASSERT_TRUE(won);
-  ExpectDrawn(*won, {"SuccessObj", "RewardBtn"});
-
-  Bag().OpenStageResult(false);
+  ExpectDrawn(*revival, {"PopupRevival/Panel/FreeBtn", "PopupRevival/Panel/TimeSlider"});
+  ASSERT_TRUE(player.PlayUntilResult(kStageFrames)) << log();
   player.Seconds(2.0);
   Surface lost = Shoot("result-lost");
   ASSERT_TRUE(lost);
-  ExpectDrawn(*lost, {"FailedObj", "RewardBtn"});
+  ExpectDrawn(*lost, {"PopupStageResult/Panel/FailedObj", "PopupStageResult/Panel/RewardBtn"});
 }
 
 // A returning player's save: stage 1 played once, so the start-up opens the lobby.
@@ -283,19 +303,6 @@ void WriteSave(const std::filesystem::path& dir, const UserDataSample& sample) {
   const std::vector<uint8_t> bytes = sample.Build();
   std::ofstream(dir / "Master.dat", std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-TEST_F(RunScreenshots, TheLobbyOfAReturningPlayer) {
-  WriteSave(data.path(), Returning(2));
-  GameSession session({data.path(), 1});
-  ScriptedPlayer player(session.engine());
-  ASSERT_TRUE(player.RunUntil(
-      [] { return GameSession::booted() && ScriptedPlayer::Find("StartBtn") != nullptr && !Loading(); }, 1200))
-      << "the lobby opens and the loading cover goes";
-  player.Seconds(1.0);
-  Surface lobby = Shoot("lobby");
-  ASSERT_TRUE(lobby);
-  ExpectDrawn(*lobby, {"StartBtn", "StateBtn", "OptionBtn"});
 }
 
 TEST_F(RunScreenshots, ABossWaveShowsTheEnemiesBarsThePlayersBarAndTheBossBar) {
