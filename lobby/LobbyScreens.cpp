@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "bag/PopupInGameMergeInventory.h"
+#include "core/HudCurrencyTop.h"
 #include "core/UISystem.h"
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
@@ -69,6 +71,15 @@ void LobbyScreens::RefreshStageBrowser(int32_t stageIdx) {
 
 std::optional<engine::Vec3> LobbyScreens::LandingPoint(const std::string& icon) {
   UISystem* ui = lobby::Screens();
+  // The run's money lands on the bag screen's counter, the one that shows it during a run.
+  if (icon == "PopupInGameMergeInventory.MoneyIcon") {
+    const PopupInGameMergeInventory* bag = ui != nullptr ? ui->GetUI<PopupInGameMergeInventory>() : nullptr;
+    const HudCurrencyTop* top =
+        bag != nullptr && bag->gameObject()->activeInHierarchy() ? bag->GetCurrencyTop() : nullptr;
+    const engine::Transform* money = top != nullptr ? top->GetMoneyIconTr() : nullptr;
+    if (money == nullptr) return std::nullopt;
+    return money->position();
+  }
   PageLobbyBattle* page = ui != nullptr ? ui->GetUI<PageLobbyBattle>() : nullptr;
   const HudCurrencyTop* bar = page != nullptr ? page->GetCurrencyTop() : nullptr;
   if (bar == nullptr) return std::nullopt;

@@ -30,6 +30,7 @@
 #include "battle/InGameHpProgress.h"
 #include "battle/InGamePlayer.h"
 #include "core/Config.h"
+#include "core/GameRoot.h"
 #include "data/StageData.h"
 #include "data/UserDataSystem.h"
 #include "engine/assets/SceneManager.h"
@@ -37,6 +38,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "tests/support/GameSession.h"
 #include "tests/support/ScriptedPlayer.h"
 #include "tests/support/TempAssets.h"
@@ -127,8 +129,12 @@ class RunScreenshots : public ::testing::Test {
     return env != nullptr && *env != '\0' ? std::filesystem::path(env) : shots.path();
   }
 
-  // Writes the frame as <name>.png and reads it back.
+  // Writes the frame as <name>.png and reads it back. No shown label may show a raw text key.
   Surface Shoot(const std::string& name) {
+    for (const engine::Text* label : engine::FindObjectsOfType<engine::Text>()) {
+      EXPECT_FALSE(label->text.starts_with("str_"))
+          << name << ": " << label->gameObject()->Path() << " shows the key " << label->text;
+    }
     std::filesystem::create_directories(Folder());
     const std::string path = (Folder() / (name + ".png")).string();
     EXPECT_TRUE(engine::Screenshot::Write(path, engine::Color{0x1E / 255.0f, 0x1E / 255.0f, 0x3C / 255.0f, 1}));
@@ -225,6 +231,12 @@ TEST_F(RunScreenshots, ARunFromTheFirstNightToTheLobbyAndARunLostThroughTheReviv
     const engine::Vec2 at = *ScriptedPlayer::ScreenPoint(*enemy->gameObject());
     EXPECT_GE(Colours(*day, Around(at, 25, 25)), 2u) << "an enemy is drawn where it walks";
   }
+  // The run's money (a sale, a kill's drop) flies to the bag's counter, not to the corner of the screen.
+  const engine::GameObject* moneyIcon = ScriptedPlayer::Find("MoneyIcon");
+  ASSERT_NE(moneyIcon, nullptr);
+  const engine::Vec3 landing = GameSession::root()->GetRewardEndPos(static_cast<int>(Config::RewardType::Currency),
+                                                                    static_cast<int>(Config::CurrencyID::Money), false);
+  EXPECT_EQ(landing, moneyIcon->transform()->position());
 
   // The card picks as the run brings them, then the result. Stage 1 ends before the wave shop's fifth
   // wave, so a later night opens it through the battle's bag screens as the wave director does.
