@@ -124,8 +124,12 @@ void InGameBattle::Bind(engine::Fields& f) {
 
 void InGameBattle::Awake() {
   // Enemies walk through each other and projectiles through projectiles; only the pairs that matter meet.
+  // The enemies' throws meet only the player's unit: they cross the crowd around it, and would otherwise
+  // touch every enemy on the way, at a cost that grows with the square of the crowd.
   engine::Physics2D::IgnoreLayerCollision(engine::Layers::Enemy, engine::Layers::Enemy);
   engine::Physics2D::IgnoreLayerCollision(engine::Layers::Projectile, engine::Layers::Projectile);
+  engine::Physics2D::SetLayerCollisionMask(engine::Layers::EnemyProjectile,
+                                           engine::Layers::MaskOf(engine::Layers::Player));
   if (CarriAnim.Get() != nullptr) CarriageStartVec = CarriAnim->transform()->position();
 }
 

@@ -47,7 +47,10 @@ class Effect : public engine::Component {
 
  private:
   friend class EffectSystem;
+  static constexpr size_t kNotHandedOut = static_cast<size_t>(-1);
   std::weak_ptr<EffectSystem*> system_;
+  size_t handedOutAt_ = kNotHandedOut;  // its place in the system's hand-out list
+  bool pooled_ = false;                 // idle in its type's pool
 };
 
 }  // namespace Quorvane

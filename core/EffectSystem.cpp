@@ -1,6 +1,5 @@
 #include "core/EffectSystem.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/assets/Assets.h"
@@ -23,11 +22,14 @@ void EffectSystem::SetLayers(engine::GameObject* root, engine::Transform* uiRoot
 Effect* EffectSystem::TakeIdle(std::type_index type) {
   auto it = MultiEffectDic.find(type);
   if (it == MultiEffectDic.end()) return nullptr;
-  std::vector<engine::Ref<Effect>>& pool = it->second;
+  std::deque<engine::Ref<Effect>>& pool = it->second;
   while (!pool.empty()) {
     engine::Ref<Effect> first = pool.front();
-    pool.erase(pool.begin());
-    if (Effect* effect = first.Get(); effect != nullptr && !effect->IsDestroyRequested()) return effect;
+    pool.pop_front();
+    Effect* effect = first.Get();
+    if (effect == nullptr) continue;
+    effect->pooled_ = false;
+    if (!effect->IsDestroyRequested()) return effect;
   }
   return nullptr;
 }
@@ -65,27 +67,39 @@ void EffectSystem::HandOut(Effect& effect, engine::Vec3 position, engine::Transf
   effect.gameObject()->SetActive(true);
   if (!ref) return;
   effect.system_ = self_;
-  ForceCollect.push_back(ref);
+  if (effect.handedOutAt_ == Effect::kNotHandedOut) {
+    effect.handedOutAt_ = ForceCollect.size();
+    ForceCollect.push_back(ref);
+  }
   if (onLoad) onLoad(&effect);
 }
 
 void EffectSystem::ReturnMultiEffect(Effect* effect) {
   if (effect == nullptr) return;
-  std::vector<engine::Ref<Effect>>& pool = MultiEffectDic[std::type_index(typeid(*effect))];
-  const auto same = [effect](const engine::Ref<Effect>& r) { return r.Get() == effect; };
   // Returned twice (auto-removal and its owner, say): it is in the pool already and must not be handed out
   // to two requesters at once.
-  if (std::any_of(pool.begin(), pool.end(), same)) return;
-  std::erase_if(ForceCollect, same);
+  if (effect->pooled_) return;
+  if (const size_t at = effect->handedOutAt_; at < ForceCollect.size() && ForceCollect[at].Get() == effect) {
+    // The last entry fills the gap; a dead one (destroyed while out) has no place to update.
+    ForceCollect[at] = ForceCollect.back();
+    if (Effect* moved = ForceCollect[at].Get()) moved->handedOutAt_ = at;
+    ForceCollect.pop_back();
+  }
+  effect->handedOutAt_ = Effect::kNotHandedOut;
+  // Marked first: a return from its own disable callbacks finds it idle already.
+  effect->pooled_ = true;
   if (effect->gameObject()->activeSelf()) effect->gameObject()->SetActive(false);
-  pool.push_back(effect);
+  MultiEffectDic[std::type_index(typeid(*effect))].push_back(effect);
 }
 
 void EffectSystem::Clear() {
   const std::vector<engine::Ref<Effect>> handedOut = std::move(ForceCollect);
   ForceCollect.clear();
   for (const auto& ref : handedOut) {
-    if (Effect* effect = ref.Get()) effect->OnForceCollect();
+    if (Effect* effect = ref.Get()) {
+      effect->handedOutAt_ = Effect::kNotHandedOut;
+      effect->OnForceCollect();
+    }
   }
   ForceCollect.clear();
   engine::Assets& assets = engine::Engine::Current().assets();

@@ -10,6 +10,7 @@
 // the same instance does nothing. A pooled instance whose object was destroyed meanwhile (with the parent it
 // was moved under) is dropped, and the request takes the next idle one or loads a new one instead.
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <typeindex>
@@ -65,8 +66,11 @@ class EffectSystem final : public RootSystem {
   void HandOut(Effect& effect, engine::Vec3 position, engine::Transform* follow, const OnLoad& onLoad);
   engine::GameObject* ParentFor(const EffectPathAttribute& path) const;
 
-  std::unordered_map<std::type_index, std::vector<engine::Ref<Effect>>> MultiEffectDic;
-  // Every instance handed out, in hand-out order; each returns itself on Clear.
+  // Idle instances by type, the longest idle first. Each instance knows whether it is idle and where it is
+  // in ForceCollect, so a return costs the same however many effects are out (a crowded battle hands out
+  // hundreds a second).
+  std::unordered_map<std::type_index, std::deque<engine::Ref<Effect>>> MultiEffectDic;
+  // Every instance handed out, in no order; each returns itself on Clear.
   std::vector<engine::Ref<Effect>> ForceCollect;
   engine::Ref<engine::GameObject> rootObject_;
   engine::Ref<engine::Transform> uiRoot_;

@@ -133,6 +133,8 @@ class Animator final : public Component {
   uint64_t nextListener_ = 1;
   std::vector<std::string> warnedFunctions_;
   bool registered_ = false;
+  size_t systemSlot_ = 0;  // its place in the AnimatorSystem's list while registered
+  friend class AnimatorSystem;
   const AnimatorController::State* clip_ = nullptr;
   LayerRun clipRun_;
   uint64_t clipPlay_ = 0;

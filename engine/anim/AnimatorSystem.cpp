@@ -63,12 +63,16 @@ const AnimatorController::State* AnimatorSystem::Clip(const std::string& address
   return &(clips_[address] = std::move(clip))->layers()[0].states[0];
 }
 
-void AnimatorSystem::Register(Animator* animator) { animators_.emplace_back(animator); }
+void AnimatorSystem::Register(Animator* animator) {
+  animator->systemSlot_ = animators_.size();
+  animators_.emplace_back(animator);
+}
 
 void AnimatorSystem::Unregister(Animator* animator) {
-  for (auto& ref : animators_) {
-    if (ref.Get() == animator) ref.Reset();
-  }
+  // Its own slot: effects and enemies are shown and hidden by the hundred, and a search of the whole list
+  // for each would grow with the square of their number. The hole closes at the end of the next pass.
+  const size_t slot = animator->systemSlot_;
+  if (slot < animators_.size() && animators_[slot].Get() == animator) animators_[slot].Reset();
 }
 
 void AnimatorSystem::OnPhase(FramePhase phase) {
@@ -82,6 +86,7 @@ void AnimatorSystem::OnPhase(FramePhase phase) {
     a->Advance(a->updateMode == AnimatorUpdateMode::UnscaledTime ? unscaled : scaled);
   }
   std::erase_if(animators_, [](const Ref<Animator>& r) { return r.Get() == nullptr; });
+  for (size_t i = 0; i < animators_.size(); ++i) animators_[i].Get()->systemSlot_ = i;
 }
 
 }  // namespace engine

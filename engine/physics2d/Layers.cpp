@@ -6,7 +6,8 @@ namespace engine {
 
 namespace {
 constexpr std::array<std::string_view, 32> kNames = {
-    "Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "", "Player", "Enemy", "Projectile"};
+    "Default", "TransparentFX", "Ignore Raycast", "",           "Water",          "UI", "",
+    "",        "Player",        "Enemy",          "Projectile", "EnemyProjectile"};
 }  // namespace
 
 int Layers::NameToLayer(std::string_view name) {

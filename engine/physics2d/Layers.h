@@ -17,6 +17,7 @@ class Layers final {
   static constexpr int Player = 8;
   static constexpr int Enemy = 9;
   static constexpr int Projectile = 10;
+  static constexpr int EnemyProjectile = 11;
 
   // The layer with this name, or -1 when no layer has it.
   static int NameToLayer(std::string_view name);

@@ -35,7 +35,9 @@ class Renderer : public Component {
   DrawCommand MakeCommand(DrawKind kind) const;
 
  private:
+  friend class WorldRenderer;
   Material material_;
+  size_t worldSlot_ = static_cast<size_t>(-1);  // where the WorldRenderer lists it while enabled
 };
 
 }  // namespace engine

@@ -29,12 +29,39 @@ void WorldRenderer::AddCamera(Camera* camera) {
 
 void WorldRenderer::RemoveCamera(Camera* camera) { Erase(cameras_, camera); }
 
+namespace {
+constexpr size_t kNoSlot = static_cast<size_t>(-1);
+}  // namespace
+
+size_t WorldRenderer::SlotOf(const Renderer& renderer) const {
+  const size_t slot = renderer.worldSlot_;
+  return slot < renderers_.size() && renderers_[slot].Get() == &renderer ? slot : kNoSlot;
+}
+
 void WorldRenderer::AddRenderer(Renderer* renderer) {
-  Erase(renderers_, renderer);
+  if (renderer == nullptr) return;
+  // Enabled again while listed: it moves to the end, as the latest enabled.
+  RemoveRenderer(renderer);
+  renderer->worldSlot_ = renderers_.size();
   renderers_.emplace_back(renderer);
 }
 
-void WorldRenderer::RemoveRenderer(Renderer* renderer) { Erase(renderers_, renderer); }
+void WorldRenderer::RemoveRenderer(Renderer* renderer) {
+  if (renderer == nullptr) return;
+  const size_t slot = SlotOf(*renderer);
+  renderer->worldSlot_ = kNoSlot;
+  if (slot == kNoSlot) return;
+  renderers_[slot] = nullptr;
+  ++holes_;
+  if (holes_ * 2 > renderers_.size()) CloseHoles();
+}
+
+void WorldRenderer::CloseHoles() {
+  // Dead handles go too: a component whose object vanished without OnDisable leaves nothing behind.
+  std::erase_if(renderers_, [](const Ref<Renderer>& r) { return r.Get() == nullptr; });
+  for (size_t i = 0; i < renderers_.size(); ++i) renderers_[i].Get()->worldSlot_ = i;
+  holes_ = 0;
+}
 
 Camera* WorldRenderer::MainCamera() const {
   Camera* first = nullptr;

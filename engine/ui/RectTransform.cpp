@@ -99,8 +99,11 @@ void RectTransform::SetOffsetMax(Vec2 v) {
 }
 
 void RectTransform::SetLocalPosition(Vec3 p) {
+  const Vec2 anchored = p.xy() - AnchorReference();
+  // Where it is already: nothing below it moves either (floating bars are placed every frame).
+  if (p == localPosition_ && anchored == anchoredPosition_) return;
   localPosition_.z = p.z;
-  anchoredPosition_ = p.xy() - AnchorReference();
+  anchoredPosition_ = anchored;
   Apply();
 }
 

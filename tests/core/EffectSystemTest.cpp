@@ -189,6 +189,30 @@ TEST_F(EffectSystemTest, ASecondReturnOfTheSameInstanceDoesNothing) {
   EXPECT_EQ(RootEffect::created, 2);
 }
 
+TEST_F(EffectSystemTest, ReturnsInAnyOrderLeaveExactlyTheRestHandedOutAndTheLongestIdleGoesFirst) {
+  std::vector<engine::Ref<RootEffect>> received;
+  for (int i = 0; i < 4; ++i) Request(received);
+  Frames(1);
+  ASSERT_EQ(received.size(), 4u);
+  // The middle ones first, then the last: each return fills its gap in the hand-out list.
+  for (size_t i : {1u, 2u, 3u}) effects.ReturnMultiEffect(received[i].Get());
+  EXPECT_EQ(effects.HandedOutCount(), 1u);
+  EXPECT_TRUE(received[0]->gameObject()->activeSelf()) << "the one never returned is still out";
+  effects.ReturnMultiEffect(received[2].Get());
+  EXPECT_EQ(effects.IdleCount<RootEffect>(), 3u) << "a second return changes nothing";
+
+  Request(received);
+  Request(received);
+  ASSERT_EQ(received.size(), 6u);
+  EXPECT_EQ(received[4].Get(), received[1].Get()) << "the longest idle instance is handed out first";
+  EXPECT_EQ(received[5].Get(), received[2].Get());
+  EXPECT_EQ(effects.HandedOutCount(), 3u);
+  for (size_t i : {0u, 4u, 5u}) effects.ReturnMultiEffect(received[i].Get());
+  EXPECT_EQ(effects.HandedOutCount(), 0u);
+  EXPECT_EQ(effects.IdleCount<RootEffect>(), 4u);
+  EXPECT_EQ(RootEffect::created, 4) << "no instance was loaded twice";
+}
+
 TEST_F(EffectSystemTest, APooledInstanceDestroyedMeanwhileIsReplacedByANewOne) {
   std::vector<engine::Ref<RootEffect>> received;
   Request(received);

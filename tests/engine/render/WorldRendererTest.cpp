@@ -89,6 +89,33 @@ TEST_F(WorldRendererTest, SortsByLayerThenOrderThenFartherFirstThenEnableOrder) 
                                              "TopZero", "overlay"}));
 }
 
+TEST_F(WorldRendererTest, AReEnabledRendererDrawsAsTheLatestEnabledAndADisabledOneNotAtAll) {
+  // Enough renderers that hiding most of them closes up the list on the way.
+  std::vector<SpriteRenderer*> renderers;
+  std::map<const Sprite*, int> index;
+  for (int i = 0; i < 12; ++i) {
+    const Sprite* sprite = MakeSprite({10, 10});
+    index[sprite] = i;
+    renderers.push_back(MakeRenderer("R" + std::to_string(i), {0, 0, 0}, sprite));
+  }
+  auto drawn = [&] {
+    std::vector<int> order;
+    for (const DrawCommand& c : Frame()) order.push_back(index[c.sprite]);
+    return order;
+  };
+  for (int i : {1, 3, 4, 5, 6, 7, 8, 9}) renderers[static_cast<size_t>(i)]->gameObject()->SetActive(false);
+  EXPECT_EQ(drawn(), (std::vector<int>{0, 2, 10, 11}));
+  renderers[4]->gameObject()->SetActive(true);
+  renderers[0]->gameObject()->SetActive(false);
+  renderers[0]->gameObject()->SetActive(true);
+  renderers[1]->gameObject()->SetActive(true);
+  EXPECT_EQ(drawn(), (std::vector<int>{2, 10, 11, 4, 0, 1}));
+  renderers[10]->SetEnabled(false);
+  Object::Destroy(renderers[11]->gameObject());
+  engine.StepFrame(0.1);
+  EXPECT_EQ(drawn(), (std::vector<int>{2, 4, 0, 1}));
+}
+
 TEST_F(WorldRendererTest, FartherSpriteIsDrawnFirstWithinOneOrder) {
   const Sprite* nearSprite = MakeSprite({10, 10});
   const Sprite* farSprite = MakeSprite({10, 10});
