@@ -5,8 +5,9 @@
 //
 //   dunecrawl_battle_bench --stage 1 --seed 7 --mode normal
 //
-// The stress mode plays the same boot at game speed 3; its synthetic stage of many enemies at once comes
-// with the wave spawner.
+// The stress mode plays a synthetic stage of many enemies at once at game speed 3 (BattleStress.h):
+//
+//   dunecrawl_battle_bench --mode stress --enemies 50,100,200,400
 
 #include <fmt/format.h>
 
@@ -14,15 +15,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <numeric>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "bag/PopupStageResult.h"
-#include "battle/GameSpeedSystem.h"
 #include "battle/InGameBullet.h"
+#include "bench/BattleStress.h"
+#include "bench/BenchFigures.h"
 #include "core/EffectSystem.h"
 #include "core/GameRoot.h"
 #include "data/IUserDataMode.h"
@@ -39,6 +39,7 @@
 
 namespace {
 
+using Quorvane::bench::PeakMemoryMiB;
 using Quorvane::test::GameSession;
 using Quorvane::test::ScriptedPlayer;
 
@@ -51,6 +52,7 @@ struct Options {
   std::string dataDir;  // empty: a fresh folder, removed afterwards
   std::string logLevel = "warning";
   bool steps = false;  // print the scripted player's step log at the end
+  Quorvane::bench::StressOptions stress;
 };
 
 struct Peaks {
@@ -59,23 +61,6 @@ struct Peaks {
   size_t effects = 0;
   size_t routines = 0;
 };
-
-// Peak resident memory of this process (the kernel's high-water mark), in MiB; 0 where unknown.
-double PeakMemoryMiB() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-  }
-  return 0;
-}
-
-double Percentile(std::vector<double> sorted, double p) {
-  if (sorted.empty()) return 0;
-  std::sort(sorted.begin(), sorted.end());
-  const size_t at = std::min(sorted.size() - 1, static_cast<size_t>(p * static_cast<double>(sorted.size() - 1) + 0.5));
-  return sorted[at];
-}
 
 Quorvane::IUserDataMode* Mode() {
   Quorvane::UserDataSystem* store = GameSession::userData();
@@ -150,9 +135,6 @@ int Run(const Options& o) {
         return 1;
       }
     }
-    if (o.mode == "stress") {
-      if (auto* speed = GameSession::root()->Get<Quorvane::GameSpeedSystem>()) speed->CurGameSpeedValue.SetValue(3.0f);
-    }
     frameCosts.clear();  // the boot is not the battle
 
     // Every frame is measured and sampled, also those the policy plays inside one of its steps.
@@ -162,7 +144,7 @@ int Run(const Options& o) {
       const Quorvane::IUserDataMode* mode = Mode();
       if (mode == nullptr) return;
       log.Sample(*mode);
-      peaks.enemies = std::max<int64_t>(peaks.enemies, mode->StageData().UnitCountProperty.Value());
+      peaks.enemies = std::max<int64_t>(peaks.enemies, Quorvane::bench::AliveEnemyCount());
       peaks.projectiles = std::max(peaks.projectiles, engine::FindObjectsOfType<Quorvane::InGameBullet>().size());
       if (auto* effects = GameSession::root()->Get<Quorvane::EffectSystem>()) {
         peaks.effects = std::max(peaks.effects, effects->HandedOutCount());
@@ -184,14 +166,12 @@ int Run(const Options& o) {
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   if (temporary) std::filesystem::remove_all(data);
 
-  const double sum = std::accumulate(frameCosts.begin(), frameCosts.end(), 0.0);
-  const double mean = frameCosts.empty() ? 0 : sum / static_cast<double>(frameCosts.size());
-  const double maxCost = frameCosts.empty() ? 0 : *std::max_element(frameCosts.begin(), frameCosts.end());
+  const Quorvane::bench::FrameCost cost = Quorvane::bench::Summarise(frameCosts);
   std::printf("end: %s after %d waves\n", ending.c_str(), waves);
   std::printf("frames %zu (%.1f s of game time at the fixed step), wall %.3f s\n", frameCosts.size(),
               static_cast<double>(frameCosts.size()) * o.step, wall);
-  std::printf("frame cost: mean %.4f ms, p99 %.4f ms, max %.4f ms (budget 16.7 ms)\n", mean * 1e3,
-              Percentile(frameCosts, 0.99) * 1e3, maxCost * 1e3);
+  std::printf("frame cost: mean %.4f ms, p99 %.4f ms, max %.4f ms (budget 16.7 ms)\n", cost.mean * 1e3, cost.p99 * 1e3,
+              cost.max * 1e3);
   std::printf("peaks: enemies alive %lld, projectiles %zu, effects %zu, routines %zu\n",
               static_cast<long long>(peaks.enemies), peaks.projectiles, peaks.effects, peaks.routines);
   std::printf("peak memory: %.1f MiB\n", PeakMemoryMiB());
@@ -211,6 +191,17 @@ int main(int argc, char** argv) {
   app.add_option("--data-dir", o.dataDir, "Folder for the run's save (default: a fresh one, removed after)");
   app.add_option("--log-level", o.logLevel, "info, warning or error");
   app.add_flag("--steps", o.steps, "Print what the scripted player did, one line a step");
+  app.add_option("--enemies", o.stress.enemies, "Stress: enemy counts, each played in its own run (50,100,200,400)")
+      ->delimiter(',')
+      ->check(CLI::Range(1, 2000));
+  app.add_option("--measure-seconds", o.stress.measureSeconds, "Stress: frames measured with every enemy alive")
+      ->check(CLI::PositiveNumber);
   CLI11_PARSE(app, argc, argv);
+  if (o.mode == "stress") {
+    o.stress.seed = o.seed;
+    o.stress.step = o.step;
+    o.stress.logLevel = o.logLevel;
+    return Quorvane::bench::RunStress(o.stress);
+  }
   return Run(o);
 }
