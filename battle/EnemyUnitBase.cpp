@@ -1,5 +1,7 @@
 #include "battle/EnemyUnitBase.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -88,6 +90,9 @@ engine::Vec3 Direction(engine::Vec3 from, engine::Vec3 to) {
 
 // The shortest decimal form of a damage number: "12", "12.5".
 std::string DamageText(double value) {
+  // Whole numbers, nearly every hit, skip the printf-style conversion: a bomb on a crowd writes hundreds.
+  if (std::abs(value) < 1e15 && value == std::trunc(value) && !(value == 0 && std::signbit(value)))
+    return fmt::format_int(static_cast<int64_t>(value)).str();
   std::string text = std::to_string(value);
   if (text.find('.') != std::string::npos) {
     while (!text.empty() && text.back() == '0') text.pop_back();

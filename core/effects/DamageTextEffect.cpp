@@ -1,6 +1,6 @@
 #include "core/effects/DamageTextEffect.h"
 
-#include <fmt/format.h>
+#include <string_view>
 
 #include "core/Config.h"
 #include "core/QvUtility.h"
@@ -18,7 +18,9 @@ void DamageTextEffect::SetText(const std::string& value, DamageState state, bool
   const bool critical = state == DamageState::Critical;
   for (const auto& object : CriticalObjList) QvUtility::SetActiveCheck(object, critical);
   // Three ordinary animations, picked at random so a burst of hits does not move in step.
-  const std::string animation = critical ? "Damage_Critical" : fmt::format("Damage_0{}", engine::Random::Range(1, 4));
+  static constexpr std::string_view kOrdinary[] = {"Damage_01", "Damage_02", "Damage_03"};
+  const std::string_view animation =
+      critical ? std::string_view("Damage_Critical") : kOrdinary[engine::Random::Range(1, 4) - 1];
   ShowText(value, animation);
   const char* colorKey = critical ? "TextColor_Yellow" : isenemy ? "TextColor_Red" : "TextColor_White";
   if (engine::Text* label = text.Get()) {

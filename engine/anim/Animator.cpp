@@ -86,13 +86,12 @@ void Animator::SwitchState(int layer, int state, float normalizedTime) {
 }
 
 void Animator::Play(std::string_view state, int layer, float normalizedTime) {
-  const std::string where = gameObject() ? gameObject()->Path() : "?";
   if (data_ == nullptr) {
-    Log::Warning("Animator on '{}': Play(\"{}\") with no controller", where, state);
+    Log::Warning("Animator on '{}': Play(\"{}\") with no controller", Where(), state);
     return;
   }
   if (layer < -1 || layer >= layerCount()) {
-    Log::Warning("Animator on '{}': Play(\"{}\"): no layer {}", where, state, layer);
+    Log::Warning("Animator on '{}': Play(\"{}\"): no layer {}", Where(), state, layer);
     return;
   }
   int found = -1;
@@ -103,7 +102,7 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
       found = s;
     }
   }
-  if (found < 0) Log::Warning("Animator on '{}': Play: no state '{}' in controller '{}'", where, state, controller);
+  if (found < 0) Log::Warning("Animator on '{}': Play: no state '{}' in controller '{}'", Where(), state, controller);
 }
 
 bool Animator::HasState(std::string_view state, int layer) const {
@@ -111,15 +110,16 @@ bool Animator::HasState(std::string_view state, int layer) const {
   return data_->layers()[static_cast<size_t>(layer)].FindState(state) >= 0;
 }
 
+std::string Animator::Where() const { return gameObject() ? gameObject()->Path() : "?"; }
+
 int Animator::ParamIndex(std::string_view name, Controller::ParameterType type, const char* call) const {
   const int i = data_ ? data_->FindParameter(name) : -1;
-  const std::string where = gameObject() ? gameObject()->Path() : "?";
   if (i < 0) {
-    Log::Warning("Animator on '{}': {}: no parameter '{}'", where, call, name);
+    Log::Warning("Animator on '{}': {}: no parameter '{}'", Where(), call, name);
     return -1;
   }
   if (data_->parameters()[static_cast<size_t>(i)].type != type) {
-    Log::Warning("Animator on '{}': {}: parameter '{}' is of another type", where, call, name);
+    Log::Warning("Animator on '{}': {}: parameter '{}' is of another type", Where(), call, name);
     return -1;
   }
   return i;

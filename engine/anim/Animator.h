@@ -109,6 +109,8 @@ class Animator final : public Component {
   using ListenerList = std::vector<std::pair<uint64_t, StateListener>>;
 
   int ParamIndex(std::string_view name, AnimatorController::ParameterType type, const char* call) const;
+  // The object's path for a warning; built only when one is written, as a hit plays a state on every number.
+  std::string Where() const;
   void ResetParameters();
   void ResetLayers(bool reportExit);
   void SwitchState(int layer, int state, float normalizedTime);
