@@ -51,6 +51,15 @@ void RectTransform::Apply() {
   for (GameObject* child : gameObject()->children()) child->transform()->OnParentChanged();
 }
 
+// A move keeps the rectangle's size, so no child's anchor reference changes: only the subtree's world goes
+// out of date (floating bars and damage numbers move with their children every frame).
+void RectTransform::Move() {
+  const Vec2 local = AnchorReference() + anchoredPosition_;
+  localPosition_.x = local.x;
+  localPosition_.y = local.y;
+  InvalidateWorld();
+}
+
 void RectTransform::SetAnchorMin(Vec2 v) {
   if (v == anchorMin_) return;
   anchorMin_ = v;
@@ -78,7 +87,7 @@ void RectTransform::SetSizeDelta(Vec2 v) {
 void RectTransform::SetAnchoredPosition(Vec2 v) {
   if (v == anchoredPosition_) return;
   anchoredPosition_ = v;
-  Apply();
+  Move();
 }
 
 Vec2 RectTransform::offsetMin() const { return anchoredPosition_ - Mul(sizeDelta_, pivot_); }
@@ -104,7 +113,7 @@ void RectTransform::SetLocalPosition(Vec3 p) {
   if (p == localPosition_ && anchored == anchoredPosition_) return;
   localPosition_.z = p.z;
   anchoredPosition_ = anchored;
-  Apply();
+  Move();
 }
 
 void RectTransform::OnParentChanged() { Apply(); }

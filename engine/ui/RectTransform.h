@@ -63,6 +63,7 @@ class RectTransform final : public Transform {
  private:
   Vec2 AnchorReference() const;  // where anchoredPosition is measured from, in the parent's space
   void Apply();                  // derives the local position and tells the children
+  void Move();                   // derives the local position of a move, which no child needs to hear
 
   Vec2 anchorMin_{0.5f, 0.5f};
   Vec2 anchorMax_{0.5f, 0.5f};

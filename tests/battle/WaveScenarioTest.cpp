@@ -20,6 +20,7 @@
 #include "battle/InGameHpProgressMiddle.h"
 #include "battle/InGamePlayerBuffValue.h"
 #include "battle/StandInScreens.h"
+#include "core/effects/DamageTextEffect.h"
 #include "data/InGamePlayerData.h"
 #include "engine/anim/Animator.h"
 #include "engine/log/Log.h"
@@ -29,6 +30,8 @@
 #include "engine/random/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "tests/battle/BattleTestSupport.h"
 #include "tests/support/TempAssets.h"
 
@@ -451,6 +454,30 @@ TEST_F(WaveScenarioTest, CriticalHitsAndTheProtectShield) {
     plated->Damage(c.hit, Status::Damage, 0, true, 0);
     EXPECT_EQ(plated->CurProtectedShiled, c.shieldAfter) << c.name;
     EXPECT_DOUBLE_EQ(hp - plated->Info.Hp, c.hpLost) << c.name;
+  }
+}
+
+TEST_F(WaveScenarioTest, ADamageNumberShowsTheHitInItsShortestDecimalForm) {
+  stage().WaveIdxProperty.SetValue(1);
+  EnemyUnitBase* unit = Spawn(1);
+  ASSERT_NE(unit, nullptr);
+  StepSeconds(0.6);
+  unit->Info.Hp = unit->Info.StartHp = 1e15;
+  struct Case {
+    double hit;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {12, "12"}, {12.5, "12.5"}, {0.25, "0.25"}, {0, "0"}, {1234567890123, "1234567890123"}, {2.0 / 3.0, "0.666667"}};
+  for (const Case& c : cases) {
+    unit->Damage(c.hit, Status::Damage, 0, false, 0);
+    StepSeconds(2 * kFrame);
+    std::vector<std::string> texts;
+    for (const DamageTextEffect* number :
+         root()->WorldCanvas->gameObject()->GetComponentsInChildren<DamageTextEffect>())
+      texts.push_back(number->text->text);
+    EXPECT_EQ(texts, std::vector<std::string>{c.shown}) << c.hit;
+    StepSeconds(1.1);  // the number goes before the next hit
   }
 }
 

@@ -77,6 +77,31 @@ TEST_F(RectTransformTest, ParentResizeUpdatesStretchedDescendantsAtOnce) {
   ExpectRectNear(badge->GetWorldRect(), {690, 390, 20, 20}, "the grandchild stays on the top-right corner");
 }
 
+TEST_F(RectTransformTest, AMovedParentCarriesItsDescendantsAndAResizeAfterwardStillReachesThem) {
+  GameObject* fillObject = GameObject::Create("Fill", panel->gameObject());
+  auto* fill = fillObject->AddComponent<RectTransform>();
+  fill->SetAnchorMin({0, 0});
+  fill->SetAnchorMax({1, 1});
+  fill->SetSizeDelta({0, 0});
+  GameObject* badgeObject = GameObject::Create("Badge", fillObject);
+  auto* badge = badgeObject->AddComponent<RectTransform>();
+  badge->SetAnchorMin({1, 1});
+  badge->SetAnchorMax({1, 1});
+  badge->SetSizeDelta({20, 20});
+  ExpectRectNear(badge->GetWorldRect(), {490, 490, 20, 20}, "before the moves");
+
+  panel->SetAnchoredPosition(panel->anchoredPosition() + Vec2{50, -100});
+  ExpectRectNear(fill->GetWorldRect(), {150, 200, 400, 200}, "the child moves with the anchored position");
+  ExpectRectNear(badge->GetWorldRect(), {540, 390, 20, 20}, "and the grandchild");
+  panel->SetPosition({panel->position().x - 150, panel->position().y, 0});
+  ExpectRectNear(badge->GetWorldRect(), {390, 390, 20, 20}, "a move in the world carries them too");
+  EXPECT_EQ(badge->anchoredPosition(), (Vec2{0, 0})) << "no descendant's own placement changes";
+
+  panel->SetSizeDelta({600, 100});
+  ExpectRectNear(fill->GetWorldRect(), {0, 200, 600, 100}, "a resize after the moves still stretches the child");
+  ExpectRectNear(badge->GetWorldRect(), {590, 290, 20, 20}, "and places the grandchild on the new corner");
+}
+
 TEST_F(RectTransformTest, OffsetsInsetTheRectangleFromItsAnchors) {
   GameObject* o = GameObject::Create("Inset", panel->gameObject());
   auto* rt = o->AddComponent<RectTransform>();
