@@ -25,7 +25,7 @@ void Config::Bind(engine::Fields& f) {
   f("EquipSuccessColor", EquipSuccessColor)("EquipFailedColor", EquipFailedColor)("mainfont", mainfont)(
       "_fontDefines", _fontDefines)("_textColorDefines", _textColorDefines)(
       "_eventTextColorDefines", _eventTextColorDefines)("_imageColorDefines", _imageColorDefines)(
-      "loadAtlasStr", loadAtlasStr)("look", look);
+      "loadAtlasStr", loadAtlasStr)("preloadTemplates", preloadTemplates)("look", look);
   f("SlowColdMat", SlowColdMat)("PoisonMat", PoisonMat)("DefaultMat", DefaultMat);
 }
 

@@ -55,6 +55,9 @@ class Config final : public SingletonDataAsset<Config>, public ConfigEnums {
   std::vector<ColorDefine> _eventTextColorDefines;
   std::vector<ColorDefine> _imageColorDefines;
   std::vector<std::string> loadAtlasStr;  // atlases loaded at start, in order
+  // Templates read while the boot's loading overlay is up, so the first build of the large screens a run
+  // opens (the bag screen above all) costs no file read and parse in the battle.
+  std::vector<std::string> preloadTemplates;
   LookSizes look;
   // Materials of an enemy's renderer while it is slowed, poisoned, and back to normal.
   engine::Material SlowColdMat;

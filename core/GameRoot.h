@@ -142,6 +142,7 @@ class GameRoot final : public Singleton<GameRoot> {
   void InitSystem();
   void SetNativeLanguage();
   void InitUILoading();
+  void PreloadTemplates();
   void Step(std::string name);
   // Hands the UI roots and the lock screen to the screen manager, and the effect layers to the effects.
   void HandUIRootsToUISystem();

@@ -126,6 +126,8 @@ engine::Routine GameRoot::LoadGameData() {
     co_await overlay;
     if (loadingCnt != 1) engine::Log::Error("GameRoot: the loading overlay did not load; the boot goes on without it");
   }
+  Step("PreloadTemplates");
+  PreloadTemplates();
 
   Step("InitPlatformLogin");
   services.Service<IPlatformLogin>().InitPlatformLogin();
@@ -179,6 +181,12 @@ void GameRoot::InitUILoading() {
                                                         Loading = overlay->GetComponent<LoadingBasic>();
                                                         ++loadingCnt;
                                                       });
+}
+
+void GameRoot::PreloadTemplates() {
+  // A template that fails here is only read again, and reported again, where it is built.
+  engine::Assets& assets = engine::Engine::Current().assets();
+  for (const std::string& address : Config::Instance()->preloadTemplates) assets.PreloadTemplate(address);
 }
 
 void GameRoot::InitSystem() {

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <unordered_set>
 
 #include "engine/assets/JsonReader.h"
 #include "engine/assets/TemplateLoader.h"
@@ -116,6 +117,35 @@ GameObject* Assets::Instantiate(const std::string& address, GameObject* parent, 
   }
   TemplateLoader loader(*this);
   return loader.Build(*json, file.string(), parent, position);
+}
+
+bool Assets::PreloadTemplate(const std::string& address) {
+  // Nested templates are found where the loader finds them: a node with "template", or a node's children.
+  std::vector<std::string> addresses{address};
+  std::unordered_set<std::string> seen{address};  // a template that includes itself is read once
+  bool ok = true;
+  for (size_t next = 0; next < addresses.size(); ++next) {
+    const Json json = ReadJson(PathOf("templates", addresses[next], ".json"));
+    if (json == nullptr) {
+      Log::Error("Assets: template '{}' could not be preloaded", addresses[next]);
+      ok = false;
+      continue;
+    }
+    std::vector<const nlohmann::json*> nodes{json.get()};
+    while (!nodes.empty()) {
+      const nlohmann::json& node = *nodes.back();
+      nodes.pop_back();
+      if (!node.is_object()) continue;
+      if (auto it = node.find("template"); it != node.end()) {
+        if (it->is_string() && seen.insert(it->get<std::string>()).second) addresses.push_back(it->get<std::string>());
+        continue;
+      }
+      if (auto it = node.find("children"); it != node.end() && it->is_array()) {
+        for (const nlohmann::json& child : *it) nodes.push_back(&child);
+      }
+    }
+  }
+  return ok;
 }
 
 void Assets::InstantiateAsync(const std::string& address, Ref<GameObject> parent, std::optional<Vec3> position,

@@ -56,6 +56,10 @@ class Assets final {
     InstantiateAsync(address, nullptr, std::nullopt, std::move(callback));
   }
   void ReleaseInstance(GameObject* instance);
+  // Reads and parses the template and every template nested in it into the cache, so that its first
+  // build reads no file: for a loading screen to take a large screen's parse off the frame that first
+  // shows it. False, with the errors logged, when one of the files is missing or broken.
+  bool PreloadTemplate(const std::string& address);
 
   // Runs the completions that are due; called once a frame by the engine.
   void Pump();

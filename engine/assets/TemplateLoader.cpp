@@ -12,17 +12,6 @@ namespace engine {
 namespace {
 constexpr int kMaxDepth = 64;  // also stops templates that include themselves
 
-std::string RelativePath(const GameObject* o, const GameObject* root) {
-  if (o == nullptr) return "?";
-  // Names from the template's root down to o; the root's own name starts the path.
-  std::string path = o->name();
-  for (const GameObject* p = o; p != root && p->parent() != nullptr; p = p->parent()) {
-    path = p->parent()->name() + "/" + path;
-    if (p->parent() == root) break;
-  }
-  return path;
-}
-
 void ClearConstructing(GameObject* o, void (*clear)(GameObject*)) {
   clear(o);
   for (GameObject* c : o->children()) ClearConstructing(c, clear);
@@ -58,7 +47,7 @@ GameObject* TemplateLoader::BuildNested(const nlohmann::json& node, GameObject* 
                                         int depth) {
   const nlohmann::json& address = node["template"];
   if (!address.is_string()) {
-    context.errors.push_back(context.file + ": object '" + context.objectPath + "': \"template\" must be a text");
+    context.errors.push_back(context.file + ": object '" + context.ObjectPath() + "': \"template\" must be a text");
     return nullptr;
   }
   const auto file = assets_.PathOf("templates", address.get<std::string>(), ".json");
@@ -113,9 +102,9 @@ GameObject* TemplateLoader::BuildNode(const nlohmann::json& node, GameObject* pa
   }
   GameObject* o = GameObject::Create(name, parent);
   if (context.root == nullptr) context.root = o;
-  context.objectPath = RelativePath(o, context.root);
+  context.object = o;
   auto objectError = [&](const std::string& what) {
-    context.errors.push_back(context.file + ": object '" + context.objectPath + "': " + what);
+    context.errors.push_back(context.file + ": object '" + context.ObjectPath() + "': " + what);
   };
 
   for (auto it = node.begin(); it != node.end(); ++it) {
@@ -147,10 +136,7 @@ GameObject* TemplateLoader::BuildNode(const nlohmann::json& node, GameObject* pa
     if (!it->is_array())
       objectError("\"components\" must be a list");
     else
-      for (const auto& componentJson : *it) {
-        context.objectPath = RelativePath(o, context.root);
-        BuildComponent(componentJson, o, context, false);
-      }
+      for (const auto& componentJson : *it) BuildComponent(componentJson, o, context, false);
   }
   if (auto it = node.find("children"); it != node.end()) {
     if (!it->is_array())
@@ -158,7 +144,7 @@ GameObject* TemplateLoader::BuildNode(const nlohmann::json& node, GameObject* pa
     else
       for (const auto& child : *it) {
         BuildNode(child, o, context, depth + 1);
-        context.objectPath = RelativePath(o, context.root);
+        context.object = o;
       }
   }
   return o;
@@ -167,30 +153,33 @@ GameObject* TemplateLoader::BuildNode(const nlohmann::json& node, GameObject* pa
 bool TemplateLoader::BuildComponent(const nlohmann::json& componentJson, GameObject* o, LoadContext& context,
                                     bool isTransform) {
   if (!componentJson.is_object()) {
-    context.errors.push_back(context.file + ": object '" + context.objectPath + "': a component must be a JSON object");
+    context.errors.push_back(context.file + ": object '" + context.ObjectPath() +
+                             "': a component must be a JSON object");
     return false;
   }
-  std::string type = isTransform ? "Transform" : "";
+  std::string_view type = isTransform ? "Transform" : "";
   if (auto it = componentJson.find("type"); it != componentJson.end()) {
     if (!it->is_string()) {
-      context.errors.push_back(context.file + ": object '" + context.objectPath +
+      context.errors.push_back(context.file + ": object '" + context.ObjectPath() +
                                "': component \"type\" must be a text");
       return false;
     }
-    type = it->get<std::string>();
+    type = it->get_ref<const std::string&>();
   }
   ComponentRegistry& registry = ComponentRegistry::Instance();
   Component* c = nullptr;
   if (isTransform && type == "Transform") {
     c = o->transform();
-  } else if (!registry.Has(type)) {
-    context.errors.push_back(context.file + ": object '" + context.objectPath + "': unknown component type '" + type +
-                             "'");
-    return false;
   } else {
     c = registry.Create(type, o);
+    if (c == nullptr) {
+      context.errors.push_back(context.file + ": object '" + context.ObjectPath() + "': " +
+                               (registry.Has(type) ? "component '" + std::string(type) + "' could not be added"
+                                                   : "unknown component type '" + std::string(type) + "'"));
+      return false;
+    }
     if (isTransform && dynamic_cast<Transform*>(c) == nullptr) {
-      context.errors.push_back(context.file + ": object '" + context.objectPath + "': '" + type +
+      context.errors.push_back(context.file + ": object '" + context.ObjectPath() + "': '" + std::string(type) +
                                "' is not a transform type");
       return false;
     }
@@ -199,10 +188,10 @@ bool TemplateLoader::BuildComponent(const nlohmann::json& componentJson, GameObj
     if (it->is_boolean())
       c->enabled_ = it->get<bool>();
     else
-      context.errors.push_back(context.file + ": object '" + context.objectPath + "' component " + type +
+      context.errors.push_back(context.file + ": object '" + context.ObjectPath() + "' component " + std::string(type) +
                                ": \"enabled\" must be true or false");
   }
-  context.component = type;
+  context.component.assign(type);
   Fields fields(componentJson, context);
   c->Bind(fields);
   fields.ReportUnknown({"type", "enabled"});

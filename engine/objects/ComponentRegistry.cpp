@@ -12,7 +12,7 @@ ComponentRegistry& ComponentRegistry::Instance() {
 }
 
 Component* ComponentRegistry::Create(std::string_view name, GameObject* object) const {
-  auto it = factories_.find(std::string(name));
+  auto it = factories_.find(name);
   return it == factories_.end() ? nullptr : it->second(object);
 }
 

@@ -23,7 +23,7 @@ class ComponentRegistry final {
     names_[std::type_index(typeid(T))] = name;
     factories_[std::move(name)] = [](GameObject* o) -> Component* { return o->AddComponent<T>(); };
   }
-  bool Has(std::string_view name) const { return factories_.count(std::string(name)) > 0; }
+  bool Has(std::string_view name) const { return factories_.find(name) != factories_.end(); }
   // Adds a component of the named type; null when the name is unknown.
   Component* Create(std::string_view name, GameObject* object) const;
   // The registered name of a type, or its C++ name when unregistered.
@@ -31,7 +31,12 @@ class ComponentRegistry final {
   std::vector<std::string> Names() const;
 
  private:
-  std::unordered_map<std::string, Factory> factories_;
+  // Looked up by a view of the template's text, without a copy of the name.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  std::unordered_map<std::string, Factory, NameHash, std::equal_to<>> factories_;
   std::unordered_map<std::type_index, std::string> names_;
 };
 

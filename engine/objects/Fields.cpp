@@ -9,9 +9,19 @@
 
 namespace engine {
 
+std::string LoadContext::PathFrom(const GameObject* root, const GameObject* o) {
+  if (o == nullptr) return "?";
+  std::string path = o->name();
+  for (const GameObject* p = o; p != root && p->parent() != nullptr; p = p->parent()) {
+    path = p->parent()->name() + "/" + path;
+    if (p->parent() == root) break;
+  }
+  return path;
+}
+
 void LoadContext::Error(std::string_view fieldName, std::string_view message) {
-  errors.push_back(file + ": object '" + objectPath + "' component " + component + " field '" + std::string(fieldName) +
-                   "': " + std::string(message));
+  errors.push_back(file + ": object '" + ObjectPath() + "' component " + component + " field '" +
+                   std::string(fieldName) + "': " + std::string(message));
 }
 
 GameObject* LoadContext::ResolvePath(std::string_view path, std::string& error) const {
@@ -31,25 +41,45 @@ GameObject* LoadContext::ResolvePath(std::string_view path, std::string& error) 
 }
 
 Fields::Fields(const nlohmann::json& object, LoadContext& context)
-    : mode_(Mode::Read), object_(&object), context_(&context) {}
+    : mode_(Mode::Read), object_(&object), context_(&context) {
+  if (!object.is_object() || object.size() > kMaxIndexed) return;
+  indexed_ = true;
+  for (auto it = object.begin(); it != object.end(); ++it) keys_[keyCount_++] = {it.key(), &it.value()};
+}
 
 Fields::Fields() : mode_(Mode::List) {}
 
 const nlohmann::json* Fields::Take(std::string_view name) {
   if (object_ == nullptr || !object_->is_object()) return nullptr;
+  if (indexed_) {
+    for (size_t i = 0; i < keyCount_; ++i) {
+      if (keys_[i].name == name) {
+        keys_[i].taken = true;
+        return keys_[i].value;
+      }
+    }
+    return nullptr;
+  }
   auto it = object_->find(name);
   if (it == object_->end()) return nullptr;
-  taken_.emplace_back(name);
+  taken_.push_back(&*it);
   return &*it;
 }
 
 void Fields::ReportUnknown(std::initializer_list<std::string_view> reserved) {
   if (mode_ != Mode::Read || object_ == nullptr || !object_->is_object()) return;
+  auto known = [&](std::string_view key, bool taken) {
+    return taken || std::find(reserved.begin(), reserved.end(), key) != reserved.end();
+  };
+  if (indexed_) {
+    for (size_t i = 0; i < keyCount_; ++i) {
+      if (!known(keys_[i].name, keys_[i].taken)) context_->Error(keys_[i].name, "unknown field");
+    }
+    return;
+  }
   for (auto it = object_->begin(); it != object_->end(); ++it) {
-    const std::string& key = it.key();
-    if (std::find(reserved.begin(), reserved.end(), key) != reserved.end()) continue;
-    if (std::find(taken_.begin(), taken_.end(), key) != taken_.end()) continue;
-    context_->Error(key, "unknown field");
+    const bool taken = std::find(taken_.begin(), taken_.end(), &it.value()) != taken_.end();
+    if (!known(it.key(), taken)) context_->Error(it.key(), "unknown field");
   }
 }
 

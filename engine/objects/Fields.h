@@ -3,6 +3,7 @@
 // the template loader uses it to fill the fields from JSON, and tools use it to list them. Values are
 // converted by FieldCodec<T>; other modules add codecs for their own types (sprites, curves...).
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -26,13 +27,19 @@ class Component;
 class LoadContext final {
  public:
   std::string file;        // e.g. "assets/templates/UI/Popup/PopupRevival.json"
-  std::string objectPath;  // e.g. "PopupRevival/Panel/CloseBtn"
-  std::string component;   // the component type being bound
-  std::string field;       // the field being read
+  std::string objectPath;  // where errors point when no object is being built, e.g. a data asset's address
+  // The object being built. Its path ("PopupRevival/Panel/CloseBtn") is worked out only for a message:
+  // most loads report nothing, and a large screen would otherwise spell out every path of its tree.
+  const GameObject* object = nullptr;
+  std::string component;  // the component type being bound
+  std::string field;      // the field being read
   GameObject* root = nullptr;
   std::vector<std::function<void()>> deferred;  // run once the whole tree exists
   std::vector<std::string> errors;
 
+  // The object's path from the template's root, the root's own name first; objectPath with no object.
+  std::string ObjectPath() const { return object != nullptr ? PathFrom(root, object) : objectPath; }
+  static std::string PathFrom(const GameObject* root, const GameObject* object);
   void Error(std::string_view field, std::string_view message);
   // "#Panel/Button" relative to the template root, "#" the root itself.
   GameObject* ResolvePath(std::string_view path, std::string& error) const;
@@ -57,7 +64,7 @@ class Fields final {
     const nlohmann::json* v = Take(name);
     if (v == nullptr) return *this;
     std::string error;
-    context_->field = std::string(name);
+    context_->field.assign(name);
     if (!FieldCodec<T>::Read(*v, value, *context_, error)) context_->Error(name, error);
     return *this;
   }
@@ -74,7 +81,20 @@ class Fields final {
   const nlohmann::json* object_ = nullptr;
   LoadContext* context_ = nullptr;
   std::vector<std::string> names_;
-  std::vector<std::string> taken_;
+  // The keys of the object, in its order, each with whether a field took it. A Bind asks for every
+  // field it has and an authored object holds few of them, so most names are absent: a scan of this
+  // small table, comparing lengths first, finds that sooner than the object's ordered search, and
+  // keeps the table of what was taken off the heap.
+  static constexpr size_t kMaxIndexed = 32;
+  struct Key {
+    std::string_view name;
+    const nlohmann::json* value = nullptr;
+    bool taken = false;
+  };
+  std::array<Key, kMaxIndexed> keys_{};
+  size_t keyCount_ = 0;
+  bool indexed_ = false;                      // false: an object of more keys, searched as it is
+  std::vector<const nlohmann::json*> taken_;  // what a field took of such an object
 };
 
 // Reads an authored record (a JSON object inside a field) through a Fields list, as a component's own
@@ -200,13 +220,15 @@ struct FieldCodec<Ref<T>> {
     if (!j.is_string() || j.get<std::string>()[0] != '#') return e = "expected a \"#Path\" reference", false;
     std::string path = j.get<std::string>();
     // Where the reference was written, for the error raised once the tree exists.
-    std::string where =
-        c.file + ": object '" + c.objectPath + "' component " + c.component + " field '" + c.field + "': ";
-    c.deferred.push_back([&v, path, &c, where]() {
+    auto where = [&c, object = c.object, component = c.component, field = c.field]() {
+      const std::string at = object != nullptr ? LoadContext::PathFrom(c.root, object) : c.objectPath;
+      return c.file + ": object '" + at + "' component " + component + " field '" + field + "': ";
+    };
+    c.deferred.push_back([&v, path = std::move(path), &c, where = std::move(where)]() {
       std::string error;
       GameObject* target = c.ResolvePath(path, error);
       if (target == nullptr) {
-        c.errors.push_back(where + error);
+        c.errors.push_back(where() + error);
         return;
       }
       if constexpr (std::is_same_v<T, GameObject>) {
@@ -214,7 +236,7 @@ struct FieldCodec<Ref<T>> {
       } else {
         T* found = target->template GetComponent<T>();
         if (found == nullptr) {
-          c.errors.push_back(where + "reference " + path + " has no " + ComponentNameOf(typeid(T)));
+          c.errors.push_back(where() + "reference " + path + " has no " + ComponentNameOf(typeid(T)));
           return;
         }
         v = found;

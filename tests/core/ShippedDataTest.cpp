@@ -10,6 +10,7 @@
 #include "core/LocalizeExtention.h"
 #include "core/Materials.h"
 #include "core/Tables.h"
+#include "engine/assets/Assets.h"
 #include "engine/log/Log.h"
 #include "engine/objects/Engine.h"
 #include "engine/render/Fonts.h"
@@ -92,6 +93,14 @@ TEST_F(ShippedData, ConfigHoldsThePaletteAndTextSizes) {
   EXPECT_EQ(config->look.smallTextSize, 24);
   EXPECT_EQ(config->loadAtlasStr, (std::vector<std::string>{"Atlas_UI_Common", "Atlas_InGame", "Atlas_UI_Flag",
                                                             "Atlas_UI_Weapon", "Atlas_UI_Bg"}));
+  // The templates read at start are shipped, whole: the bag screen above all.
+  EXPECT_NE(
+      std::find(config->preloadTemplates.begin(), config->preloadTemplates.end(), "UI/Component/MergeInventoryPanel"),
+      config->preloadTemplates.end());
+  for (const std::string& address : config->preloadTemplates) {
+    EXPECT_TRUE(engine.assets().PreloadTemplate(address)) << address;
+  }
+  EXPECT_EQ(log.Count(LogLevel::Error), 0u);
   for (const char* key : {config->EquipSuccessColor.c_str(), config->EquipFailedColor.c_str(), "BgColor_Grade_Rare",
                           "BgColor_Grade_Epic", "BgColor_Grade_Legendary"}) {
     EXPECT_NE(config->GetImageColor(key), engine::Color::White()) << key << " should have its own colour";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,9 @@ TEST_F(TemplateTest, AuthoringErrorsNameFileObjectAndFieldAndGiveNull) {
           "colour": 1})",
        "object 'P': unknown key \"colour\""},
       {R"({"name": "P", "components": [{"type": "PopupRevival", "closeBtn": "#"}]})", "reference # has no CloseButton"},
+      {R"({"name": "P", "children": [{"name": "Q", "children": [{"name": "R",
+          "components": [{"type": "PopupRevival", "closeBtn": "#Q/Gone"}]}]}, {"name": "S"}]})",
+       "object 'P/Q/R' component PopupRevival field 'closeBtn': no object at path 'Q/Gone'"},
       {R"({"name": "P", "components": [{"type": "PopupRevival" )", "malformed JSON"},
       // The reference read before the bad item is still filled in safely once the tree exists.
       {R"({"name": "P", "components": [{"type": "PopupRevival", "targets": ["#Panel", 5]}],
@@ -138,6 +142,18 @@ TEST_F(TemplateTest, AuthoringErrorsNameFileObjectAndFieldAndGiveNull) {
     EXPECT_TRUE(events.empty()) << "a failed load wakes nothing";
     EXPECT_FALSE(engine.instantiating()) << "a failed load must not hold back the objects made after it";
   }
+}
+
+TEST_F(TemplateTest, UnknownFieldsOfAComponentWithManyKeysAreReportedToo) {
+  std::string component = R"({"type": "PopupRevival", "cost": 3, "title": "Revive?")";
+  for (int i = 0; i < 40; ++i) component += ", \"extra" + std::to_string(i) + "\": " + std::to_string(i);
+  dir.Write("templates/Bad.json", R"({"name": "P", "components": [)" + component + "}]}");
+  Engine engine(EngineOptions{dir.str(), 0});
+  LogCapture log;
+  EXPECT_EQ(engine.assets().Instantiate("Bad"), nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "component PopupRevival field 'extra39': unknown field"));
+  EXPECT_FALSE(log.Contains("field 'cost'")) << "a bound field is never unknown";
+  EXPECT_FALSE(log.Contains("field 'type'")) << "nor is the type";
 }
 
 TEST_F(TemplateTest, MissingOrUnsafeAddressesGiveNullWithAnError) {
@@ -179,6 +195,40 @@ TEST_F(TemplateTest, TemplateThatIncludesItselfFailsCleanly) {
   EXPECT_EQ(engine.assets().Instantiate("Loop"), nullptr);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "nested too deep"));
   EXPECT_FALSE(engine.instantiating()) << "every nested build closed its instantiation";
+}
+
+TEST_F(TemplateTest, PreloadedTemplatesBuildWithoutReadingTheirFilesAgain) {
+  // Two levels of nesting, one template nested twice and a self-inclusion: each file is read once.
+  dir.Write("templates/Screen.json", R"({"name": "Screen", "children": [
+      {"name": "Body", "children": [{"template": "Panel"}, {"template": "Panel", "name": "Second"}]}]})");
+  dir.Write("templates/Panel.json", R"({"name": "Panel", "children": [{"template": "UI/Popup/PopupRevival"}]})");
+  dir.Write("templates/Loop.json", R"({"name": "Loop", "children": [{"template": "Loop"}]})");
+  Engine engine(EngineOptions{dir.str(), 0});
+  LogCapture log;
+  EXPECT_TRUE(engine.assets().PreloadTemplate("Screen"));
+  EXPECT_TRUE(engine.assets().PreloadTemplate("Loop"));
+  EXPECT_EQ(log.Count(LogLevel::Error), 0);
+  for (const char* file : {"templates/Screen.json", "templates/Panel.json", "templates/UI/Popup/PopupRevival.json"}) {
+    std::filesystem::remove(dir.path() / file);
+  }
+  GameObject* screen = engine.assets().Instantiate("Screen");
+  ASSERT_NE(screen, nullptr) << "the preloaded screen builds with its files gone";
+  EXPECT_NE(screen->Find("Body/Second/PopupRevival/Panel/CloseBtn"), nullptr);
+}
+
+TEST_F(TemplateTest, PreloadingAMissingOrBrokenTemplateFailsAndNamesIt) {
+  dir.Write("templates/Screen.json", R"({"name": "Screen", "children": [{"template": "Missing"},
+      {"template": "Broken"}, {"template": "UI/Popup/PopupRevival"}]})");
+  dir.Write("templates/Broken.json", R"({"name": )");
+  Engine engine(EngineOptions{dir.str(), 0});
+  LogCapture log;
+  EXPECT_FALSE(engine.assets().PreloadTemplate("Screen"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "template 'Missing' could not be preloaded"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "template 'Broken' could not be preloaded"));
+  EXPECT_FALSE(engine.assets().PreloadTemplate("../outside"));
+  // What could be read is cached all the same.
+  std::filesystem::remove(dir.path() / "templates/UI/Popup/PopupRevival.json");
+  EXPECT_NE(engine.assets().Instantiate("UI/Popup/PopupRevival"), nullptr);
 }
 
 TEST_F(TemplateTest, DataAssetsLoadOnceAndReportBadFields) {
