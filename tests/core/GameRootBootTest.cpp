@@ -86,6 +86,7 @@ TEST_F(GameRootBootTest, FirstLaunchBootsInOrderAndArrivesInTheBattleScene) {
                                              "UserDataSystem.Load",
                                              "InitRequestAtlas",
                                              "InitUILoading",
+                                             "PreloadTemplates",
                                              "InitPlatformLogin",
                                              "InitLastVersionCheck",
                                              "InitSystem",
