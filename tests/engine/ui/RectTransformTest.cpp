@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/objects/Engine.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -21,6 +23,19 @@ class RectTransformTest : public ::testing::Test {
     canvas = test::MakeCanvas("Canvas");
     // A 400 x 200 panel whose lower-left corner is at (100, 300) on screen.
     panel = test::MakeRect(canvas, "Panel", {100, 300, 400, 200});
+  }
+  // A child stretched over the panel, and in it a 20 x 20 badge anchored on the top-right corner.
+  std::pair<RectTransform*, RectTransform*> FillWithCornerBadge() {
+    GameObject* fillObject = GameObject::Create("Fill", panel->gameObject());
+    auto* fill = fillObject->AddComponent<RectTransform>();
+    fill->SetAnchorMin({0, 0});
+    fill->SetAnchorMax({1, 1});
+    fill->SetSizeDelta({0, 0});
+    auto* badge = GameObject::Create("Badge", fillObject)->AddComponent<RectTransform>();
+    badge->SetAnchorMin({1, 1});
+    badge->SetAnchorMax({1, 1});
+    badge->SetSizeDelta({20, 20});
+    return {fill, badge};
   }
   Engine engine;
   GameObject* canvas = nullptr;
@@ -60,16 +75,7 @@ TEST_F(RectTransformTest, AnchorsPivotAndSizePlaceTheRectangleInItsParent) {
 }
 
 TEST_F(RectTransformTest, ParentResizeUpdatesStretchedDescendantsAtOnce) {
-  GameObject* fillObject = GameObject::Create("Fill", panel->gameObject());
-  auto* fill = fillObject->AddComponent<RectTransform>();
-  fill->SetAnchorMin({0, 0});
-  fill->SetAnchorMax({1, 1});
-  fill->SetSizeDelta({0, 0});
-  GameObject* badgeObject = GameObject::Create("Badge", fillObject);
-  auto* badge = badgeObject->AddComponent<RectTransform>();
-  badge->SetAnchorMin({1, 1});
-  badge->SetAnchorMax({1, 1});
-  badge->SetSizeDelta({20, 20});
+  auto [fill, badge] = FillWithCornerBadge();
 
   panel->SetSizeDelta({600, 100});
 
@@ -78,16 +84,7 @@ TEST_F(RectTransformTest, ParentResizeUpdatesStretchedDescendantsAtOnce) {
 }
 
 TEST_F(RectTransformTest, AMovedParentCarriesItsDescendantsAndAResizeAfterwardStillReachesThem) {
-  GameObject* fillObject = GameObject::Create("Fill", panel->gameObject());
-  auto* fill = fillObject->AddComponent<RectTransform>();
-  fill->SetAnchorMin({0, 0});
-  fill->SetAnchorMax({1, 1});
-  fill->SetSizeDelta({0, 0});
-  GameObject* badgeObject = GameObject::Create("Badge", fillObject);
-  auto* badge = badgeObject->AddComponent<RectTransform>();
-  badge->SetAnchorMin({1, 1});
-  badge->SetAnchorMax({1, 1});
-  badge->SetSizeDelta({20, 20});
+  auto [fill, badge] = FillWithCornerBadge();
   ExpectRectNear(badge->GetWorldRect(), {490, 490, 20, 20}, "before the moves");
 
   panel->SetAnchoredPosition(panel->anchoredPosition() + Vec2{50, -100});
