@@ -210,6 +210,7 @@ void EnemyUnitBase::Set(int32_t enemyidx, engine::GameObject* target, int32_t or
     if (engine::SpriteRenderer* r = ref.Get())
       r->material() = config != nullptr ? config->DefaultMat : engine::Material{};
   }
+  tint_ = config != nullptr ? Tint::Default : Tint::Unknown;
   for (const auto& ref : SolidSpriteList) {
     if (engine::SpriteRenderer* overlay = ref.Get()) {
       overlay->material().SetColor("_Color", engine::Color{1, 1, 1, 0});
@@ -504,6 +505,17 @@ void EnemyUnitBase::HpHeal(int32_t heal) {
 
 // ---- hits ----
 
+uint64_t EnemyUnitBase::NewBlast() {
+  static uint64_t blasts = 0;
+  return ++blasts;
+}
+
+bool EnemyUnitBase::FirstHitOfBlast(uint64_t blast) {
+  if (lastBlast_ == blast) return false;
+  lastBlast_ = blast;
+  return true;
+}
+
 bool EnemyUnitBase::IsCritical() const {
   UserDataSystem* store = RootSystemOf<UserDataSystem>();
   if (store == nullptr) return false;
@@ -531,6 +543,8 @@ void EnemyUnitBase::SetTint(Tint tint) {
   // The poison tint does not cover the slow tint; the normal material clears both.
   if (tint == Tint::Poison && slowTint_) return;
   slowTint_ = tint == Tint::Slow;
+  if (tint == tint_) return;
+  tint_ = tint;
   const engine::Material& material = tint == Tint::Slow     ? config->SlowColdMat
                                      : tint == Tint::Poison ? config->PoisonMat
                                                             : config->DefaultMat;
@@ -611,8 +625,10 @@ void EnemyUnitBase::Damage(double damage, Status type, int32_t special, bool isc
     UserDataSystem* store = RootSystemOf<UserDataSystem>();
     d = CriticalHit(d, store != nullptr ? store->ActiveMode().InGamePlayerData().CriticalDamage : 100.0);
   }
+  const int32_t shieldBefore = CurProtectedShiled;
   Info.Hp -= ShieldAbsorb(d, CurProtectedShiled);
-  ShowShield();
+  // No shield before or after: the badge is hidden already.
+  if (shieldBefore > 0 || CurProtectedShiled > 0) ShowShield();
 
   if (!IsDamageDirect) {
     IsDamageDirect = true;

@@ -154,6 +154,11 @@ class EnemyUnitBase : public engine::Component {
   void ClearUnit();
   // The end of the wave, after its drop flew to the player: the drop goes into the bag, the enemy is hidden.
   void WaveClearAction();
+  // An explosion hits each enemy once however many of its colliders it covers: each blast takes a new
+  // number, and the enemy remembers the last blast that hit it (no set of the enemies hit per blast).
+  static uint64_t NewBlast();
+  // True the first time this blast asks, false after.
+  bool FirstHitOfBlast(uint64_t blast);
   void HpHeal(int32_t heal);
   void PoisonDamage(int32_t tick);
 
@@ -198,7 +203,8 @@ class EnemyUnitBase : public engine::Component {
 
   void ApplyDebuff(ConfigEnums::WeaponStatusType type, int32_t value, float time);
   void RunDebuffTimers(float dt);
-  enum class Tint { Default, Slow, Poison };
+  // Unknown: the sprites carry what the template gave them.
+  enum class Tint { Unknown, Default, Slow, Poison };
   void SetTint(Tint tint);
   bool IsCritical() const;
   bool IsChewValue() const;
@@ -219,11 +225,15 @@ class EnemyUnitBase : public engine::Component {
   engine::Ref<InGameBattle> battle_;
   std::map<int32_t, EnemyDebuffData> debuffs_;
   uint32_t life_ = 0;
+  uint64_t lastBlast_ = 0;
   bool deadDone_ = false;
   bool hpLoading_ = false;
   bool middleLoading_ = false;
   bool shieldLoading_ = false;
   bool slowTint_ = false;
+  // The material the unit sprites were last given; only Set and SetTint give them one, so a hit that asks
+  // for the tint they already show copies nothing.
+  Tint tint_ = Tint::Unknown;
 };
 
 }  // namespace Quorvane

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
-#include <unordered_set>
 
 #include "battle/BattleCameraShake.h"
 #include "battle/EnemyUnitBase.h"
@@ -287,7 +287,7 @@ float InGameBullet::ExplosionRadius() {
 
 void InGameBullet::Explode(double damage, StatusType hitType, int32_t special, float debuffTime, bool onlyTarget) {
   const engine::Vec3 centre = transform()->position();
-  std::unordered_set<const EnemyUnitBase*> hit;
+  const uint64_t blast = EnemyUnitBase::NewBlast();
   bool first = true;
   for (engine::Collider2D* other : engine::Physics2D::OverlapCircleAll(centre.xy(), ExplosionRadius())) {
     if (onlyTarget && !IsTargetContact(other)) continue;
@@ -295,7 +295,7 @@ void InGameBullet::Explode(double damage, StatusType hitType, int32_t special, f
     for (engine::Transform* t = other->transform(); t != nullptr && enemy == nullptr; t = t->parent()) {
       enemy = t->GetComponent<EnemyUnitBase>();
     }
-    if (enemy == nullptr || !hit.insert(enemy).second) continue;
+    if (enemy == nullptr || !enemy->FirstHitOfBlast(blast)) continue;
     if (first) {
       if (WeaponStatusType == StatusType::PoisionExplosion) {
         PlayEffect<EnemyExplosionPoisionHitEffect>(enemy->transform()->position());

@@ -1,6 +1,5 @@
 #include "battle/InGameHpProgressBase.h"
 
-#include "battle/TrailingSlider.h"
 #include "engine/objects/Fields.h"
 #include "engine/ui/Slider.h"
 
@@ -12,6 +11,13 @@ void InGameHpProgressBase::Bind(engine::Fields& f) {
 }
 
 void InGameHpProgressBase::Start() { FillBoth(); }
+
+void InGameHpProgressBase::LateUpdate() {
+  InGameFloatingUI::LateUpdate();
+  trail_.Step();
+}
+
+void InGameHpProgressBase::OnDisable() { trail_.Stop(); }
 
 void InGameHpProgressBase::Init(engine::Transform* anchor) {
   FillBoth();
@@ -30,8 +36,7 @@ void InGameHpProgressBase::SetHpText(double current, double maximum) {
   if (engine::Slider* s = HpSlider.Get()) s->SetValue(fraction);
   WriteHpText(current);
   if (!IsShown()) return;
-  StopRoutine(Col);
-  Col = StartRoutine(TrailSlider(DelayHealthBar, fraction, updatespeed));
+  trail_.Start(DelayHealthBar, fraction, updatespeed);
 }
 
 }  // namespace Quorvane

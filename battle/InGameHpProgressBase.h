@@ -2,11 +2,12 @@
 // The small health bars over battle objects: a main slider that jumps to the new fraction and a trailing
 // slider (DelayHealthBar) that follows it over updatespeed seconds of scaled time. The trailing step only
 // runs while the bar is shown: a bar updated while hidden moves its main slider alone, and its trailing
-// slider keeps its old value until an update while shown.
+// slider keeps its old value until an update while shown. The trailing step is the bar's own (stepped in
+// its LateUpdate), not a routine per hit, and a hide stops it as it would stop a routine.
 
 #include "battle/InGameFloatingUI.h"
+#include "battle/TrailingSlider.h"
 #include "engine/objects/Ref.h"
-#include "engine/routines/Routine.h"
 
 namespace engine {
 class Slider;
@@ -21,10 +22,11 @@ class InGameHpProgressBase : public InGameFloatingUI {
   float updatespeed = 0.5f;
   double CurHp = 0;
   double MaxHp = 0;
-  engine::RoutineHandle Col;
 
   void Bind(engine::Fields& f) override;
   void Start() override;
+  void LateUpdate() override;
+  void OnDisable() override;
   void Init(engine::Transform* anchor) override;
 
   // The bar's owner reports its health; a maximum of 0 or less shows an empty bar.
@@ -35,6 +37,8 @@ class InGameHpProgressBase : public InGameFloatingUI {
 
  private:
   void FillBoth();
+
+  SliderTrail trail_;
 };
 
 }  // namespace Quorvane

@@ -1,6 +1,6 @@
 // The three skill objects: lightning, rhino and meteor.
 
-#include <unordered_set>
+#include <cstdint>
 #include <vector>
 
 #include "battle/BattleCameraShake.h"
@@ -117,10 +117,10 @@ void InGameSkillMeteor::OnSkillBomob() {
   ProjectUtility::Vibrate();
   ShakeBattleCamera(0.5f, 0.35f, 10, 15);
   const double hit = InGamePlayerMath::RoundEven(Damage);
-  std::unordered_set<const EnemyUnitBase*> struck;
+  const uint64_t blast = EnemyUnitBase::NewBlast();
   for (engine::Collider2D* c : engine::Physics2D::OverlapCircleAll(transform()->position().xy(), kRadius)) {
     EnemyUnitBase* enemy = EnemyOf(c);
-    if (enemy == nullptr || !struck.insert(enemy).second) continue;
+    if (enemy == nullptr || !enemy->FirstHitOfBlast(blast)) continue;
     enemy->Damage(hit, ConfigEnums::WeaponStatusType::Bomb, 0, true, 0);
   }
   StartRoutine(Leave());

@@ -48,8 +48,10 @@ class Effect : public engine::Component {
  private:
   friend class EffectSystem;
   static constexpr size_t kNotHandedOut = static_cast<size_t>(-1);
+  static constexpr size_t kNoPoolSlot = static_cast<size_t>(-1);
   std::weak_ptr<EffectSystem*> system_;
   size_t handedOutAt_ = kNotHandedOut;  // its place in the system's hand-out list
+  size_t poolSlot_ = kNoPoolSlot;       // its class's pool, known from its first hand-out
   bool pooled_ = false;                 // idle in its type's pool
 };
 

@@ -1,6 +1,7 @@
 #include "core/EffectSystem.h"
 
 #include <string>
+#include <unordered_map>
 
 #include "engine/assets/Assets.h"
 #include "engine/log/Log.h"
@@ -19,10 +20,14 @@ void EffectSystem::SetLayers(engine::GameObject* root, engine::Transform* uiRoot
   worldCanvas_ = worldCanvas;
 }
 
-Effect* EffectSystem::TakeIdle(std::type_index type) {
-  auto it = MultiEffectDic.find(type);
-  if (it == MultiEffectDic.end()) return nullptr;
-  std::deque<engine::Ref<Effect>>& pool = it->second;
+size_t EffectSystem::SlotOf(std::type_index type) {
+  static std::unordered_map<std::type_index, size_t> slots;
+  return slots.try_emplace(type, slots.size()).first->second;
+}
+
+Effect* EffectSystem::TakeIdle(size_t slot) {
+  if (slot >= MultiEffectDic.size()) return nullptr;
+  std::deque<engine::Ref<Effect>>& pool = MultiEffectDic[slot];
   while (!pool.empty()) {
     engine::Ref<Effect> first = pool.front();
     pool.pop_front();
@@ -34,14 +39,13 @@ Effect* EffectSystem::TakeIdle(std::type_index type) {
   return nullptr;
 }
 
-void EffectSystem::Load(std::type_index type, const EffectPathAttribute& path, engine::Vec3 position,
+void EffectSystem::Load(size_t slot, const EffectPathAttribute& path, engine::Vec3 position,
                         Effect* (*find)(engine::GameObject*), OnLoad onLoad, engine::Ref<engine::Transform> follow) {
-  MultiEffectDic[type];  // the pool exists from the first request on
   const std::string address(path.Path());
   std::weak_ptr<EffectSystem*> life = self_;
   engine::Engine::Current().assets().InstantiateAsync(
       address, ParentFor(path), position,
-      [life, address, position, find, onLoad = std::move(onLoad), follow](engine::GameObject* object) {
+      [life, address, slot, position, find, onLoad = std::move(onLoad), follow](engine::GameObject* object) {
         if (object == nullptr) return;  // the asset system has said why
         auto system = life.lock();
         if (!system) {
@@ -55,23 +59,24 @@ void EffectSystem::Load(std::type_index type, const EffectPathAttribute& path, e
           engine::Object::Destroy(object);
           return;
         }
-        (*system)->HandOut(*effect, position, follow.Get(), onLoad);
+        if ((*system)->HandOut(*effect, slot, position, follow.Get()) && onLoad) onLoad(effect);
       });
 }
 
-void EffectSystem::HandOut(Effect& effect, engine::Vec3 position, engine::Transform* follow, const OnLoad& onLoad) {
+bool EffectSystem::HandOut(Effect& effect, size_t slot, engine::Vec3 position, engine::Transform* follow) {
   engine::Ref<Effect> ref(&effect);
   // Played while still hidden, so its particles and follow target are set before it first draws.
   effect.Play(position, follow);
-  if (!ref) return;
+  if (!ref) return false;
   effect.gameObject()->SetActive(true);
-  if (!ref) return;
+  if (!ref) return false;
   effect.system_ = self_;
+  effect.poolSlot_ = slot;
   if (effect.handedOutAt_ == Effect::kNotHandedOut) {
     effect.handedOutAt_ = ForceCollect.size();
     ForceCollect.push_back(ref);
   }
-  if (onLoad) onLoad(&effect);
+  return true;
 }
 
 void EffectSystem::ReturnMultiEffect(Effect* effect) {
@@ -89,7 +94,10 @@ void EffectSystem::ReturnMultiEffect(Effect* effect) {
   // Marked first: a return from its own disable callbacks finds it idle already.
   effect->pooled_ = true;
   if (effect->gameObject()->activeSelf()) effect->gameObject()->SetActive(false);
-  MultiEffectDic[std::type_index(typeid(*effect))].push_back(effect);
+  // An instance never handed out (placed by hand) finds its class's pool by its type.
+  if (effect->poolSlot_ == kNoSlot) effect->poolSlot_ = SlotOf(std::type_index(typeid(*effect)));
+  if (effect->poolSlot_ >= MultiEffectDic.size()) MultiEffectDic.resize(effect->poolSlot_ + 1);
+  MultiEffectDic[effect->poolSlot_].push_back(effect);
 }
 
 void EffectSystem::Clear() {
@@ -103,7 +111,7 @@ void EffectSystem::Clear() {
   }
   ForceCollect.clear();
   engine::Assets& assets = engine::Engine::Current().assets();
-  for (auto& [type, pool] : MultiEffectDic) {
+  for (auto& pool : MultiEffectDic) {
     for (const auto& ref : pool) {
       if (Effect* effect = ref.Get()) assets.ReleaseInstance(effect->gameObject());
     }

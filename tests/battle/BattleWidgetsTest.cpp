@@ -147,6 +147,23 @@ TEST_F(BattleWidgetsTest, AHitWhileTrailingRestartsFromWhereTheTrailingSliderIs)
   EXPECT_FLOAT_EQ(bar->HpSlider->value(), 0.0f) << "a bar without a maximum shows empty";
 }
 
+TEST_F(BattleWidgetsTest, AHideStopsTheTrailingSliderWhereItIsUntilTheNextHitWhileShown) {
+  auto* bar = Load<InGameEnemyHpProgress>("UI/InGame/InGameEnemyHpProgress", WorldCanvas());
+  ASSERT_NE(bar, nullptr);
+  engine.StepFrame(kFrame);
+  bar->SetHpText(0, 100);
+  Step(0.25);
+  bar->Hide();
+  const float stopped = bar->DelayHealthBar->value();
+  EXPECT_NEAR(stopped, 0.5f, 0.02f);
+  bar->Show();
+  Step(0.5);
+  EXPECT_FLOAT_EQ(bar->DelayHealthBar->value(), stopped) << "shown again, the trailing slider waits for a hit";
+  bar->SetHpText(0, 100);
+  Step(0.55);
+  EXPECT_FLOAT_EQ(bar->DelayHealthBar->value(), 0.0f) << "the next hit trails it on to the health";
+}
+
 TEST_F(BattleWidgetsTest, ThePlayersBarWritesItsHealthInShortestForm) {
   auto* bar = Load<InGameHpProgress>("UI/InGame/InGameHpProgress", WorldCanvas());
   ASSERT_NE(bar, nullptr);

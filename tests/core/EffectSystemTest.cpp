@@ -111,6 +111,18 @@ TEST_F(EffectSystemTest, ARequestLoadsOnceAndAReturnedInstanceIsReusedWithoutASe
   EXPECT_EQ(first->transform()->position(), (engine::Vec3{5, 5, 0}));
 }
 
+TEST_F(EffectSystemTest, AnInstanceReturnedWithoutAHandOutJoinsThePoolOfItsOwnClass) {
+  engine::GameObject* placed = engine::GameObject::Create("PlacedUi", ui);
+  UiEffect* effect = placed->AddComponent<UiEffect>();
+  effects.ReturnMultiEffect(effect);
+  EXPECT_EQ(effects.IdleCount<UiEffect>(), 1u);
+  EXPECT_EQ(effects.IdleCount<RootEffect>(), 0u);
+  UiEffect* received = nullptr;
+  effects.MultiPlay<UiEffect>({}, [&](UiEffect* e) { received = e; });
+  EXPECT_EQ(received, effect) << "a request of its class takes it at once";
+  EXPECT_EQ(effects.HandedOutCount(), 1u);
+}
+
 TEST_F(EffectSystemTest, RequestsInOneFrameOnAnEmptyPoolEachGetTheirOwnInstance) {
   std::vector<engine::Ref<RootEffect>> received;
   Request(received);
