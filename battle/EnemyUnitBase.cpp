@@ -46,6 +46,7 @@
 #include "engine/physics2d/Collider2D.h"
 #include "engine/random/Random.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/routines/Routine.h"
 #include "engine/time/Time.h"
 
 namespace Quorvane {
@@ -99,6 +100,14 @@ std::string DamageText(double value) {
     if (!text.empty() && text.back() == '.') text.pop_back();
   }
   return text;
+}
+
+// The step of AfterInThisLife: the root's own wait, then fn while the enemy is in the same life.
+engine::Routine AfterInLife(engine::Ref<EnemyUnitBase> self, uint32_t life, float seconds, bool realtime,
+                            void (*fn)(EnemyUnitBase&)) {
+  co_await (realtime ? engine::WaitRealtime(seconds) : engine::Wait(seconds));
+  EnemyUnitBase* unit = self.Get();
+  if (unit != nullptr && unit->Life() == life) fn(*unit);
 }
 
 }  // namespace
@@ -185,19 +194,10 @@ float EnemyUnitBase::DropChance(int32_t order, int32_t waveUnits, int32_t waveIt
 engine::GameObject* EnemyUnitBase::Target() const { return target_.Get(); }
 InGameBattle* EnemyUnitBase::Battle() const { return battle_.Get(); }
 
-void EnemyUnitBase::AfterInThisLife(float seconds, std::function<void(EnemyUnitBase&)> fn, bool realtime) {
+void EnemyUnitBase::AfterInThisLife(float seconds, void (*fn)(EnemyUnitBase&), bool realtime) {
   GameRoot* root = GameRoot::GetInstance();
-  if (root == nullptr) return;
-  engine::Ref<EnemyUnitBase> self(this);
-  const uint32_t life = life_;
-  auto step = [self, life, fn = std::move(fn)] {
-    EnemyUnitBase* unit = self.Get();
-    if (unit != nullptr && unit->life_ == life) fn(*unit);
-  };
-  if (realtime)
-    root->WaitRealTimeAndCallback(seconds, std::move(step));
-  else
-    root->WaitTimeAndCallback(seconds, std::move(step));
+  if (root == nullptr || fn == nullptr) return;
+  root->StartRoutine(AfterInLife(engine::Ref<EnemyUnitBase>(this), life_, seconds, realtime, fn));
 }
 
 void EnemyUnitBase::Set(int32_t enemyidx, engine::GameObject* target, int32_t order) {

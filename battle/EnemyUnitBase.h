@@ -14,7 +14,6 @@
 // "DustShow") and "Dead" (the end of "Death" and "Death_Boss").
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <vector>
 
@@ -192,8 +191,9 @@ class EnemyUnitBase : public engine::Component {
   // The player's unit (what Set was given).
   engine::GameObject* Target() const;
   InGameBattle* Battle() const;
-  // Runs fn after seconds of scaled time, only while this life lasts.
-  void AfterInThisLife(float seconds, std::function<void(EnemyUnitBase&)> fn, bool realtime = false);
+  // Runs fn after seconds of scaled time (or real time), only while this life lasts. A routine of the game
+  // root, so a hidden enemy's step still comes; a plain function, so a hit's flash allocates no closure.
+  void AfterInThisLife(float seconds, void (*fn)(EnemyUnitBase&), bool realtime = false);
   bool IsPlayerCollider(const engine::Collider2D* other) const;
   bool IsPaused() const;
   float DistanceToTarget() const;
