@@ -394,6 +394,23 @@ TEST_F(WaveScenarioTest, AReusedEnemyIsNeverHiddenOrMovedByAStepOfItsEarlierLife
   EXPECT_EQ(again->CurState, State::Move);
 }
 
+TEST_F(WaveScenarioTest, AHitFlashLastsAFifthOfASecondAndAHitDuringItAddsNoTime) {
+  stage().WaveIdxProperty.SetValue(1);
+  EnemyUnitBase* unit = Spawn(1);
+  ASSERT_NE(unit, nullptr);
+  StepSeconds(0.6);
+  ASSERT_FALSE(unit->SolidSpriteList.empty());
+  const engine::GameObject* overlay = unit->SolidSpriteList.front()->gameObject();
+  unit->Damage(1, Status::Damage, 0, false, 0);
+  EXPECT_TRUE(unit->IsDamageDirect && overlay->activeSelf()) << "a hit shows the flash at once";
+  StepSeconds(0.1);
+  unit->Damage(1, Status::Damage, 0, false, 0);
+  StepSeconds(0.05);
+  EXPECT_TRUE(unit->IsDamageDirect) << "the flash still shows before 0.2 s";
+  StepSeconds(0.1);
+  EXPECT_FALSE(unit->IsDamageDirect || overlay->activeSelf()) << "the flash is over after 0.2 s";
+}
+
 TEST_F(WaveScenarioTest, AStunRenewedWhileStunnedStillEndsInWhatTheEnemyDidBefore) {
   stage().WaveIdxProperty.SetValue(1);
   EnemyUnitBase* unit = Spawn(1);
