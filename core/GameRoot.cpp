@@ -68,6 +68,7 @@ GameRoot::GameRoot() {
     created_.push_back(name);
   }
   for (const auto& system : systems_) byType_.emplace(std::type_index(typeid(*system)), system.get());
+  rootId_ = ++s_lastRootId;
   CurGameType = GameType::None;
   PauseActions.clear();
   // GameSpeedSystem's per-frame call (its UpdateOneSeconds, every frame despite the name) is its Update.

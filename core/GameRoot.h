@@ -62,11 +62,19 @@ class GameRoot final : public Singleton<GameRoot> {
   RootSystem* System(const std::string& name) const;
   // The service object of class T, or nullptr when none of that class was created (its library did not
   // register it, or a test put another class under its name).
+  // The answer is kept per class for the root that gave it (the systems never change while a root lives),
+  // as enemies, bullets and effects ask for their services every frame; a new root asks its own table.
   template <class T>
   T* Get() const {
     static_assert(std::is_final_v<T>, "a service object is found by its exact class");
-    auto it = byType_.find(std::type_index(typeid(T)));
-    return it != byType_.end() ? static_cast<T*>(it->second) : nullptr;
+    static uint64_t cachedRoot = 0;  // main thread only, like the root
+    static T* cached = nullptr;
+    if (cachedRoot != rootId_) {
+      auto it = byType_.find(std::type_index(typeid(T)));
+      cached = it != byType_.end() ? static_cast<T*>(it->second) : nullptr;
+      cachedRoot = rootId_;
+    }
+    return cached;
   }
   const std::vector<std::string>& createdSystems() const { return created_; }
 
@@ -152,7 +160,10 @@ class GameRoot final : public Singleton<GameRoot> {
 
   std::vector<std::unique_ptr<RootSystem>> systems_;
   std::vector<std::string> created_;
-  std::unordered_map<std::type_index, RootSystem*> byType_;
+  std::unordered_map<std::type_index, RootSystem*> byType_;  // filled once, in the constructor
+  // Set once byType_ is filled; never reused within the process, so Get's kept answers are this root's.
+  // 0 before, when the table is empty and a lookup answers null.
+  uint64_t rootId_ = 0;
   std::vector<std::function<void()>> AdsContentsList;
   std::deque<std::function<void()>> PauseActions;
   std::vector<std::string> bootSteps_;
@@ -166,6 +177,7 @@ class GameRoot final : public Singleton<GameRoot> {
   bool loadingFailed_ = false;  // the overlay's instantiation gave nothing: its wait is over
   bool bootFailed_ = false;
 
+  static inline uint64_t s_lastRootId = 0;
   static inline bool s_InitTry = false;
   static inline bool s_LoadComplete = false;
 };

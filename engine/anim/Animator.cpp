@@ -28,9 +28,16 @@ void Animator::Awake() {
   if (!controller.empty()) SetController(controller);
 }
 
+Animator::~Animator() {
+  // The system keeps a plain pointer; an animator goes through OnDisable on every ordinary destroy, and
+  // this covers the rest. The engine destroys its objects before its services.
+  if (registered_) system_->Unregister(this);
+}
+
 void Animator::OnEnable() {
   if (!registered_) {
-    AnimatorSystem::Instance().Register(this);
+    system_ = &AnimatorSystem::Instance();
+    system_->Register(this);
     registered_ = true;
   }
   pending_.clear();
@@ -40,7 +47,7 @@ void Animator::OnEnable() {
 
 void Animator::OnDisable() {
   if (registered_) {
-    AnimatorSystem::Instance().Unregister(this);
+    system_->Unregister(this);
     registered_ = false;
   }
 }
@@ -248,7 +255,7 @@ void Animator::AdvanceClip(float delta) {
 }
 
 void Animator::Advance(float delta) {
-  Flush();
+  if (!pending_.empty()) Flush();
   if (clip_ != nullptr) {
     AdvanceClip(delta);
     return;

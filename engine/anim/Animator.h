@@ -28,6 +28,7 @@
 namespace engine {
 
 class Animator;
+class AnimatorSystem;
 
 enum class AnimatorUpdateMode { Normal = 0, UnscaledTime = 1 };
 
@@ -44,6 +45,8 @@ class Animator final : public Component {
   std::string controller;  // address under assets/anim
   float speed = 1;
   AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
+
+  ~Animator() override;
 
   void Bind(Fields& f) override;
   void Awake() override;
@@ -93,6 +96,18 @@ class Animator final : public Component {
 
   // Advances by delta seconds of this animator's time (the animation phase calls it).
   void Advance(float delta);
+  // Hints the memory an Advance reads, so a pass over a crowd of animators does not wait on each one in
+  // turn: first the object itself, then (once it has arrived) its layers and parameters.
+  void PrefetchObject() const {
+    __builtin_prefetch(reinterpret_cast<const char*>(this) + 64);  // the component's flags
+    __builtin_prefetch(&speed);
+    __builtin_prefetch(&layers_);
+    __builtin_prefetch(&flushing_);
+  }
+  void PrefetchState() const {
+    __builtin_prefetch(layers_.data());
+    __builtin_prefetch(params_.data());
+  }
 
  private:
   struct Param {
@@ -125,19 +140,22 @@ class Animator final : public Component {
   void Fire(const AnimatorController::Event& event);
   const AnimatorController::State* StateOf(int layer) const;
 
+  // What every Advance reads comes first, next to speed and updateMode (see PrefetchObject).
   const AnimatorController* data_ = nullptr;
+  const AnimatorController::State* clip_ = nullptr;
   std::vector<Param> params_;
   std::vector<LayerRun> layers_;
   std::vector<AnimatorStateChange> pending_;
-  bool flushing_ = false;
   uint32_t controllerEpoch_ = 0;
+  bool flushing_ = false;
+  // The rest.
   std::shared_ptr<ListenerList> listeners_ = std::make_shared<ListenerList>();
   uint64_t nextListener_ = 1;
   std::vector<std::string> warnedFunctions_;
   bool registered_ = false;
-  size_t systemSlot_ = 0;  // its place in the AnimatorSystem's list while registered
+  AnimatorSystem* system_ = nullptr;  // the one it registered with
+  size_t systemSlot_ = 0;             // its place in that system's list while registered
   friend class AnimatorSystem;
-  const AnimatorController::State* clip_ = nullptr;
   LayerRun clipRun_;
   uint64_t clipPlay_ = 0;
   uint64_t nextClipPlay_ = 1;

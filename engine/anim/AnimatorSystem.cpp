@@ -72,21 +72,40 @@ void AnimatorSystem::Unregister(Animator* animator) {
   // Its own slot: effects and enemies are shown and hidden by the hundred, and a search of the whole list
   // for each would grow with the square of their number. The hole closes at the end of the next pass.
   const size_t slot = animator->systemSlot_;
-  if (slot < animators_.size() && animators_[slot].Get() == animator) animators_[slot].Reset();
+  if (slot < animators_.size() && animators_[slot] == animator) {
+    animators_[slot] = nullptr;
+    ++holes_;
+  }
 }
 
 void AnimatorSystem::OnPhase(FramePhase phase) {
   if (phase != FramePhase::Animation) return;
   const float scaled = Time::deltaTime();
   const float unscaled = Time::unscaledDeltaTime();
+  // Animators live all over the heap, and a crowd's pass would otherwise wait on memory for every one:
+  // the pass asks for each animator's memory a few animators ahead of the one it advances.
+  constexpr size_t kObjectAhead = 8, kStateAhead = 4;
   const size_t n = animators_.size();
   for (size_t i = 0; i < n; ++i) {
-    Animator* a = animators_[i].Get();
+    // An entry ahead may be unregistered before the pass reaches it: only read, never advanced then.
+    if (i + kObjectAhead < n && animators_[i + kObjectAhead] != nullptr) animators_[i + kObjectAhead]->PrefetchObject();
+    if (i + kStateAhead < n && animators_[i + kStateAhead] != nullptr) animators_[i + kStateAhead]->PrefetchState();
+    Animator* a = animators_[i];
     if (a == nullptr || !a->isActiveAndEnabled()) continue;
     a->Advance(a->updateMode == AnimatorUpdateMode::UnscaledTime ? unscaled : scaled);
   }
-  std::erase_if(animators_, [](const Ref<Animator>& r) { return r.Get() == nullptr; });
-  for (size_t i = 0; i < animators_.size(); ++i) animators_[i].Get()->systemSlot_ = i;
+  // The holes close once they make up a good part of the list, not every frame: closing them walks every
+  // animator after the first hole. The order stays the same.
+  if (holes_ == 0 || holes_ * 8 < animators_.size()) return;
+  size_t w = 0;
+  for (size_t r = 0; r < animators_.size(); ++r) {
+    Animator* a = animators_[r];
+    if (a == nullptr) continue;
+    a->systemSlot_ = w;
+    animators_[w++] = a;
+  }
+  animators_.resize(w);
+  holes_ = 0;
 }
 
 }  // namespace engine

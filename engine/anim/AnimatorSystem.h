@@ -36,7 +36,10 @@ class AnimatorSystem final : public EngineService {
  private:
   std::unordered_map<std::string, std::unique_ptr<AnimatorController>> controllers_;
   std::unordered_map<std::string, std::unique_ptr<AnimatorController>> clips_;  // one layer, one state each
-  std::vector<Ref<Animator>> animators_;
+  // Registered animators in the order they registered; null where one left (each unregisters as it
+  // is disabled or destroyed).
+  std::vector<Animator*> animators_;
+  size_t holes_ = 0;  // null entries since the list was last closed up
 };
 
 }  // namespace engine

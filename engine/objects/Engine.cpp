@@ -125,7 +125,13 @@ void Engine::RunStarts() {
 void Engine::RunUpdates(bool late) {
   auto& list = late ? lateUpdaters_ : updaters_;
   const size_t n = list.size();
+  constexpr size_t kAhead = 4;  // components live all over the heap: ask for the next ones' memory early
   for (size_t i = 0; i < n; ++i) {
+    if (i + kAhead < n && list[i + kAhead] != nullptr) {
+      const char* next = reinterpret_cast<const char*>(list[i + kAhead]);
+      __builtin_prefetch(next);
+      __builtin_prefetch(next + 64);
+    }
     Component* c = list[i];
     if (c == nullptr || !c->started_ || !c->liveEnabled_) continue;
     if (late)
@@ -133,7 +139,11 @@ void Engine::RunUpdates(bool late) {
     else
       c->Update();
   }
-  // Drop the slots of components that left during the loop.
+  // Close the holes left by components that stopped updating once they make up a good part of the list:
+  // effects and enemies come and go by the hundred, and closing every frame's few holes would walk the
+  // whole list (and write every component after the first hole) each frame. The order stays the same.
+  size_t& holes = late ? lateUpdateHoles_ : updateHoles_;
+  if (holes == 0 || holes * 8 < list.size()) return;
   size_t w = 0;
   for (size_t r = 0; r < list.size(); ++r) {
     Component* c = list[r];
@@ -142,6 +152,19 @@ void Engine::RunUpdates(bool late) {
     list[w++] = c;
   }
   list.resize(w);
+  holes = 0;
+}
+
+void Engine::LeaveUpdateLists(Component* c) {
+  if (c->updateSlot_ >= 0 && static_cast<size_t>(c->updateSlot_) < updaters_.size()) {
+    updaters_[static_cast<size_t>(c->updateSlot_)] = nullptr;
+    ++updateHoles_;
+  }
+  if (c->lateUpdateSlot_ >= 0 && static_cast<size_t>(c->lateUpdateSlot_) < lateUpdaters_.size()) {
+    lateUpdaters_[static_cast<size_t>(c->lateUpdateSlot_)] = nullptr;
+    ++lateUpdateHoles_;
+  }
+  c->updateSlot_ = c->lateUpdateSlot_ = -1;
 }
 
 void Engine::ComponentLiveChanged(Component* c, bool live) {
@@ -159,20 +182,12 @@ void Engine::ComponentLiveChanged(Component* c, bool live) {
     if (!c->started_) pendingStart_.emplace_back(c);
     c->OnEnable();
   } else {
-    if (c->updateSlot_ >= 0) updaters_[static_cast<size_t>(c->updateSlot_)] = nullptr;
-    if (c->lateUpdateSlot_ >= 0) lateUpdaters_[static_cast<size_t>(c->lateUpdateSlot_)] = nullptr;
-    c->updateSlot_ = c->lateUpdateSlot_ = -1;
+    LeaveUpdateLists(c);
     c->OnDisable();
   }
 }
 
-void Engine::ForgetComponent(Component* c) {
-  if (c->updateSlot_ >= 0 && static_cast<size_t>(c->updateSlot_) < updaters_.size())
-    updaters_[static_cast<size_t>(c->updateSlot_)] = nullptr;
-  if (c->lateUpdateSlot_ >= 0 && static_cast<size_t>(c->lateUpdateSlot_) < lateUpdaters_.size())
-    lateUpdaters_[static_cast<size_t>(c->lateUpdateSlot_)] = nullptr;
-  c->updateSlot_ = c->lateUpdateSlot_ = -1;
-}
+void Engine::ForgetComponent(Component* c) { LeaveUpdateLists(c); }
 
 void Engine::QueueDestroy(Object* object) {
   object->destroyRequested_ = true;

@@ -112,6 +112,8 @@ class Engine final {
   void RunPhase(FramePhase phase);
   void RunStarts();
   void RunUpdates(bool late);
+  // Takes the component out of the Update and LateUpdate lists, leaving a hole that RunUpdates closes.
+  void LeaveUpdateLists(Component* component);
   void ProcessDestroys();
   void DestroyGameObjectNow(GameObject* object);
   void DestroyComponentNow(Component* component);
@@ -130,6 +132,8 @@ class Engine final {
   std::vector<Ref<Component>> pendingStart_;
   std::vector<Component*> updaters_;
   std::vector<Component*> lateUpdaters_;
+  size_t updateHoles_ = 0;  // null slots in updaters_ and lateUpdaters_
+  size_t lateUpdateHoles_ = 0;
   std::vector<Ref<Object>> destroyQueue_;
   std::vector<std::function<void()>> endOfFrameActions_;
   std::vector<HierarchyObserver*> hierarchyObservers_;

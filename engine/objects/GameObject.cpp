@@ -75,17 +75,29 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component, boo
 
 bool GameObject::ParentActive() const { return parent_ == nullptr || parent_->activeInHierarchy_; }
 
+namespace {
+// The components and children that RefreshActive and SendMessage walk, taken before any callback runs
+// (a callback may add, remove or destroy them). One stack for every call, nested ones included: each call
+// pushes its own run on top, reads it by index (the stack may grow meanwhile) and pops it, so showing and
+// hiding effects by the hundred, and animation events, allocate nothing.
+std::vector<Ref<Object>>& WalkStack() {
+  static std::vector<Ref<Object>> stack;  // main thread only, like every scene object
+  return stack;
+}
+}  // namespace
+
 void GameObject::RefreshActive() {
   const bool now = activeSelf_ && !constructing_ && !destroying_ && ParentActive();
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
   Engine& engine = Engine::Current();
-  std::vector<Ref<Component>> comps;
-  comps.reserve(components_.size());
-  for (auto& c : components_) comps.emplace_back(c.get());
+  std::vector<Ref<Object>>& stack = WalkStack();
+  const size_t base = stack.size();
+  for (auto& c : components_) stack.emplace_back(c.get());
+  const size_t comps = stack.size();
   if (now) {
-    for (auto& ref : comps) {
-      Component* c = ref.Get();
+    for (size_t i = base; i < comps; ++i) {
+      auto* c = static_cast<Component*>(stack[i].Get());
       if (c == nullptr || c->IsDestroyRequested()) continue;
       if (!c->awoken_) {
         c->awoken_ = true;
@@ -94,8 +106,8 @@ void GameObject::RefreshActive() {
       if (activeInHierarchy_ && c->enabled_ && !c->IsDestroyRequested()) engine.ComponentLiveChanged(c, true);
     }
   } else {
-    for (auto& ref : comps) {
-      Component* c = ref.Get();
+    for (size_t i = base; i < comps; ++i) {
+      auto* c = static_cast<Component*>(stack[i].Get());
       if (c == nullptr) continue;
       engine.ComponentLiveChanged(c, false);
       if (c->hasRoutines_) {
@@ -104,12 +116,14 @@ void GameObject::RefreshActive() {
       }
     }
   }
-  std::vector<Ref<GameObject>> kids;
-  kids.reserve(children_.size());
-  for (auto& child : children_) kids.emplace_back(child.get());
-  for (auto& ref : kids) {
-    if (GameObject* child = ref.Get(); child != nullptr && child->parent_ == this) child->RefreshActive();
+  stack.resize(base);
+  for (auto& child : children_) stack.emplace_back(child.get());
+  const size_t kids = stack.size();
+  for (size_t i = base; i < kids; ++i) {
+    auto* child = static_cast<GameObject*>(stack[i].Get());
+    if (child != nullptr && child->parent_ == this) child->RefreshActive();
   }
+  stack.resize(base);
 }
 
 void GameObject::SetActive(bool active) {
@@ -224,12 +238,15 @@ std::string GameObject::Path() const {
 }
 
 bool GameObject::SendMessage(std::string_view name, const MessageArg& arg) {
-  std::vector<Ref<Component>> comps;
-  for (auto& c : components_) comps.emplace_back(c.get());
+  std::vector<Ref<Object>>& stack = WalkStack();  // a handler may add, remove or destroy components
+  const size_t base = stack.size();
+  for (auto& c : components_) stack.emplace_back(c.get());
+  const size_t end = stack.size();
   bool received = false;
-  for (auto& ref : comps) {
-    if (Component* c = ref.Get()) received = c->ReceiveMessage(name, arg) || received;
+  for (size_t i = base; i < end; ++i) {
+    if (auto* c = static_cast<Component*>(stack[i].Get())) received = c->ReceiveMessage(name, arg) || received;
   }
+  stack.resize(base);
   return received;
 }
 

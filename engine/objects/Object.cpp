@@ -1,30 +1,8 @@
 #include "engine/objects/Object.h"
 
-#include <vector>
-
 #include "engine/objects/Engine.h"
 
 namespace engine {
-
-namespace {
-
-struct SlotEntry {
-  Object* object = nullptr;
-  uint32_t generation = 1;
-};
-
-// Main thread only, like every scene object.
-struct SlotTable {
-  std::vector<SlotEntry> slots{1};  // slot 0 is never used, so a default Ref is null
-  std::vector<uint32_t> free;
-};
-
-SlotTable& Table() {
-  static SlotTable table;
-  return table;
-}
-
-}  // namespace
 
 Object::Object() {
   SlotTable& t = Table();
@@ -41,17 +19,11 @@ Object::Object() {
 
 Object::~Object() {
   SlotTable& t = Table();
-  t.slots[slot_].object = nullptr;
-  ++t.slots[slot_].generation;
-  if (t.slots[slot_].generation == 0) t.slots[slot_].generation = 1;
+  SlotEntry& e = t.slots[slot_];
+  e.object = nullptr;
+  ++e.generation;
+  if (e.generation == 0) e.generation = 1;
   t.free.push_back(slot_);
-}
-
-Object* Object::Resolve(uint32_t slot, uint32_t generation) {
-  const SlotTable& t = Table();
-  if (slot >= t.slots.size()) return nullptr;
-  const SlotEntry& e = t.slots[slot];
-  return e.generation == generation ? e.object : nullptr;
 }
 
 void Object::Destroy(Object* object) {

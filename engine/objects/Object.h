@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -24,16 +25,35 @@ class Object {
   // Destroys the object at the end of the frame. Null and repeated requests are ignored.
   static void Destroy(Object* object);
 
-  // Slot table access for Ref<T>.
+  // Slot table access for Ref<T>. Inline: every Ref::Get comes here, thousands of times a frame.
   uint32_t Slot() const { return slot_; }
   uint32_t Generation() const { return generation_; }
-  static Object* Resolve(uint32_t slot, uint32_t generation);
+  static Object* Resolve(uint32_t slot, uint32_t generation) {
+    const std::vector<SlotEntry>& slots = Table().slots;
+    if (slot >= slots.size()) return nullptr;
+    const SlotEntry& e = slots[slot];
+    return e.generation == generation ? e.object : nullptr;
+  }
 
  protected:
   friend class Engine;
   bool destroyRequested_ = false;
 
  private:
+  struct SlotEntry {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+  };
+  // Main thread only, like every scene object.
+  struct SlotTable {
+    std::vector<SlotEntry> slots{1};  // slot 0 is never used, so a default Ref is null
+    std::vector<uint32_t> free;
+  };
+  static SlotTable& Table() {
+    static SlotTable table;
+    return table;
+  }
+
   std::string name_;
   uint32_t slot_ = 0;
   uint32_t generation_ = 0;

@@ -76,5 +76,18 @@ TEST_F(RootServicesTest, TheRootFindsAServiceObjectByItsExactClassOnly) {
   EXPECT_EQ(root->System("SceneSystem")->Name(), "SceneSystem");
 }
 
+TEST_F(RootServicesTest, EachNewRootAnswersWithItsOwnServiceObjects) {
+  // The answers are kept per class: a root made after another, even at the same address, gives its own.
+  for (const bool bare : {false, true, false}) {
+    if (bare) services.SetFactory("SceneSystem", [] { return std::make_unique<RootSystem>("SceneSystem"); });
+    engine::Engine engine;
+    auto* root = engine::GameObject::Create("GameRoot")->AddComponent<GameRoot>();
+    EXPECT_EQ(root->Get<UISystem>(), root->System("UISystem"));
+    EXPECT_EQ(root->Get<SceneSystem>(), bare ? nullptr : root->System("SceneSystem"))
+        << (bare ? "a bare stand-in is not the scene system" : "the root's own scene system");
+    services.Reset();
+  }
+}
+
 }  // namespace
 }  // namespace Quorvane

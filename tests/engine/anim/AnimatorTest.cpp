@@ -3,6 +3,7 @@
 #include <cmath>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/Animator.h"
@@ -197,6 +198,47 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"exit Idle@2", "enter Attack@2", "Windup@2", "Strike(1.5,sword)@2", "Done@3",
                                   "exit Attack@3", "enter Idle@3"}}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+// Writes its object's name and the step it heard; may turn another object off once when it hears Step2.
+class StepOrder final : public Component {
+ public:
+  std::vector<std::string>* out = nullptr;
+  GameObject* turnOffOnStep2 = nullptr;
+  void Awake() override {
+    OnMessage("Step", [this](const MessageArg& arg) {
+      out->push_back(gameObject()->name() + std::to_string(arg.intValue));
+      if (arg.intValue == 2 && turnOffOnStep2 != nullptr) std::exchange(turnOffOnStep2, nullptr)->SetActive(false);
+    });
+  }
+};
+
+TEST_F(AnimatorFixture, APassSkipsAnimatorsTurnedOffInItAndKeepsItsOrderAsTheCrowdComesAndGoes) {
+  std::vector<std::string> order;
+  auto make = [&](const std::string& name, bool listens) {
+    GameObject* o = GameObject::Create(name);
+    if (listens) o->AddComponent<StepOrder>()->out = &order;
+    EXPECT_TRUE(o->AddComponent<Animator>()->SetController("Hero"));
+    return o;
+  };
+  GameObject* a = make("A", true);
+  GameObject* b = make("B", true);
+  make("C", true);
+  std::vector<GameObject*> crowd;
+  for (int i = 0; i < 30; ++i) crowd.push_back(make("x", false));
+  // Quarter-second frames: the idle loop's footsteps at 0.25 and 0.75 s fall on every other frame.
+  Frames(1, 0.25);
+  EXPECT_EQ(order, (std::vector<std::string>{"A1", "B1", "C1"}));
+  for (GameObject* o : crowd) o->SetActive(false);  // enough leave for the list to close up
+  a->GetComponent<StepOrder>()->turnOffOnStep2 = b;
+  order.clear();
+  Frames(3, 0.25);
+  EXPECT_EQ(order, (std::vector<std::string>{"A2", "C2"})) << "B was turned off before its turn in the pass";
+  b->SetActive(true);  // starts its idle over, in step with the others, after them in the pass
+  for (GameObject* o : crowd) o->SetActive(true);
+  order.clear();
+  Frames(4, 0.25);
+  EXPECT_EQ(order, (std::vector<std::string>{"A1", "C1", "B1", "A2", "C2", "B2"}));
+}
 
 TEST_F(AnimatorFixture, PlayRestartsAStateThatIsAlreadyPlaying) {
   Frames(3);

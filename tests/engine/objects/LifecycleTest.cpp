@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/objects/Engine.h"
@@ -173,6 +174,46 @@ TEST_F(LifecycleTest, QuietComponentsAreNotInTheFrameLists) {
   auto* c = o->AddComponent<Counter>();
   for (int i = 0; i < 3; ++i) engine.StepFrame(0.016);
   EXPECT_EQ(c->updates, 3);
+}
+
+TEST_F(LifecycleTest, UpdatesKeepTheirOrderAsComponentsComeAndGoByTheDozen) {
+  // Writes its label each Update; the first one turns another off once, from inside the loop.
+  class Ticker : public Component {
+   public:
+    std::string label;
+    std::vector<std::string>* out = nullptr;
+    GameObject* turnOff = nullptr;
+    void Update() override {
+      out->push_back(label);
+      if (turnOff != nullptr) std::exchange(turnOff, nullptr)->SetActive(false);
+    }
+  };
+  std::vector<std::string> order;
+  auto make = [&](const std::string& label) {
+    GameObject* o = GameObject::Create(label);
+    auto* t = o->AddComponent<Ticker>();
+    t->label = label;
+    t->out = &order;
+    return o;
+  };
+  GameObject* a = make("A");
+  GameObject* b = make("B");
+  make("C");
+  std::vector<GameObject*> crowd;
+  for (int i = 0; i < 30; ++i) crowd.push_back(make("x"));
+  engine.StepFrame(0.016);
+  for (GameObject* o : crowd) o->SetActive(false);  // enough holes to close the list up
+  a->GetComponent<Ticker>()->turnOff = b;
+  order.clear();
+  engine.StepFrame(0.016);
+  EXPECT_EQ(order, (std::vector<std::string>{"A", "C"})) << "B was turned off before its turn came";
+  b->SetActive(true);
+  for (GameObject* o : crowd) o->SetActive(true);
+  order.clear();
+  engine.StepFrame(0.016);
+  order.resize(3);
+  EXPECT_EQ(order, (std::vector<std::string>{"A", "C", "B"}))
+      << "a component turned on again updates after those that stayed";
 }
 
 TEST_F(LifecycleTest, ApplicationPauseReachesActiveComponents) {
