@@ -19,7 +19,14 @@ constexpr int64_t kMaxLoopsPerStep = 10000;
 
 // Clip times are compared in whole microseconds, so frame times that sum to a hair under an event's time
 // (ten 0.1 s frames make 0.99999...) still reach it, and each step's range meets the next exactly.
-int64_t Micros(double seconds) { return std::llround(seconds * 1e6); }
+// Rounds half away from zero, as std::llround does, without its library call (a crowd's animators make
+// thousands a frame): the whole part and the fraction are exact below 2^53 microseconds.
+int64_t Micros(double seconds) {
+  const double v = seconds * 1e6;
+  const auto whole = static_cast<int64_t>(v);
+  const double fraction = v - static_cast<double>(whole);
+  return whole + (fraction >= 0.5 ? 1 : 0) - (fraction <= -0.5 ? 1 : 0);
+}
 }  // namespace
 
 void Animator::Bind(Fields& f) { f("controller", controller)("speed", speed)("updateMode", updateMode); }

@@ -241,7 +241,8 @@ void Engine::DestroyGameObjectNow(GameObject* go) {
   }
   for (GameObject* o : order) {
     for (auto& c : o->components_) {
-      routines_->StopAllFor(c.get());
+      // Only a component that started routines has any; each stop walks every routine.
+      if (c->hasRoutines_) routines_->StopAllFor(c.get());
       c->subscriptions_.Clear();
       ForgetComponent(c.get());
     }
@@ -264,7 +265,7 @@ void Engine::DestroyComponentNow(Component* c) {
     c->awoken_ = false;
     c->OnDestroy();
   }
-  routines_->StopAllFor(c);
+  if (c->hasRoutines_) routines_->StopAllFor(c);
   c->subscriptions_.Clear();
   ForgetComponent(c);
   auto& list = go->components_;
