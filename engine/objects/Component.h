@@ -35,7 +35,8 @@ class Component : public Object {
   ~Component() override;
 
   GameObject* gameObject() const { return gameObject_; }
-  Transform* transform() const;
+  // Kept by the object (it changes only when a RectTransform takes the plain Transform's place).
+  Transform* transform() const { return transform_; }
 
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
@@ -83,6 +84,7 @@ class Component : public Object {
   friend class TemplateLoader;
 
   GameObject* gameObject_ = nullptr;
+  Transform* transform_ = nullptr;  // its object's
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

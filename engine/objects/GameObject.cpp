@@ -30,6 +30,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
   o->AddComponent<Transform>();
   if (parent != nullptr) {
     o->parent_ = parent;
+    o->transform_->parent_ = parent->transform_;
     o->scene_ = parent->scene_;
     parent->children_.push_back(std::move(owned));
   } else {
@@ -45,6 +46,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component, boo
                                        bool wantsLateUpdate) {
   Component* c = component.get();
   c->gameObject_ = this;
+  c->transform_ = transform_;
   c->wantsUpdate_ = wantsUpdate;
   c->wantsLateUpdate_ = wantsLateUpdate;
   if (isTransform) {
@@ -57,11 +59,16 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component, boo
       Engine::Current().ForgetComponent(components_.front().get());
       components_.front() = std::move(component);
       // The children's cached world values came from the old transform.
-      for (auto& child : children_) child->transform_->InvalidateWorld();
+      for (auto& child : children_) {
+        child->transform_->parent_ = t;
+        child->transform_->InvalidateWorld();
+      }
     } else {
       components_.insert(components_.begin(), std::move(component));
     }
     transform_ = t;
+    t->parent_ = parent_ != nullptr ? parent_->transform_ : nullptr;
+    for (auto& other : components_) other->transform_ = t;
   } else {
     components_.push_back(std::move(component));
   }
@@ -162,10 +169,12 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
   if (!self) return;
   if (newParent != nullptr) {
     parent_ = newParent;
+    transform_->parent_ = newParent->transform_;
     SetSceneRecursive(newParent->scene_);
     newParent->children_.push_back(std::move(self));
   } else {
     parent_ = nullptr;
+    transform_->parent_ = nullptr;
     Scene* scene = scene_ != nullptr ? scene_ : Engine::Current().scenes().activeScene();
     SetSceneRecursive(scene);
     scene->roots_.push_back(std::move(self));

@@ -40,11 +40,6 @@ Vec3 Transform::Affine::Apply(Vec3 p) const {
           static_cast<float>(sz * p.z + tz)};
 }
 
-Transform* Transform::parent() const {
-  GameObject* p = gameObject() ? gameObject()->parent() : nullptr;
-  return p ? p->transform() : nullptr;
-}
-
 void Transform::SetLocalPosition(Vec3 p) {
   if (p == localPosition_) return;
   localPosition_ = p;

@@ -31,7 +31,8 @@ class Transform : public Component {
   Vec3 InverseTransformPoint(Vec3 world) const;
   void Translate(Vec3 delta) { SetPosition(position() + delta); }
 
-  Transform* parent() const;
+  // Kept by the object as it moves in the tree: every world value and every move reads it.
+  Transform* parent() const { return parent_; }
   // A RectTransform (the UI's), known without a dynamic_cast on the UI's hot paths.
   bool isRectTransform() const { return isRect_; }
 
@@ -76,6 +77,7 @@ class Transform : public Component {
 
   mutable WorldState world_;
   mutable bool worldDirty_ = true;
+  Transform* parent_ = nullptr;  // the parent object's transform; null at a scene's root
 };
 
 }  // namespace engine

@@ -110,6 +110,23 @@ INSTANTIATE_TEST_SUITE_P(
                           {2, 2, 1}}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
+TEST_F(TransformTest, ARectTransformInThePlaceOfTheTransformIsWhatTheObjectsComponentsAndChildrenFollow) {
+  class Quiet final : public Component {};
+  Component* quiet = mid->AddComponent<Quiet>();
+  auto* rect = mid->AddComponent<RectTransform>();
+  EXPECT_EQ(quiet->transform(), rect) << "a component added before reads its object's new transform";
+  EXPECT_EQ(mid->AddComponent<Quiet>()->transform(), rect);
+  EXPECT_EQ(rect->parent(), root->transform());
+  ASSERT_EQ(leaf->transform()->parent(), rect) << "the child hangs from the new transform";
+  const Vec3 placed = leaf->transform()->position();
+  root->transform()->SetLocalPosition({20, 0, 0});
+  ExpectNear(leaf->transform()->position(), placed + Vec3{10, 0, 0}, "the child follows a move above the new one");
+  leaf->SetParent(nullptr);
+  EXPECT_EQ(leaf->transform()->parent(), nullptr);
+  leaf->SetParent(other);
+  EXPECT_EQ(leaf->transform()->parent(), other->transform());
+}
+
 TEST_F(TransformTest, SettingAWorldPositionUnderATurnedScaledParentLandsThere) {
   root->transform()->SetLocalEulerAngles({0, 0, 30});
   mid->transform()->SetLocalScale({0.01f, 0.02f, 1});
