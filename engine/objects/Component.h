@@ -42,6 +42,8 @@ class Component : public Object {
   void SetEnabled(bool enabled);
   // Enabled, on an object that is active in the hierarchy, and not yet destroyed.
   bool isActiveAndEnabled() const { return liveEnabled_; }
+  // Whether the type overrides OnTriggerEnter2D or OnTriggerExit2D; physics tells only such components.
+  bool handlesTriggers() const { return handlesTriggers_; }
 
   template <class T>
   T* GetComponent() const;
@@ -92,6 +94,7 @@ class Component : public Object {
   bool hasRoutines_ = false;
   bool wantsUpdate_ = false;
   bool wantsLateUpdate_ = false;
+  bool handlesTriggers_ = true;  // set from the type by AddComponent
   int updateSlot_ = -1;
   int lateUpdateSlot_ = -1;
   SubscriptionBag subscriptions_;

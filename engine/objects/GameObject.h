@@ -163,6 +163,18 @@ struct OverridesLateUpdate : std::true_type {};
 template <class T>
 struct OverridesLateUpdate<T, std::enable_if_t<std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>>>
     : std::false_type {};
+template <class T, class = void>
+struct OverridesTriggerEnter : std::true_type {};
+template <class T>
+struct OverridesTriggerEnter<
+    T, std::enable_if_t<std::is_same_v<decltype(&T::OnTriggerEnter2D), void (Component::*)(Collider2D*)>>>
+    : std::false_type {};
+template <class T, class = void>
+struct OverridesTriggerExit : std::true_type {};
+template <class T>
+struct OverridesTriggerExit<
+    T, std::enable_if_t<std::is_same_v<decltype(&T::OnTriggerExit2D), void (Component::*)(Collider2D*)>>>
+    : std::false_type {};
 }  // namespace detail
 
 template <class T>
@@ -172,6 +184,7 @@ T* GameObject::AddComponent() {
   T* raw = component.get();
   constexpr bool wantsUpdate = detail::OverridesUpdate<T>::value;
   constexpr bool wantsLate = detail::OverridesLateUpdate<T>::value;
+  component->handlesTriggers_ = detail::OverridesTriggerEnter<T>::value || detail::OverridesTriggerExit<T>::value;
   AttachComponent(std::move(component), std::is_base_of_v<Transform, T>, wantsUpdate, wantsLate);
   return raw;
 }

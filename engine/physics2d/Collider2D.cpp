@@ -3,9 +3,12 @@
 #include "engine/objects/Fields.h"
 #include "engine/objects/GameObject.h"
 #include "engine/physics2d/Physics2D.h"
+#include "engine/physics2d/PhysicsWorld.h"
 #include "engine/physics2d/Rigidbody2D.h"
 
 namespace engine {
+
+Collider2D::Collider2D() = default;
 
 Collider2D::~Collider2D() {
   // Normally OnDisable has left the world already; this covers an object torn down without callbacks.

@@ -7,21 +7,22 @@
 // Non-trigger colliders take part in queries and in contacts with triggers; nothing pushes anything.
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/math/Vector.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Ref.h"
 
-class b2Body;
-
 namespace engine {
 
 class Physics2D;
+struct PhysicsProxy;
 class Rigidbody2D;
 struct Sprite;
 
 class Collider2D : public Component {
  public:
+  Collider2D();
   ~Collider2D() override;
 
   bool isTrigger() const { return isTrigger_; }
@@ -57,8 +58,8 @@ class Collider2D : public Component {
   friend class Physics2D;
   Rigidbody2D* FindRigidbody() const;
 
-  Physics2D* physics_ = nullptr;  // set while the collider is in the world
-  b2Body* body_ = nullptr;
+  Physics2D* physics_ = nullptr;         // set while the collider is in the world
+  std::unique_ptr<PhysicsProxy> proxy_;  // its shape and place in the world, while in it
   Geometry built_;
   Ref<Rigidbody2D> rigidbody_;
   bool rigidbodyStale_ = false;            // a rigidbody on the object or above came or went since
@@ -71,6 +72,7 @@ class Collider2D : public Component {
   uint64_t filterMatrixGeneration_ = 0;  // the world's matrix generation then
   bool filterDirty_ = false;
   bool fresh_ = false;  // entered the world since the last step: placed, not swept
+  bool swept_ = false;  // a bullet this step
   bool warnedShape_ = false;
 };
 

@@ -11,23 +11,29 @@
 // from where it was.
 //
 // Which layers meet is a matrix (IgnoreLayerCollision and friends; by default every layer meets every
-// other). Box2D's category and mask bits are set from it, so pairs of layers that do not meet never become
-// contacts and cost the step nothing beyond the broad phase. Each collider takes its object's layer when it
-// enters the world and again whenever that layer or the matrix changes.
+// other). Box2D is the broad phase, not the contact manager: each layer has its own Box2D tree of fat
+// boxes, and a collider whose fat box moved looks only in the trees of the layers it meets, so pairs of
+// layers that do not meet cost nothing at all. We keep our own list of candidate pairs (fat boxes overlap,
+// layers meet, at least one trigger and one rigidbody, not two parts of one rigidbody); a pair is tested
+// only when one of its two colliders moved, changed shape or was refiltered, so in the sweep's later
+// sub-steps only the bullets' pairs are. Each collider takes its object's layer when it enters the world
+// and again whenever that layer or the matrix changes.
 //
-// Bodies are placed, never simulated, so contacts need only the overlap answer. Circles go through Box2D's
-// solid circle contacts, whose test is a plain distance check; boxes stay sensors, tested by Box2D's
-// general overlap. Both give the same answer for overlapping shapes (they may differ only for shapes that
-// just touch, within a millionth of a unit), and no contact ever pushes anything (the step has no time).
+// Bodies are placed, never simulated, so pairs need only the overlap answer: two circles by their centres'
+// distance, a circle and a box by Box2D's polygon-and-circle test, two boxes by Box2D's general overlap.
+// All three are exact for overlapping shapes (they may differ from one another only for shapes that just
+// touch, within a millionth of a unit).
 //
-// Trigger enter and exit events come from Box2D's contact begin and end. They are queued during the step and
-// delivered after it, to every enabled component of both objects (and of a rigidbody's object when it is
-// not the collider's), so a callback may deactivate or destroy objects. A collider that is disabled or
+// Trigger enter and exit events are queued during the step and delivered after it, to every enabled
+// component of both objects that handles triggers (and of a rigidbody's object when it is not the
+// collider's), in the objects' component order, so a callback may deactivate or destroy objects. Within a
+// step the events come in the order the colliders entered the world. A collider that is disabled or
 // destroyed while touching reports its exits at that moment, to the live components of both sides; a
 // deactivated object's own components are not told. Each touching pair reports enter once and exit once.
 //
 // Queries (OverlapCircle, OverlapCircleAll, Raycast) first move the bodies to their transforms, so they see
-// the scene as it is now, and test real shapes, triggers included.
+// the scene as it is now, search the trees of the layers in their mask, and test real shapes, triggers
+// included. A ray reaching two colliders at the very same distance hits the earlier to enter the world.
 
 #include <array>
 #include <cstdint>
@@ -40,7 +46,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/physics2d/RaycastHit2D.h"
 
-class b2World;
+struct b2Vec2;
 
 namespace engine {
 
@@ -90,9 +96,9 @@ class Physics2D final : public EngineService {
   void RemoveRigidbody(Rigidbody2D* body);
 
  private:
-  class Contacts;
-  // The rigidbody objects are taken when the contact begins or ends, so an exit caused by a collider
-  // leaving its rigidbody still reaches the object that heard the enter.
+  struct World;
+  // The rigidbody objects are taken when the pair begins or ends, so an exit caused by a collider leaving
+  // its rigidbody still reaches the object that heard the enter.
   struct TriggerEvent {
     Ref<Collider2D> a;
     Ref<Collider2D> b;
@@ -117,16 +123,22 @@ class Physics2D final : public EngineService {
   std::vector<Collider2D*> Overlap(Vec2 point, float radius, int layerMask, const char* caller);
   RaycastHit2D Cast(Vec2 origin, Vec2 direction, float distance, int layerMask);
 
-  std::unique_ptr<b2World> world_;
-  std::unique_ptr<Contacts> contacts_;
+  // ---- the pairs (Physics2DPairs.cpp) ----
+  void MoveProxy(Collider2D* c, b2Vec2 displacement);
+  void Refilter(Collider2D* c);
+  void UpdatePairs();
+  void FindPairs(Collider2D* c);
+  bool MayPair(const Collider2D* a, const Collider2D* b) const;
+  void TestPair(int32_t pair, bool recheck);
+  void Unpair(int32_t pair);
+  void EndPairs(Collider2D* c);
+  void QueueEvent(Collider2D* a, Collider2D* b, bool enter);
+
+  std::unique_ptr<World> world_;
   std::vector<Collider2D*> colliders_;
   std::vector<Rigidbody2D*> rigidbodies_;
   std::vector<TriggerEvent> events_;
   std::array<uint32_t, 32> meets_;  // row n: the layers that layer n meets
-  // Box2D's 16 category bits: layers with the same row share one (the matrix is then exact in the bits);
-  // the rare matrix with more than 16 distinct rows leaves the rest to the contact filter.
-  std::array<uint16_t, 32> categoryBits_;
-  std::array<uint16_t, 32> maskBits_;
   uint64_t matrixGeneration_ = 1;
   double accumulator_ = 0;
   int64_t stepCount_ = 0;
