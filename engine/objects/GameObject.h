@@ -163,17 +163,13 @@ struct OverridesLateUpdate : std::true_type {};
 template <class T>
 struct OverridesLateUpdate<T, std::enable_if_t<std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>>>
     : std::false_type {};
+// False only when the type keeps both of Component's empty trigger callbacks.
 template <class T, class = void>
-struct OverridesTriggerEnter : std::true_type {};
+struct OverridesTriggers : std::true_type {};
 template <class T>
-struct OverridesTriggerEnter<
-    T, std::enable_if_t<std::is_same_v<decltype(&T::OnTriggerEnter2D), void (Component::*)(Collider2D*)>>>
-    : std::false_type {};
-template <class T, class = void>
-struct OverridesTriggerExit : std::true_type {};
-template <class T>
-struct OverridesTriggerExit<
-    T, std::enable_if_t<std::is_same_v<decltype(&T::OnTriggerExit2D), void (Component::*)(Collider2D*)>>>
+struct OverridesTriggers<
+    T, std::enable_if_t<std::is_same_v<decltype(&T::OnTriggerEnter2D), void (Component::*)(Collider2D*)> &&
+                        std::is_same_v<decltype(&T::OnTriggerExit2D), void (Component::*)(Collider2D*)>>>
     : std::false_type {};
 }  // namespace detail
 
@@ -184,7 +180,7 @@ T* GameObject::AddComponent() {
   T* raw = component.get();
   constexpr bool wantsUpdate = detail::OverridesUpdate<T>::value;
   constexpr bool wantsLate = detail::OverridesLateUpdate<T>::value;
-  component->handlesTriggers_ = detail::OverridesTriggerEnter<T>::value || detail::OverridesTriggerExit<T>::value;
+  component->handlesTriggers_ = detail::OverridesTriggers<T>::value;
   AttachComponent(std::move(component), std::is_base_of_v<Transform, T>, wantsUpdate, wantsLate);
   return raw;
 }

@@ -262,7 +262,7 @@ void Physics2D::FixedStep() {
       c->sweepFrom_ = c->target_;
       c->fresh_ = false;
     }
-    c->swept_ = IsBullet(c->rigidbody_);
+    c->swept_ = c->proxy_->dynamic && IsBullet(c->rigidbody_);  // a static collider has no rigidbody to ask
     if (c->swept_) {
       const float spacing = std::max(0.5f * MinExtent(c->built_), kMinSweepSpacing);
       const float needed = std::ceil(Vec2::Distance(c->sweepFrom_, c->target_) / spacing);

@@ -109,5 +109,36 @@ TEST_F(PairTest, ACallbackSwitchingOffOrAddingComponentsChangesWhoHearsFromTheNe
   EXPECT_EQ(Take(), (Lines{"Walker exit Zone", "Zone exit Walker"}));
 }
 
+class HearsExitsOnly : public Component {
+ public:
+  int exits = 0;
+  void OnTriggerExit2D(Collider2D*) override { ++exits; }
+};
+class HearsThroughItsBase : public Listen {};
+class HearsNothing : public Component {
+ public:
+  void Update() override {}
+};
+
+TEST_F(PairTest, AComponentHearsTriggersWhenItsTypeOrABaseOverridesEitherCallback) {
+  GameObject* o = GameObject::Create("O");
+  EXPECT_TRUE(o->AddComponent<HearsExitsOnly>()->handlesTriggers());
+  auto* throughBase = o->AddComponent<HearsThroughItsBase>();
+  throughBase->lines = &lines;
+  EXPECT_TRUE(throughBase->handlesTriggers());
+  EXPECT_TRUE(o->AddComponent<test::TriggerRecorder>()->handlesTriggers());
+  EXPECT_FALSE(o->AddComponent<HearsNothing>()->handlesTriggers());
+  EXPECT_FALSE(o->AddComponent<CircleCollider2D>()->handlesTriggers());
+
+  auto* exitsOnly = o->GetComponent<HearsExitsOnly>();
+  o->GetComponent<CircleCollider2D>()->SetTrigger(true);
+  GameObject* walker = Circle("Walker", {0.2f, 0}, 0.3f, {.trigger = false, .rigidbody = true});
+  Frames(2);
+  walker->transform()->SetPosition(Vec2{5, 0});
+  Frames(2);
+  EXPECT_EQ(exitsOnly->exits, 1);
+  EXPECT_EQ(Take(), (Lines{"Walker enter O", "Walker exit O", "second"}));
+}
+
 }  // namespace
 }  // namespace engine
