@@ -114,7 +114,8 @@ void Physics2D::AddCollider(Collider2D* c) {
   BuildShape(c->built_, proxy);
   proxy.xf.Set(ToB2(pose.position), pose.angle);
   proxy.angle = pose.angle;
-  proxy.dynamic = c->rigidbody_.Get() != nullptr;
+  proxy.body = c->rigidbody_.Get();
+  proxy.dynamic = proxy.body != nullptr;
   proxy.tree = ValidLayer(c->filterLayer_) ? c->filterLayer_ : World::kNoLayerTree;
   b2AABB box;
   proxy.shape().ComputeAABB(&box, proxy.xf, 0);
@@ -167,14 +168,16 @@ void Physics2D::SyncRigidbody(Collider2D* c) {
   c->rigidbodyStale_ = false;
   c->parentWhenFound_ = parent;
   Rigidbody2D* rb = c->FindRigidbody();
-  if (rb == c->rigidbody_.Get()) return;
   PhysicsProxy& proxy = *c->proxy_;
+  // A destroyed rigidbody reads null like none at all, but the collider still moved with it.
+  if (rb == c->rigidbody_.Get() && proxy.dynamic == (rb != nullptr)) return;
   if (proxy.dynamic != (rb != nullptr)) {
     // A collider that starts or stops moving with a body ends its pairs, for the old body, and looks again.
     EndPairs(c);
     proxy.dynamic = rb != nullptr;
   }
   c->rigidbody_ = rb;
+  proxy.body = rb;
   c->filterDirty_ = true;  // "same rigidbody" pairs may have changed
 }
 

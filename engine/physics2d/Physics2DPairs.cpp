@@ -72,9 +72,7 @@ bool Physics2D::MayPair(const Collider2D* a, const Collider2D* b) const {
   const PhysicsProxy& pb = *b->proxy_;
   if (!pa.dynamic && !pb.dynamic) return false;
   if (!Meets(a->filterLayer_, b->filterLayer_)) return false;
-  if (!pa.dynamic || !pb.dynamic) return true;
-  const Rigidbody2D* ra = a->rigidbody_.Get();
-  return ra == nullptr || ra != b->rigidbody_.Get();  // the parts of one body never trigger each other
+  return !pa.dynamic || !pb.dynamic || pa.body != pb.body;  // the parts of one body never trigger each other
 }
 
 // Tests the pairs of every collider that moved or changed, each pair once, after looking for new pairs.
@@ -83,7 +81,7 @@ void Physics2D::UpdatePairs() {
   for (Collider2D* c : w.dirty) {
     if (c->proxy_->requery) FindPairs(c);
   }
-  const uint32_t pass = ++w.pass;
+  const uint64_t pass = ++w.pass;
   for (Collider2D* c : w.dirty) {
     for (int32_t i = c->proxy_->firstPair; i >= 0;) {
       PhysicsPair& pair = w.pairs[static_cast<size_t>(i)];
@@ -107,18 +105,24 @@ void Physics2D::FindPairs(Collider2D* c) {
   World& w = *world_;
   PhysicsProxy& proxy = *c->proxy_;
   const b2AABB fat = w.trees[static_cast<size_t>(proxy.tree)].GetFatAABB(proxy.node);
+  // The partners it has already are marked, so a crowd around it costs nothing per partner.
+  const uint64_t mark = ++w.mark;
+  for (int32_t i = proxy.firstPair; i >= 0;) {
+    const PhysicsPair& pair = w.pairs[static_cast<size_t>(i)];
+    const size_t side = SideOf(pair, c);
+    (side == 0 ? pair.b : pair.a)->proxy_->mark = mark;
+    i = pair.link[side].next;
+  }
   struct Finder {
     Physics2D& physics;
     Collider2D* self;
     const b2DynamicTree* tree;
+    uint64_t mark;
     bool QueryCallback(int32_t node) {
       auto* other = static_cast<Collider2D*>(tree->GetUserData(node));
-      if (other == self || !physics.MayPair(self, other)) return true;
+      if (other == self || other->proxy_->mark == mark || !physics.MayPair(self, other)) return true;
+      other->proxy_->mark = mark;
       World& w = *physics.world_;
-      const World::PairKey key{std::min(self->sequence_, other->sequence_),
-                               std::max(self->sequence_, other->sequence_)};
-      const auto [found, added] = w.pairIndex.try_emplace(key, -1);
-      if (!added) return true;
       int32_t index;
       if (!w.freePairs.empty()) {
         index = w.freePairs.back();
@@ -127,7 +131,6 @@ void Physics2D::FindPairs(Collider2D* c) {
         index = static_cast<int32_t>(w.pairs.size());
         w.pairs.emplace_back();
       }
-      found->second = index;
       PhysicsPair& pair = w.pairs[static_cast<size_t>(index)];
       pair = PhysicsPair{};
       pair.a = self;
@@ -150,7 +153,7 @@ void Physics2D::FindPairs(Collider2D* c) {
   const uint64_t trees = (meets | (uint64_t{meets & 1u} << World::kNoLayerTree)) & w.occupied;
   for (size_t layer = 0; layer < World::kTrees; ++layer) {
     if (((trees >> layer) & 1u) == 0) continue;
-    Finder finder{*this, c, &w.trees[layer]};
+    Finder finder{*this, c, &w.trees[layer], mark};
     w.trees[layer].Query(&finder, fat);
   }
 }
@@ -191,7 +194,6 @@ void Physics2D::Unpair(int32_t index) {
       next.link[SideOf(next, member)].prev = link.prev;
     }
   }
-  w.pairIndex.erase({std::min(pair.a->sequence_, pair.b->sequence_), std::max(pair.a->sequence_, pair.b->sequence_)});
   pair = PhysicsPair{};
   w.freePairs.push_back(index);
 }

@@ -9,13 +9,14 @@
 
 #include <array>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/math/Vector.h"
 #include "engine/physics2d/Physics2D.h"
 
 namespace engine {
+
+class Rigidbody2D;
 
 namespace physics {
 inline b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
@@ -33,15 +34,17 @@ struct PhysicsProxy {
   b2CircleShape circle;
   b2PolygonShape box;
   bool isCircle = true;
-  b2Transform xf;          // where the shape was last placed
-  float angle = 0;         // xf's angle as given, in radians
-  int tree = -1;           // the tree of its layer
-  int32_t node = -1;       // its proxy in that tree
-  int32_t firstPair = -1;  // its pairs: a list threaded through the pairs
-  bool dynamic = false;    // moves with a rigidbody; two static colliders never pair
-  bool dirty = false;      // placed, reshaped or refiltered since its pairs were last tested
-  bool requery = false;    // its fat box was rebuilt, or it was refiltered: look for new partners
-  bool refilter = false;   // its trigger flag, layer, the matrix or its rigidbody changed: pairs are checked again
+  b2Transform xf;                     // where the shape was last placed
+  float angle = 0;                    // xf's angle as given, in radians
+  int tree = -1;                      // the tree of its layer
+  int32_t node = -1;                  // its proxy in that tree
+  int32_t firstPair = -1;             // its pairs: a list threaded through the pairs
+  bool dynamic = false;               // moves with a rigidbody; two static colliders never pair
+  const Rigidbody2D* body = nullptr;  // that rigidbody, only to compare: two parts of one never pair
+  uint64_t mark = 0;                  // a partner of the collider now looking for new ones
+  bool dirty = false;                 // placed, reshaped or refiltered since its pairs were last tested
+  bool requery = false;               // its fat box was rebuilt, or it was refiltered: look for new partners
+  bool refilter = false;  // its trigger flag, layer, the matrix or its rigidbody changed: pairs are checked again
   const b2Shape& shape() const {
     return isCircle ? static_cast<const b2Shape&>(circle) : static_cast<const b2Shape&>(box);
   }
@@ -57,7 +60,7 @@ struct PhysicsPair {
   Collider2D* a = nullptr;
   Collider2D* b = nullptr;
   std::array<Link, 2> link;
-  uint32_t testedPass = 0;
+  uint64_t testedPass = 0;
   bool touching = false;
 };
 
@@ -66,17 +69,6 @@ struct Physics2D::World {
   // meet as Default and which no query finds.
   static constexpr int kTrees = 33;
   static constexpr int kNoLayerTree = 32;
-
-  struct PairKey {
-    uint64_t low;
-    uint64_t high;
-    bool operator==(const PairKey&) const = default;
-  };
-  struct PairKeyHash {
-    size_t operator()(const PairKey& k) const {
-      return static_cast<size_t>((k.low * 0x9E3779B97F4A7C15ull) ^ (k.high + 0x632BE59BD9B4E019ull + (k.low << 6)));
-    }
-  };
 
   std::array<b2DynamicTree, kTrees> trees;
   std::array<int, kTrees> treeSizes{};
@@ -94,9 +86,9 @@ struct Physics2D::World {
   }
   std::vector<PhysicsPair> pairs;  // a free pair has a null a
   std::vector<int32_t> freePairs;
-  std::unordered_map<PairKey, int32_t, PairKeyHash> pairIndex;
   std::vector<Collider2D*> dirty;  // this sub-step's moved colliders, gathered while placing them
-  uint32_t pass = 0;
+  uint64_t pass = 0;
+  uint64_t mark = 0;
 };
 
 }  // namespace engine

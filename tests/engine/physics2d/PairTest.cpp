@@ -52,6 +52,16 @@ TEST_F(PairTest, MovingToAnotherLayerThatStillMeetsKeepsTheTouchingPair) {
   EXPECT_EQ(Take(), (Lines{"A exit B", "B exit A"}));
 }
 
+TEST_F(PairTest, AColliderWhoseRigidbodyIsDestroyedIsStaticAgain) {
+  GameObject* a = Circle("A", {0, 0}, 0.5f, {.trigger = true, .rigidbody = true});
+  Circle("B", {0.4f, 0}, 0.5f, {.trigger = true});
+  Frames(2);
+  ASSERT_EQ(Take(), (Lines{"A enter B", "B enter A"}));
+  Object::Destroy(a->GetComponent<Rigidbody2D>());
+  Frames(3);
+  EXPECT_EQ(Take(), (Lines{"A exit B", "B exit A"})) << "two static triggers do not meet";
+}
+
 TEST_F(PairTest, QueriesFindAnObjectByTheLayerItWasMovedToThisFrame) {
   GameObject* slime = Circle("Slime", {0, 0}, 0.5f);
   slime->SetLayer(Layers::Enemy);
