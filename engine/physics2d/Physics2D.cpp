@@ -126,12 +126,14 @@ void Physics2D::AddCollider(Collider2D* c) {
   c->targetAngle_ = pose.angle;
   c->fresh_ = true;
   c->swept_ = false;  // placed where it is for the rest of a step it enters during
+  if (world_->inStep) world_->placeAll = true;
   colliders_.push_back(c);
 }
 
 void Physics2D::RemoveCollider(Collider2D* c, bool deliverExits) {
   if (c->physics_ != this) return;
   std::erase(colliders_, c);
+  if (world_->inStep) std::erase(world_->swept, c);
   if (c->proxy_ != nullptr) {
     EndPairs(c);  // the touching pairs' exits are queued here
     world_->Remove(c->proxy_->tree, c->proxy_->node);
@@ -214,6 +216,7 @@ void Physics2D::PlaceBody(Collider2D* c, Vec2 position, float angle) {
 }
 
 void Physics2D::SyncForQuery() {
+  if (world_->inStep) world_->placeAll = true;  // the step puts the bodies back where it had them
   for (Collider2D* c : colliders_) {
     SyncFilter(c);  // so the collider sits in the tree of the layer it is on now
     const Pose pose = PoseOf(c);
@@ -253,6 +256,8 @@ void Physics2D::FixedStep() {
     t->SetPosition(t->position() + Vec3(v * h));
   }
 
+  World& w = *world_;
+  w.swept.clear();
   int subSteps = 1;
   for (Collider2D* c : colliders_) {
     SyncRigidbody(c);
@@ -267,6 +272,7 @@ void Physics2D::FixedStep() {
     }
     c->swept_ = c->proxy_->dynamic && IsBullet(c->rigidbody_);  // a static collider has no rigidbody to ask
     if (c->swept_) {
+      w.swept.push_back(c);
       const float spacing = std::max(0.5f * MinExtent(c->built_), kMinSweepSpacing);
       const float needed = std::ceil(Vec2::Distance(c->sweepFrom_, c->target_) / spacing);
       if (needed > static_cast<float>(subSteps))
@@ -274,22 +280,29 @@ void Physics2D::FixedStep() {
     }
   }
 
-  std::vector<Collider2D*>& dirty = world_->dirty;
+  // Only the pairs of what moved or changed since they were tested are tested again. After the first
+  // sub-step only the bullets move, unless a callback added a collider or ran a query (which puts every
+  // body where its transform is now): then every body is placed again.
+  w.inStep = true;
+  w.placeAll = true;
   for (int k = 1; k <= subSteps; ++k) {
     const float f = static_cast<float>(k) / static_cast<float>(subSteps);
-    // Indexed: a callback of an earlier sub-step may have added or removed colliders. Only the pairs of what
-    // moved or changed since they were tested are tested again: after the first sub-step, the bullets'.
-    dirty.clear();
-    for (size_t i = 0; i < colliders_.size(); ++i) {
-      Collider2D* c = colliders_[i];
+    const auto place = [&](Collider2D* c) {
       PlaceBody(c, c->swept_ ? Vec2::Lerp(c->sweepFrom_, c->target_, f) : c->target_, c->targetAngle_);
-      if (c->proxy_->dirty) dirty.push_back(c);
-    }
+      if (c->proxy_->dirty) w.dirty.push_back(c);
+    };
+    w.dirty.clear();
+    // Indexed: a callback of an earlier sub-step may have added or removed colliders.
+    const bool all = w.placeAll;
+    w.placeAll = false;
+    for (size_t i = 0, n = all ? colliders_.size() : w.swept.size(); i < n; ++i)
+      place(all ? colliders_[i] : w.swept[i]);
     stepping_ = true;
     UpdatePairs();
     stepping_ = false;
     Dispatch();
   }
+  w.inStep = false;
   for (Collider2D* c : colliders_) c->sweepFrom_ = c->target_;
   ++stepCount_;
 }

@@ -87,6 +87,9 @@ struct Physics2D::World {
   std::vector<PhysicsPair> pairs;  // a free pair has a null a
   std::vector<int32_t> freePairs;
   std::vector<Collider2D*> dirty;  // this sub-step's moved colliders, gathered while placing them
+  std::vector<Collider2D*> swept;  // this step's bullets, in the order of colliders_
+  bool inStep = false;             // between the sub-steps of a fixed step
+  bool placeAll = false;           // the next sub-step places every collider, not only the bullets
   uint64_t pass = 0;
   uint64_t mark = 0;
 };
