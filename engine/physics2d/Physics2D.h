@@ -4,7 +4,7 @@
 // every body goes where its transform is (see Rigidbody2D). The world steps at a fixed rate from an
 // accumulator of scaled time in the Physics phase of the frame, so a time scale of 0 runs no step.
 //
-// Before each step the bodies are moved to their transforms. Bullet bodies are swept: the step is cut into
+// Before each step the shapes are moved to their transforms. Bullet bodies are swept: the step is cut into
 // up to kMaxSubSteps sub-steps so that no bullet moves more than half its smallest size per sub-step (Box2D's
 // own bullet option does nothing for sensors, which all our shapes are). The first step after a collider
 // enters the world places it without sweeping, so a pooled projectile shown and then placed does not sweep
@@ -27,7 +27,8 @@
 // Trigger enter and exit events are queued during the step and delivered after it, to every enabled
 // component of both objects that handles triggers (and of a rigidbody's object when it is not the
 // collider's), in the objects' component order, so a callback may deactivate or destroy objects. Within a
-// step the events come in the order the colliders entered the world. A collider that is disabled or
+// sub-step the events follow the moved colliders in the order they entered the world, and for each its
+// newest pairs first, so a run repeats itself exactly. A collider that is disabled or
 // destroyed while touching reports its exits at that moment, to the live components of both sides; a
 // deactivated object's own components are not told. Each touching pair reports enter once and exit once.
 //
