@@ -102,11 +102,11 @@ engine::Routine WaveClearCheck(engine::Ref<InGameBattle> battle, uint32_t run) {
     InGameBattle* b = battle.Get();
     const StageData* stage = RunStage();
     if (b == nullptr || stage == nullptr || b->RunNumber() != run) co_return;
-    bool alive = b->PendingEnemyCount() > 0;
-    for (const auto& ref : b->GetActiveEnemyUnitList()) {
-      const EnemyUnitBase* unit = ref.Get();
-      if (unit != nullptr && unit->gameObject()->activeSelf()) alive = true;
-    }
+    const auto& units = b->GetActiveEnemyUnitList();
+    const bool alive = b->PendingEnemyCount() > 0 || std::any_of(units.begin(), units.end(), [](const auto& ref) {
+                         const EnemyUnitBase* unit = ref.Get();
+                         return unit != nullptr && unit->gameObject()->activeSelf();
+                       });
     if (stage->IsStartBattle.Value() && !alive) break;
     co_await engine::NextFrame();
   }

@@ -218,8 +218,11 @@ void Animator::Flush() {
     for (const auto& [id, listener] : listeners) {
       if (listener) listener(change);
     }
-    if (gameObject() != nullptr) {
-      for (AnimatorStateBehaviour* b : gameObject()->GetComponents<AnimatorStateBehaviour>()) {
+    // Most animated objects have no state behaviour: a flag spares them a cast of every component.
+    const GameObject* owner = gameObject();
+    if (owner != nullptr && std::any_of(owner->components().begin(), owner->components().end(),
+                                        [](const auto& c) { return c->isStateBehaviour(); })) {
+      for (AnimatorStateBehaviour* b : owner->GetComponents<AnimatorStateBehaviour>()) {
         if (!b->isActiveAndEnabled()) continue;
         if (change.entered)
           b->OnStateEnter(*this, change);

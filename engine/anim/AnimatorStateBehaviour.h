@@ -12,6 +12,7 @@ struct AnimatorStateChange;
 
 class AnimatorStateBehaviour : public Component {
  public:
+  AnimatorStateBehaviour() { isStateBehaviour_ = true; }
   virtual void OnStateEnter(Animator& animator, const AnimatorStateChange& change) {
     (void)animator;
     (void)change;

@@ -44,6 +44,8 @@ class Component : public Object {
   bool isActiveAndEnabled() const { return liveEnabled_; }
   // Whether the type overrides OnTriggerEnter2D or OnTriggerExit2D; physics tells only such components.
   bool handlesTriggers() const { return handlesTriggers_; }
+  // Whether this is an AnimatorStateBehaviour; the animator asks on every state change it reports.
+  bool isStateBehaviour() const { return isStateBehaviour_; }
 
   template <class T>
   T* GetComponent() const;
@@ -84,6 +86,7 @@ class Component : public Object {
   friend class GameObject;
   friend class Engine;
   friend class TemplateLoader;
+  friend class AnimatorStateBehaviour;
 
   GameObject* gameObject_ = nullptr;
   Transform* transform_ = nullptr;  // its object's
@@ -95,6 +98,7 @@ class Component : public Object {
   bool wantsUpdate_ = false;
   bool wantsLateUpdate_ = false;
   bool handlesTriggers_ = true;  // set from the type by AddComponent
+  bool isStateBehaviour_ = false;
   int updateSlot_ = -1;
   int lateUpdateSlot_ = -1;
   SubscriptionBag subscriptions_;

@@ -145,6 +145,12 @@ class Engine final {
 
 template <class T>
 T* Engine::FindService() const {
+  // Systems ask for their service every call. Within one program a type has one type_info, whose name is
+  // compared by address first; comparing type_index of two different types compares their names as text.
+  const char* const name = typeid(T).name();
+  for (const auto& [type, service] : services_) {
+    if (type.name() == name) return static_cast<T*>(service.get());
+  }
   for (const auto& [type, service] : services_) {
     if (type == std::type_index(typeid(T))) return static_cast<T*>(service.get());
   }
