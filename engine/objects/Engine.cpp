@@ -155,7 +155,7 @@ void Engine::RunUpdates(bool late) {
   holes = 0;
 }
 
-void Engine::LeaveUpdateLists(Component* c) {
+void Engine::ForgetComponent(Component* c) {
   if (c->updateSlot_ >= 0 && static_cast<size_t>(c->updateSlot_) < updaters_.size()) {
     updaters_[static_cast<size_t>(c->updateSlot_)] = nullptr;
     ++updateHoles_;
@@ -182,12 +182,10 @@ void Engine::ComponentLiveChanged(Component* c, bool live) {
     if (!c->started_) pendingStart_.emplace_back(c);
     c->OnEnable();
   } else {
-    LeaveUpdateLists(c);
+    ForgetComponent(c);
     c->OnDisable();
   }
 }
-
-void Engine::ForgetComponent(Component* c) { LeaveUpdateLists(c); }
 
 void Engine::QueueDestroy(Object* object) {
   object->destroyRequested_ = true;

@@ -90,7 +90,8 @@ class Engine final {
   void QueueDestroy(Object* object);
   void DestroyImmediate(Object* object);
   void ComponentLiveChanged(Component* component, bool live);
-  void ForgetComponent(Component* component);  // drops it from the frame lists without callbacks
+  // Drops it from the Update and LateUpdate lists without callbacks, leaving holes that RunUpdates closes.
+  void ForgetComponent(Component* component);
 
   // Open while the template loader builds a tree: objects created then are held back from every
   // callback until the loader wakes the finished tree. Scopes nest (a template inside a template) and
@@ -112,8 +113,6 @@ class Engine final {
   void RunPhase(FramePhase phase);
   void RunStarts();
   void RunUpdates(bool late);
-  // Takes the component out of the Update and LateUpdate lists, leaving a hole that RunUpdates closes.
-  void LeaveUpdateLists(Component* component);
   void ProcessDestroys();
   void DestroyGameObjectNow(GameObject* object);
   void DestroyComponentNow(Component* component);

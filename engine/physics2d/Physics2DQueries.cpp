@@ -22,6 +22,15 @@ constexpr float kMaxRayDistance = 1e6f;
 
 bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
+// Calls visit(tree) for the tree of each of the mask's layers that holds a collider.
+template <class World, class Visit>
+void ForEachTreeInMask(World& world, int layerMask, Visit visit) {
+  const uint64_t trees = static_cast<uint32_t>(layerMask) & world.occupied;
+  for (size_t layer = 0; layer < 32; ++layer) {
+    if (((trees >> layer) & 1u) != 0) visit(world.trees[layer]);
+  }
+}
+
 // Calls visit(collider) for every collider whose fat box overlaps the box, in the trees of the mask's layers.
 template <class World, class Visit>
 void ForEachInMask(World& world, int layerMask, const b2AABB& box, Visit visit) {
@@ -33,12 +42,10 @@ void ForEachInMask(World& world, int layerMask, const b2AABB& box, Visit visit) 
       return true;
     }
   };
-  const uint64_t trees = static_cast<uint32_t>(layerMask) & world.occupied;
-  for (size_t layer = 0; layer < 32; ++layer) {
-    if (((trees >> layer) & 1u) == 0) continue;
-    Visitor visitor{&world.trees[layer], &visit};
-    world.trees[layer].Query(&visitor, box);
-  }
+  ForEachTreeInMask(world, layerMask, [&](const b2DynamicTree& tree) {
+    Visitor visitor{&tree, &visit};
+    tree.Query(&visitor, box);
+  });
 }
 }  // namespace
 
@@ -133,13 +140,11 @@ RaycastHit2D Physics2D::Cast(Vec2 origin, Vec2 direction, float distance, int la
   input.p1 = ToB2(origin);
   input.p2 = ToB2(origin + dir * distance);
   Nearest nearest{layerMask};
-  const uint64_t trees = static_cast<uint32_t>(layerMask) & world_->occupied;
-  for (size_t layer = 0; layer < 32; ++layer) {
-    if (((trees >> layer) & 1u) == 0) continue;
+  ForEachTreeInMask(*world_, layerMask, [&](const b2DynamicTree& tree) {
     input.maxFraction = nearest.fraction;
-    nearest.tree = &world_->trees[layer];
-    world_->trees[layer].RayCast(&nearest, input);
-  }
+    nearest.tree = &tree;
+    tree.RayCast(&nearest, input);
+  });
   if (nearest.collider == nullptr) return {};
   RaycastHit2D hit;
   hit.collider = nearest.collider;
