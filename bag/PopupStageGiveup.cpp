@@ -1,5 +1,6 @@
 #include "bag/PopupStageGiveup.h"
 
+#include <algorithm>
 #include <string>
 
 #include "bag/RunPopupSupport.h"
@@ -44,7 +45,8 @@ void PopupStageGiveup::Init() {
   const StageData& stage = mode.StageData();
   Support::SetText(StageRewardText, std::to_string(stage.InGameBoneRewardProperty.Value()));
   Support::SetText(HighScoreWaveText, Support::Format("str_popup_return_highestwave", stage.HighScoreWave));
-  Support::SetText(CurWaveText, Support::Format("str_ingame_wave_num", stage.WaveIdxProperty.Value()));
+  // The run's first night (wave index 0) is the eve of wave 1, the wave the player is on.
+  Support::SetText(CurWaveText, Support::Format("str_ingame_wave_num", std::max(1, stage.WaveIdxProperty.Value())));
   QvParameters params{
       {"stage", stage.StartWaveStageIdx},
       {"wave", stage.WaveIdxProperty.Value()},

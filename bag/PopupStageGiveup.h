@@ -1,8 +1,8 @@
 #pragma once
 // The pause popup of a run. Opening it stops the game (speed 0), shows the material collected so far, the
-// best and the current wave, and reports "m_wave_fail" of type 0. Continuing (its button or the dimmed
-// background) gives the game its chosen speed back; giving up pays the collected material only and ends
-// the run without a result, which leaves both game speeds at 1.
+// best and the current wave (wave 1 on the run's first night), and reports "m_wave_fail" of type 0. Continuing (its
+// button or the dimmed background) gives the game its chosen speed back; giving up pays the collected material only and
+// ends the run without a result, which leaves both game speeds at 1.
 
 #include "core/UIAttributes.h"
 #include "core/UIBase.h"

@@ -120,8 +120,11 @@ void SuppliescComponent::Take() {
 }
 
 void SuppliescComponent::OnClickInfo() {
-  // The information popup is still the catalog's stand-in: it opens but cannot be handed the weapon yet.
-  if (UISystem* ui = RootSystemOf<UISystem>()) ui->OpenUI<PopupWeaponInfo>();
+  UISystem* ui = RootSystemOf<UISystem>();
+  if (ui == nullptr) return;
+  // The popup is cached: without Set it would show the weapon it showed last.
+  ui->OpenUI<PopupWeaponInfo>(
+      [weapon = WeaponIdx, level = Level](PopupWeaponInfo* popup) { popup->Set(weapon, level); });
 }
 
 }  // namespace Quorvane

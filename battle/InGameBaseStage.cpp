@@ -17,6 +17,7 @@
 #include "data/UserDataSystem.h"
 #include "data/tables/FoodInfo.h"
 #include "data/tables/StageInfo.h"
+#include "data/tables/WaveInfo.h"
 #include "engine/anim/SkeletonFigure.h"
 #include "engine/log/Log.h"
 #include "engine/objects/Fields.h"
@@ -30,6 +31,15 @@ const StageInfoData* StageRow(int32_t stage) {
   const Tables* tables = Tables::Instance();
   const StageInfo* stages = tables != nullptr ? tables->GetTable<StageInfo>() : nullptr;
   return stages != nullptr ? stages->GetData(stage) : nullptr;
+}
+
+// A saved wave is continued only within its stage and with its WaveInfo row: any other would start a day
+// that brings no enemy and never ends.
+bool IsPlayableWave(const StageInfoData& stage, int32_t wave) {
+  if (wave < 1 || wave > stage.wave_count) return false;
+  const Tables* tables = Tables::Instance();
+  const WaveInfo* waves = tables != nullptr ? tables->GetTable<WaveInfo>() : nullptr;
+  return waves != nullptr && waves->GetData(wave) != nullptr;
 }
 
 // How many times a saved food is bought again: its saved level, within what the wave shop sells.
@@ -100,6 +110,13 @@ void InGameBaseStage::ReStartWave(int32_t startstageidx, int32_t waveidx) {
         "InGameBaseStage: the saved run's stage {} has no StageInfo row (or there is no player data); it is not "
         "continued",
         startstageidx);
+    return;
+  }
+  if (!IsPlayableWave(*row, waveidx)) {
+    engine::Log::Error(
+        "InGameBaseStage: the saved run's wave {} is not a wave of stage {} (waves 1 to {}, each with its WaveInfo "
+        "row); it is not continued",
+        waveidx, startstageidx, row->wave_count);
     return;
   }
   IUserDataMode& mode = store->ActiveMode();

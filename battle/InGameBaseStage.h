@@ -6,7 +6,8 @@
 // resets, restores and clears it, and dresses the scenery in the skin of the stage's nation.
 //
 // A stage without its StageInfo row cannot be dressed: a start or continue on it is refused with an error
-// and changes nothing.
+// and changes nothing. So is a continue on a saved wave outside its stage's waves or without its WaveInfo
+// row, which would bring a day without enemies and without end.
 
 #include <cstdint>
 #include <functional>

@@ -247,9 +247,13 @@ void InGameBattle::ReStartBattle(int32_t waveidx) {
 }
 
 void InGameBattle::NextStartWave() {
-  if (StageData* stage = RunStage()) stage->WaveIdxProperty.SetValue(stage->WaveIdxProperty.Value() + 1);
-  DayAndNight(true, nullptr);
-  if (const StageData* stage = RunStage()) StartWave(stage->WaveIdxProperty.Value());
+  StageData* stage = RunStage();
+  if (stage != nullptr) stage->WaveIdxProperty.SetValue(stage->WaveIdxProperty.Value() + 1);
+  // A wave without its rows starts nothing (StartWave says so): the field stays at night, camp fire lit.
+  const bool starts = stage == nullptr || (WaveRow(stage->WaveIdxProperty.Value()) != nullptr &&
+                                           StageRow(stage->StartWaveStageIdx) != nullptr);
+  if (starts) DayAndNight(true, nullptr);
+  if (stage != nullptr) StartWave(stage->WaveIdxProperty.Value());
 }
 
 void InGameBattle::StartWave(int32_t waveidx) {

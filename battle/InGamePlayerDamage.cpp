@@ -99,9 +99,11 @@ void InGamePlayer::Damage(double damage, EnemyUnitBase* enemy) {
   const double shield = Info->CurShiledValueProperty.Value();
   if (shield > 0) {
     if (Info->ReflectionValue > 0) {
-      if (const int32_t back = InGamePlayerMath::ReflectedByShield(d, Info->ReflectionValue);
+      // Any share sends a hit, also one that truncates to 0: the attacker still flashes, shows its number
+      // and rolls its critical and knock-back.
+      if (const double back = InGamePlayerMath::ReflectedByShield(d, Info->ReflectionValue);
           back > 0 && enemy != nullptr) {
-        enemy->Damage(back, StatusType::Damage, 0, true, 0);
+        enemy->Damage(InGamePlayerMath::ToInt(back), StatusType::Damage, 0, true, 0);
       }
       PlayProtect(transform()->position(), enemyTr);
     }

@@ -62,9 +62,9 @@ int32_t InGamePlayerMath::ReflectedByBuffs(double d, double f) {
   return ToInt(std::ceil(d * f));
 }
 
-int32_t InGamePlayerMath::ReflectedByShield(double d, double reflectionValue) {
+double InGamePlayerMath::ReflectedByShield(double d, double reflectionValue) {
   if (!(reflectionValue > 0)) return 0;
-  return ToInt(d * reflectionValue / 100.0);
+  return d * reflectionValue / 100.0;
 }
 
 int32_t InGamePlayerMath::RegenAmount(double secondHpRegen, double startHp) {

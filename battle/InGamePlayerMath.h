@@ -38,8 +38,9 @@ struct InGamePlayerMath final {
   static bool Evades(double evasionValue, float draw);
   // What a reflection factor f sends back of hit d: ceiling(d x f); 0 when nothing is sent.
   static int32_t ReflectedByBuffs(double d, double f);
-  // What the shield's reflection percent sends back of hit d, truncated.
-  static int32_t ReflectedByShield(double d, double reflectionValue);
+  // What the shield's reflection percent sends back of hit d, before the enemy's intake truncates it: a
+  // share below 1 is still a hit (of 0).
+  static double ReflectedByShield(double d, double reflectionValue);
   // One second of regeneration: percent of startHp, narrowed to single precision, rounded half to even.
   static int32_t RegenAmount(double secondHpRegen, double startHp);
   // The life stolen from a shot of damage: ceiling(percent x damage / 100).

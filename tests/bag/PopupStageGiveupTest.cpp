@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bag/PopupStageGiveup.h"
@@ -58,6 +59,26 @@ TEST_F(PopupStageGiveupTest, OpeningPausesAndEveryOpeningReportsAGiveUpWave) {
     } else if (key == "reroll") {
       EXPECT_EQ(value, 5);
     }
+  }
+}
+
+TEST_F(PopupStageGiveupTest, TheFirstNightShowsWaveOne) {
+  struct Case {
+    int32_t wave;
+    const char* shown;
+  };
+  // Wave index 0 is the run's first night, before wave 1; the report keeps the index.
+  for (const Case c : {Case{0, "Wave 1"}, Case{1, "Wave 1"}, Case{2, "Wave 2"}}) {
+    SCOPED_TRACE(c.wave);
+    SetRun(1, 1, c.wave, 0);
+    PopupStageGiveup* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->CurWaveText->text, c.shown);
+    const auto params = Params("m_wave_fail");
+    ASSERT_GE(params.size(), 2u);
+    EXPECT_EQ(params[1], (std::pair<std::string, int64_t>{"wave", c.wave}));
+    popup->ContinueBtn->Invoke();
+    Frames(1);
   }
 }
 

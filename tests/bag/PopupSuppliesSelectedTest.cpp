@@ -5,6 +5,7 @@
 
 #include "bag/MergeWeaponComponent.h"
 #include "bag/PopupSuppliesSelected.h"
+#include "bag/PopupWeaponInfo.h"
 #include "bag/RunPopups.h"
 #include "bag/SuppliescComponent.h"
 #include "engine/log/Log.h"
@@ -119,6 +120,29 @@ TEST_F(PopupSuppliesSelectedTest, ATakenCardGoesToTheTrayAndHidesTheCrateOnce) {
   Card(popup, 1)->ClickBtn->Invoke();
   EXPECT_NE(TrayPiece(2, 1), nullptr);
   EXPECT_EQ(rewardedAds.asked.size(), 3u) << "only the third card asks for an ad";
+}
+
+TEST_F(PopupSuppliesSelectedTest, EachCardsInfoButtonShowsThatCardsWeapon) {
+  PopupSuppliesSelected* popup = Open({0, 0, 0, 1, 0, 0});
+  ASSERT_EQ(Offers(popup), (Offer{{1, 1}, {2, 1}, {10, 2}}));
+  struct Case {
+    size_t card;
+    const char* damage;
+    const char* level;
+  };
+  // The cached information popup is opened card after card.
+  for (const Case c : {Case{1, "16", "Lv.1"}, Case{2, "20", "Lv.2"}, Case{0, "10", "Lv.1"}}) {
+    SCOPED_TRACE(c.card);
+    Card(popup, c.card)->InfoBtn->Invoke();
+    Frames(2);
+    PopupWeaponInfo* info = Shown<PopupWeaponInfo>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->DamageText->text, c.damage);
+    EXPECT_EQ(info->CurObj.LevelText->text, c.level);
+    info->Hide();
+    Frames(2);
+  }
+  EXPECT_NE(Shown<PopupSuppliesSelected>(), nullptr) << "the pick stays open under the information";
 }
 
 TEST_F(PopupSuppliesSelectedTest, RerollsCostMoreEachTimeAndAShortPurchaseDoesNothing) {

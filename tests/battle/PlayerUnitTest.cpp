@@ -501,11 +501,13 @@ TEST_F(PlayerHitsTest, ReflectionSendsPartOfAHitBackToTheAttacker) {
     double reflection;
     double shield;
     double returned;
+    bool hit;  // the attacker took a hit: it flashes
   };
   const Case cases[] = {
-      {"a reflection factor of 0.25 against 35: ceiling(8.75)", 0.25, 0, 0, 9},
-      {"40 % of a shielded hit of 35, also when the shield absorbs it all", 0, 40, 100, 14},
-      {"no shield: the shield's reflection does nothing", 0, 40, 0, 0},
+      {"a reflection factor of 0.25 against 35: ceiling(8.75)", 0.25, 0, 0, 9, true},
+      {"40 % of a shielded hit of 35, also when the shield absorbs it all", 0, 40, 100, 14, true},
+      {"1 % of a shielded hit of 35 is a hit of 0, still taken", 0, 1, 100, 0, true},
+      {"no shield: the shield's reflection does nothing", 0, 40, 0, 0, false},
   };
   for (const Case& c : cases) {
     battle->EnemyUnitList.clear();
@@ -517,6 +519,7 @@ TEST_F(PlayerHitsTest, ReflectionSendsPartOfAHitBackToTheAttacker) {
     stats().CurShiledValueProperty.SetValue(c.shield);
     unit->Damage(35, attacker);
     EXPECT_EQ(100 - attacker->Hp(), c.returned) << c.what;
+    EXPECT_EQ(attacker->IsDamageDirect, c.hit) << c.what;
   }
 }
 

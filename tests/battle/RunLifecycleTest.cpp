@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -183,6 +184,22 @@ TEST_F(RunLifecycleTest, AStageWithoutItsRowIsNotStartedNorContinued) {
   EXPECT_EQ(player().StageData().WaveIdxProperty.Value(), 4) << "nothing of the run changed";
   EXPECT_TRUE(player().InGameData().IsStart);
   EXPECT_EQ(player().Money().Value(), engine::BigInteger(50));
+}
+
+TEST_F(RunLifecycleTest, ASavedWaveOutsideItsStageIsNotContinued) {
+  // Stage 1 has waves 1 to 5; WaveInfo has rows for waves 1 to 20.
+  for (const int32_t wave : {0, -1, 6, 21, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()}) {
+    SCOPED_TRACE(wave);
+    PlayIntoTheRun();
+    engine::LogCapture log;
+    stageObject()->ReStartWave(1, wave);
+    StepSeconds(2.5);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+    EXPECT_EQ(player().StageData().WaveIdxProperty.Value(), 4) << "nothing of the run changed";
+    EXPECT_TRUE(player().StageData().IsNightProperty.Value()) << "no day begins";
+    EXPECT_TRUE(player().InGameData().IsStart) << "the saved run stays saved";
+    EXPECT_EQ(player().Money().Value(), engine::BigInteger(50));
+  }
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "battle/InGameHpProgressMiddle.h"
 #include "battle/InGamePlayerBuffValue.h"
 #include "battle/StandInScreens.h"
+#include "core/Config.h"
 #include "core/effects/DamageTextEffect.h"
 #include "data/InGamePlayerData.h"
 #include "engine/anim/Animator.h"
@@ -281,6 +282,37 @@ TEST_F(WaveScenarioTest, TheWaveClearEventAndTheLastWaveUnlock) {
     EXPECT_EQ(test::CountEvents(events, "m_wave_clear"), c.events) << c.name;
     EXPECT_EQ(stage().StageIdx, c.newestAfter) << c.name;
     EXPECT_EQ(stage().HighScoreWave, c.highScoreAfter) << c.name;
+  }
+}
+
+TEST_F(WaveScenarioTest, ANightBeforeAWaveWithoutItsRowStaysNight) {
+  struct Case {
+    const char* what;
+    int32_t lastWave;
+    bool day;
+  };
+  // WaveInfo has rows for waves 1 to 20.
+  const Case cases[] = {{"wave 21 has no row: no wave starts", 20, false}, {"wave 1 starts by day", 0, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    stage().IsNightProperty.SetValue(true);
+    battle()->DayAndNight(false, nullptr);
+    StepSeconds(1.5);
+    ASSERT_TRUE(battle()->CampFireObj->activeSelf());
+    stage().WaveIdxProperty.SetValue(c.lastWave);
+    engine::LogCapture log;
+    battle()->NextStartWave();
+    StepSeconds(1.5);
+    EXPECT_EQ(battle()->CampFireObj->activeSelf(), !c.day) << "the camp fire burns at night only";
+    const engine::Color ground =
+        Config::Instance()->GetImageColor(c.day ? battle()->DayGroundColor : std::string("BgColor_Ground_Night"));
+    const engine::Color shown = battle()->GroundSprite->color;
+    EXPECT_TRUE(std::abs(shown.r - ground.r) + std::abs(shown.g - ground.g) + std::abs(shown.b - ground.b) < 1e-3f)
+        << "the ground's " << (c.day ? "day" : "night") << " colour";
+    EXPECT_EQ(AnyLiveEnemy() || battle()->PendingEnemyCount() > 0, c.day);
+    if (!c.day) {
+      EXPECT_GE(log.Count(engine::LogLevel::Warning), 1u) << "the missing row is named";
+    }
   }
 }
 
