@@ -63,6 +63,7 @@ class PageLobbyBattle final : public UIBase, public ILocalizeRefresh {
   engine::Ref<engine::GameObject> BossObj;
   engine::Ref<engine::Animator> BossAnim;
   engine::Ref<engine::GameObject> LockObj;
+  engine::Ref<engine::Text> LockText;  // on the lock: how the stage opens
   engine::Ref<engine::GameObject> MultiRewardObj;
   engine::Ref<engine::Button> StartBtn;
   engine::Ref<engine::Button> LeftSelectBtn;
