@@ -15,7 +15,6 @@
 #include "engine/backend/SdlPtr.h"
 #include "engine/backend/TextRenderer.h"
 #include "engine/render/Fonts.h"
-#include "lobby/LobbyPages.h"
 #include "lobby/LobbyScreenTypes.h"
 #include "tests/lobby/LobbyTestSupport.h"
 

@@ -307,12 +307,14 @@ TEST_F(StageBrowserLayoutTest, NoWidgetOverlapsAnotherAndALockedStageSaysHowItOp
       browser()->CurSelectStageIdx = shown;
       browser()->Set(shown);
       ExpectNoOverlap();
-      ASSERT_NE(browser()->LockText.Get(), nullptr);
-      EXPECT_EQ(Visible(browser()->LockText), shown > newest);
+      const engine::Text* lock = browser()->LockText.Get();
+      EXPECT_NE(lock, nullptr) << "the lock has a line for how the stage opens";
+      if (lock == nullptr) continue;
+      EXPECT_EQ(lock->gameObject()->activeInHierarchy(), shown > newest);
       if (shown > newest) {
         const StageInfoData* before = lobby::StageRow(shown - 1);
         ASSERT_NE(before, nullptr);
-        EXPECT_EQ(browser()->LockText->text,
+        EXPECT_EQ(lock->text,
                   "Clear stage " + std::to_string(shown - 1) + " (" + LocalizedText(before->name) + ") to unlock.");
       }
     }
