@@ -15,7 +15,6 @@
 #include "core/UIBase.h"
 #include "core/UISystem.h"
 #include "engine/ui/Canvas.h"
-#include "lobby/LobbyAccess.h"
 #include "lobby/LobbyScreenTypes.h"
 #include "lobby/PageLobbyBattle.h"
 
