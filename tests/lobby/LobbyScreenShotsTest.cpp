@@ -1,7 +1,7 @@
 // Pictures of the lobby drawn by the software renderer, as the app's --screenshot draws them: the stage
-// browser on a locked boss stage with every button its gates bring, in English and Korean, and a page
-// the browser opens (the weapon book) above it. They are written to $DUNECRAWL_SCREENSHOTS when it is set
-// (to look at them), else to a temporary folder.
+// browser on a locked boss stage with every button its gates bring, in English and Korean, a page the
+// browser opens (the weapon book) above it, and two stand-in screens (gem bank, training room) in Korean. They are
+// written to $DUNECRAWL_SCREENSHOTS when it is set (to look at them), else to a temporary folder.
 
 #include <gtest/gtest.h>
 
@@ -59,6 +59,25 @@ TEST_F(LobbyScreenShotsTest, ALockedBossStageAndTheWeaponBookAboveTheBrowser) {
   const engine::GameObject* book = screens()->GetUI<lobby::PageWeaponBook>()->gameObject();
   EXPECT_TRUE(Within(TopmostAt(book), book)) << "the weapon book covers the browser";
   Shoot("lobby_weapon_book");
+}
+
+TEST_F(LobbyScreenShotsTest, TheTrainingRoomAndTheGemBankStandInsInKorean) {
+  ASSERT_NO_FATAL_FAILURE(LaunchReturning());
+  stage().SetStageIdx(2);
+  stage().HighScoreWave = 3;
+  RootServices::Get().Service<IRootPlayerData>().SetLanguage(static_cast<int>(Config::Language::ko));
+  LocalizeString::RefreshAll();
+  screens()->RefreshLocalize();
+  Click(browser()->GemBankBtn);
+  ASSERT_TRUE(Shown<lobby::PopupAdsPiggyBank>());
+  Shoot("lobby_gem_bank_ko");
+  screens()->GetUI<lobby::PopupAdsPiggyBank>()->Hide();
+  StepFrames(2);
+
+  bar()->TabOpenCheck(static_cast<int>(HUDTotal::LobbyTab::TrainingRoom));
+  Click(bar()->lobbyToggles[static_cast<int>(HUDTotal::LobbyTab::TrainingRoom)]);
+  ASSERT_TRUE(Shown<lobby::PageLobbyWorkShop>());
+  Shoot("lobby_training_ko");
 }
 
 }  // namespace
