@@ -126,6 +126,7 @@ TEST_F(LobbyPagesTest, EveryStandInPageSaysItIsComingInThePlayersLanguage) {
       StandInOf<lobby::PageWeaponBook>("weapon book"),
       StandInOf<lobby::PageWeaponShop>("weapon shop"),
       StandInOf<lobby::PageMilestones>("journey"),
+      StandInOf<lobby::PopupReview>("review"),
   };
   engine::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32));
   engine::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
