@@ -24,6 +24,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "lobby/LobbyAccess.h"
+#include "lobby/LobbyPages.h"
 #include "lobby/LobbyScreenTypes.h"
 #include "lobby/PageLobbyBattle.h"
 
@@ -62,13 +63,6 @@ void SetLook(engine::Animator* anim, std::string_view look) {
 
 void PlayButtonSound() {
   if (SoundPlayer* sound = SoundPlayer::Instance()) sound->PlaySound("btn");
-}
-
-template <class T>
-void SetPageOrder(UISystem& ui, int order) {
-  if (T* page = ui.GetUI<T>()) {
-    if (engine::Canvas* c = page->canvas()) c->sortingOrder = order;
-  }
 }
 
 engine::Routine AtEndOfFrame(std::function<void()> then) {
@@ -222,10 +216,9 @@ void HUDTotal::ChangeTab(int tab, bool on) {
 void HUDTotal::SelectTab(int tab) {
   UISystem* ui = lobby::Screens();
   if (ui == nullptr) return;
-  SetPageOrder<lobby::PageLobbyWorkShop>(*ui, kPageOrder);
-  SetPageOrder<lobby::PageLobbyShop>(*ui, kPageOrder);
-  SetPageOrder<lobby::PageLobbyCards>(*ui, kPageOrder);
-  if (PageLobbyBattle* fight = ui->GetUI<PageLobbyBattle>()) fight->SortingRollBack();
+  // Every lobby page goes down, those opened from another tab's page among them, so the chosen page is
+  // the one on top.
+  LobbyPages::LowerAll(*ui);
 
   // The shop, card and training-room pages come later; until then they open as their plain pages and
   // are raised without their own set-up.

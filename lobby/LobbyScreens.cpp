@@ -10,6 +10,7 @@
 #include "engine/objects/Transform.h"
 #include "lobby/HUDTotal.h"
 #include "lobby/LobbyAccess.h"
+#include "lobby/LobbyPages.h"
 #include "lobby/LobbyScreenTypes.h"
 #include "lobby/PageFade.h"
 #include "lobby/PageLobbyBattle.h"
@@ -40,13 +41,11 @@ void LobbyScreens::OpenTabBar(std::function<void()> onLoaded) { OpenThen<HUDTota
 void LobbyScreens::HideLobbyPages() {
   UISystem* ui = lobby::Screens();
   if (ui == nullptr) return;
-  lobby::HideIfShown<lobby::PageLobbyShop>(*ui);
-  lobby::HideIfShown<lobby::PageLobbyWorkShop>(*ui);
-  lobby::HideIfShown<lobby::PageLobbyCards>(*ui);
-  if (ui->GetUI<PageLobbyBattle>() != nullptr) {
-    lobby::HideIfShown<PageLobbyBattle>(*ui);
-    lobby::HideIfShown<HUDTotal>(*ui);
-  }
+  // Every lobby page, those opened from the stage browser among them: one left shown would stay over the
+  // battle for the whole run.
+  const bool browser = ui->GetUI<PageLobbyBattle>() != nullptr;
+  LobbyPages::HideAll(*ui);
+  if (browser) lobby::HideIfShown<HUDTotal>(*ui);
 }
 
 void LobbyScreens::Fade(std::function<void()> fadeon) {

@@ -68,7 +68,8 @@ void PageLobbyBattle::Bind(engine::Fields& f) {
   UIBase::Bind(f);
   f("BossObjList", BossObjList)("StageText", StageText)("LastClearWaveText", LastClearWaveText);
   f("LobbyStageBackGroundImg", LobbyStageBackGroundImg)("UniHeadImg", UniHeadImg)("skeletonGraphic", skeletonGraphic);
-  f("BossObj", BossObj)("BossAnim", BossAnim)("LockObj", LockObj)("MultiRewardObj", MultiRewardObj);
+  f("BossObj", BossObj)("BossAnim", BossAnim)("LockObj", LockObj)("LockText", LockText);
+  f("MultiRewardObj", MultiRewardObj);
   f("StartBtn", StartBtn)("LeftSelectBtn", LeftSelectBtn)("RightSelectBtn", RightSelectBtn)("OptionBtn", OptionBtn);
   f("NoAdsBtn", NoAdsBtn)("HighWeaponPackageBtn", HighWeaponPackageBtn)("LowWeaponPackageBtn", LowWeaponPackageBtn);
   f("JourneyBtn", JourneyBtn)("WeaponShopBtn", WeaponShopBtn)("GemBankBtn", GemBankBtn)("StateBtn", StateBtn);
@@ -225,6 +226,13 @@ void PageLobbyBattle::WriteTexts(int32_t stageidx) {
   const int32_t newest = lobby::NewestStage();
   if (engine::Text* title = StageText.Get()) {
     title->text = lobby::LocalizedFormat("str_name_loby_stage", LocalizedText(row->name), std::to_string(stageidx));
+  }
+  if (engine::Text* lock = LockText.Get(); lock != nullptr && stageidx > newest) {
+    // A stage opens with the clear of the stage before it.
+    const StageInfoData* before = lobby::StageRow(stageidx - 1);
+    lock->text = before != nullptr ? lobby::LocalizedFormat("str_lobby_stage_unlock", std::to_string(stageidx - 1),
+                                                            LocalizedText(before->name))
+                                   : std::string();
   }
   engine::Text* best = LastClearWaveText.Get();
   if (best == nullptr) return;

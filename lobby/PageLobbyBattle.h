@@ -1,9 +1,10 @@
 #pragma once
 // The lobby's Fight tab: a stage browser that shows one stage at a time (figure, background, boss
 // preview, title and best wave), steps over the stages that have a StageInfo row, and starts a run on the
-// shown stage when it is unlocked (at or below the newest stage). Around the stage sit the feature and
-// offer buttons, each shown by its content gate, tutorial and bought products; the page's subscriptions
-// hide the offers the moment they are bought, and live until the next Set or the page's end.
+// shown stage when it is unlocked (at or below the newest stage); a locked stage's lock, in the start
+// button's place, names the stage whose clear opens it. Around the stage sit the feature and offer
+// buttons, each shown by its content gate, tutorial and bought products; the page's subscriptions hide the
+// offers the moment they are bought, and live until the next Set or the page's end.
 //
 // The start button is off from the press until the fade reaches full cover; a start that cannot begin
 // (a locked stage, no stage row, no battle stage loaded) gives it back at once, and every show gives it
@@ -63,6 +64,7 @@ class PageLobbyBattle final : public UIBase, public ILocalizeRefresh {
   engine::Ref<engine::GameObject> BossObj;
   engine::Ref<engine::Animator> BossAnim;
   engine::Ref<engine::GameObject> LockObj;
+  engine::Ref<engine::Text> LockText;  // on the lock: how the stage opens
   engine::Ref<engine::GameObject> MultiRewardObj;
   engine::Ref<engine::Button> StartBtn;
   engine::Ref<engine::Button> LeftSelectBtn;

@@ -19,6 +19,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Button.h"
 #include "lobby/LobbyAccess.h"
+#include "lobby/LobbyPages.h"
 #include "lobby/LobbyScreenTypes.h"
 #include "lobby/PageLobbyBattle.h"
 
@@ -34,6 +35,18 @@ void OpenOnClick(const engine::Ref<engine::Button>& button, std::function<void(T
   if (b == nullptr) return;
   b->onClick.AddListener([onLoad = std::move(onLoad), onClose = std::move(onClose)] {
     if (UISystem* ui = lobby::Screens()) ui->OpenUI<T>(onLoad, onClose);
+  });
+}
+
+// The same for a lobby page, which opens above the page its button is on.
+template <class T>
+void OpenPageOnClick(const engine::Ref<engine::Button>& button, engine::Ref<PageLobbyBattle> opener,
+                     std::function<void(T*)> onLoad = {}, std::function<void()> onClose = {}) {
+  engine::Button* b = button.Get();
+  if (b == nullptr) return;
+  b->onClick.AddListener([opener, onLoad = std::move(onLoad), onClose = std::move(onClose)] {
+    UISystem* ui = lobby::Screens();
+    if (ui != nullptr && opener) LobbyPages::OpenAbove<T>(*ui, *opener, onLoad, onClose);
   });
 }
 
@@ -58,11 +71,11 @@ void PageLobbyBattle::BindButtons() {
   OpenOnClick<lobby::PopupPremiumNoAds>(NoAdsBtn);
   OpenOnClick<lobby::PopupPackageWeaponLegend>(HighWeaponPackageBtn);
   OpenOnClick<lobby::PopupPackageWeaponEpic>(LowWeaponPackageBtn);
-  OpenOnClick<lobby::PageWeaponBook>(WeaponBookBtn);
+  OpenPageOnClick<lobby::PageWeaponBook>(WeaponBookBtn, self);
   OpenOnClick<lobby::PopupStates>(StateBtn, [](lobby::PopupStates* sheet) { sheet->Init(); });
-  OpenOnClick<lobby::PageWeaponShop>(WeaponShopBtn);
+  OpenPageOnClick<lobby::PageWeaponShop>(WeaponShopBtn, self);
   OpenOnClick<lobby::PopupAdsPiggyBank>(GemBankBtn);
-  OpenOnClick<lobby::PageMilestones>(JourneyBtn, {}, [self] {
+  OpenPageOnClick<lobby::PageMilestones>(JourneyBtn, self, {}, [self] {
     if (PageLobbyBattle* me = self.Get()) me->GemPassSaleObjCheck();
   });
 }

@@ -32,6 +32,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -153,6 +154,25 @@ class LobbyGame : public ::testing::Test {
     return c != nullptr ? c->sortingOrder : -1;
   }
   int Count(const std::string& event) const { return CountEvents(events, event); }
+
+  // The rectangle a UI object covers on screen, in reference pixels (y up).
+  static engine::Rect ScreenRect(const engine::GameObject* object) {
+    const auto* rt = object != nullptr ? dynamic_cast<const engine::RectTransform*>(object->transform()) : nullptr;
+    return rt != nullptr ? rt->GetWorldRect() : engine::Rect{};
+  }
+  // What a tap at the centre of object would reach first: the topmost raycast target there.
+  static engine::GameObject* TopmostAt(const engine::GameObject* object) {
+    const std::vector<engine::RaycastResult> hits =
+        engine::EventSystem::Instance().RaycastAll(ScreenRect(object).center());
+    return hits.empty() ? nullptr : hits.front().gameObject.Get();
+  }
+  // object itself or one of its children.
+  static bool Within(const engine::GameObject* object, const engine::GameObject* root) {
+    for (const engine::GameObject* o = object; o != nullptr; o = o->parent()) {
+      if (o == root) return true;
+    }
+    return false;
+  }
 
   engine::test::TempDir data;
   engine::Preferences prefs;

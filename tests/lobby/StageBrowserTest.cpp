@@ -3,13 +3,21 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
+#include "core/LocalizedText.h"
 #include "data/tables/StageInfo.h"
 #include "engine/anim/SkeletonFigure.h"
+#include "engine/backend/SdlPtr.h"
+#include "engine/backend/TextRenderer.h"
+#include "engine/render/Fonts.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "lobby/LobbyAccess.h"
 #include "tests/lobby/LobbyTestSupport.h"
 
@@ -217,6 +225,133 @@ void StageBrowserTest::Check(const BrowserCase& c) {
   EXPECT_EQ(page->skeletonGraphic->skin(), row->nation) << "the figure wears the stage's nation";
   ASSERT_NE(page->LobbyStageBackGroundImg->sprite, nullptr) << "every stage's background exists";
   ASSERT_NE(page->UniHeadImg->sprite, nullptr);
+}
+
+// The browser's widgets, each a block of its own on screen.
+struct Widget {
+  const char* name;
+  std::function<const engine::GameObject*(const PageLobbyBattle&)> object;
+};
+
+template <class C>
+Widget WidgetOf(const char* name, engine::Ref<C> PageLobbyBattle::*field) {
+  return {name, [field](const PageLobbyBattle& page) -> const engine::GameObject* {
+            const auto& ref = page.*field;
+            if constexpr (std::is_same_v<C, engine::GameObject>) {
+              return ref.Get();
+            } else {
+              return ref.Get() != nullptr ? ref->gameObject() : nullptr;
+            }
+          }};
+}
+
+const Widget kWidgets[] = {
+    WidgetOf("options", &PageLobbyBattle::OptionBtn),
+    WidgetOf("stats", &PageLobbyBattle::StateBtn),
+    WidgetOf("weapon book", &PageLobbyBattle::WeaponBookBtn),
+    WidgetOf("journey", &PageLobbyBattle::JourneyBtn),
+    WidgetOf("no ads", &PageLobbyBattle::NoAdsBtn),
+    WidgetOf("legend pack", &PageLobbyBattle::HighWeaponPackageBtn),
+    WidgetOf("epic pack", &PageLobbyBattle::LowWeaponPackageBtn),
+    WidgetOf("weapon shop", &PageLobbyBattle::WeaponShopBtn),
+    WidgetOf("gem bank", &PageLobbyBattle::GemBankBtn),
+    WidgetOf("title", &PageLobbyBattle::StageText),
+    WidgetOf("hero", &PageLobbyBattle::skeletonGraphic),
+    WidgetOf("boss", &PageLobbyBattle::BossObj),
+    WidgetOf("left arrow", &PageLobbyBattle::LeftSelectBtn),
+    WidgetOf("right arrow", &PageLobbyBattle::RightSelectBtn),
+    WidgetOf("lock", &PageLobbyBattle::LockObj),
+    WidgetOf("best wave", &PageLobbyBattle::LastClearWaveText),
+    WidgetOf("coin buff", &PageLobbyBattle::MultiRewardObj),
+    WidgetOf("start", &PageLobbyBattle::StartBtn),
+    WidgetOf("truck", &PageLobbyBattle::StartWeaponTruckObj),
+    WidgetOf("boss truck", &PageLobbyBattle::StartWeaponBossTruckObj),
+    WidgetOf("start weapon", &PageLobbyBattle::StartWeaponBtnObj),
+};
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+  return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
+}
+
+class StageBrowserLayoutTest : public test::LobbyGame {
+ protected:
+  // No two shown widgets of the browser, nor one of them and the tab bar, share a pixel.
+  void ExpectNoOverlap() {
+    std::vector<std::pair<std::string, engine::Rect>> shown;
+    for (const Widget& w : kWidgets) {
+      const engine::GameObject* object = w.object(*browser());
+      if (object != nullptr && object->activeInHierarchy()) shown.emplace_back(w.name, ScreenRect(object));
+    }
+    shown.emplace_back("tab bar", ScreenRect(bar()->gameObject()));
+    for (size_t i = 0; i < shown.size(); ++i) {
+      for (size_t j = i + 1; j < shown.size(); ++j) {
+        EXPECT_FALSE(Overlap(shown[i].second, shown[j].second)) << shown[i].first << " overlaps " << shown[j].first;
+      }
+    }
+  }
+};
+
+TEST_F(StageBrowserLayoutTest, NoWidgetOverlapsAnotherAndALockedStageSaysHowItOpens) {
+  ASSERT_NO_FATAL_FAILURE(LaunchReturning());
+  // Every button the gates and the tutorial can bring, on every locked stage and on the boss stages
+  // already open.
+  store()->Tutorial = {"5"};
+  for (int newest : {1, 2, 10}) {
+    stage().SetStageIdx(newest);
+    stage().HighScoreWave = 5;
+    for (int shown = 1; shown <= 10; ++shown) {
+      SCOPED_TRACE("stage " + std::to_string(shown) + ", newest " + std::to_string(newest));
+      // The start-weapon decorations and the coin buff share a row on an open stage; that row is not this
+      // check's, so open stages are looked at without them.
+      store()->Tutorial = shown > newest ? std::vector<std::string>{"5"} : std::vector<std::string>{};
+      browser()->CurSelectStageIdx = shown;
+      browser()->Set(shown);
+      ExpectNoOverlap();
+      const engine::Text* lock = browser()->LockText.Get();
+      EXPECT_NE(lock, nullptr) << "the lock has a line for how the stage opens";
+      if (lock == nullptr) continue;
+      EXPECT_EQ(lock->gameObject()->activeInHierarchy(), shown > newest);
+      if (shown > newest) {
+        const StageInfoData* before = lobby::StageRow(shown - 1);
+        ASSERT_NE(before, nullptr);
+        EXPECT_EQ(lock->text,
+                  "Clear stage " + std::to_string(shown - 1) + " (" + LocalizedText(before->name) + ") to unlock.");
+      }
+    }
+  }
+}
+
+TEST_F(StageBrowserLayoutTest, TheLockSaysHowTheStageOpensInEnglishAndKoreanAndFitsItsBar) {
+  ASSERT_NO_FATAL_FAILURE(LaunchReturning());
+  engine::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32));
+  engine::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+  const struct {
+    Config::Language language;
+    const char* stage2;  // the lock of stage 2
+  } languages[] = {{Config::Language::en, "Clear stage 1 (Whispering Dunes) to unlock."},
+                   {Config::Language::ko, "스테이지 1 (속삭이는 모래언덕) 클리어 시 열립니다."}};
+  for (const auto& l : languages) {
+    SCOPED_TRACE(l.stage2);
+    RootServices::Get().Service<IRootPlayerData>().SetLanguage(static_cast<int>(l.language));
+    engine::TextRenderer measure(renderer.get(), game->Service<engine::Fonts>().chain());
+    for (int shown = 2; shown <= 10; ++shown) {
+      browser()->CurSelectStageIdx = shown;
+      browser()->Set(shown);
+      const engine::Text* lock = browser()->LockText.Get();
+      ASSERT_NE(lock, nullptr);
+      if (shown == 2) {
+        EXPECT_EQ(lock->text, l.stage2);
+      }
+      const float room = lock->gameObject()->GetComponent<engine::RectTransform>()->rect().width;
+      EXPECT_LE(measure.Measure(lock->text, lock->fontSize).x, room) << "\"" << lock->text << "\" fits its bar";
+    }
+    // A language change while a locked stage is shown rewrites the lock.
+    browser()->Set(2);
+    RootServices::Get().Service<IRootPlayerData>().SetLanguage(
+        static_cast<int>(l.language == Config::Language::en ? Config::Language::ko : Config::Language::en));
+    screens()->RefreshLocalize();
+    EXPECT_NE(browser()->LockText->text, l.stage2);
+  }
 }
 
 TEST(StageBrowserBoss, ThePreviewOfBosses4_14And24IsTheirEntryAndNoOtherBossHasOne) {
