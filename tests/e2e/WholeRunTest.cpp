@@ -180,14 +180,14 @@ TEST_F(WholeRun, TheClearedStageAndTheResultsPayoutAreOnDiskAtOnce) {
     ASSERT_GT(paid, before);
     const std::optional<OnDisk> afterPayout = SaveOnDisk(data.path());
     ASSERT_TRUE(afterPayout);
-    EXPECT_EQ(afterPayout->material, paid) << "the result's payout must be saved at once";
+    EXPECT_EQ(afterPayout->material.ToString(), paid.ToString()) << "the result's payout must be saved at once";
 
     ASSERT_TRUE(player.PlayUntil(RunScreen::Lobby, kLobbyFrames)) << player.lastError() << "\n" << player.StepLogText();
     EXPECT_EQ(Material(), paid);
   }  // gone without a pause or a quit
   const SavedState saved = ReadSave(data.path());
   EXPECT_EQ(saved.stage, 2);
-  EXPECT_EQ(saved.material, paid);
+  EXPECT_EQ(saved.material.ToString(), paid.ToString());
 }
 
 // The revival opens with stage 2, so stage 1 is won first and stage 2 is started from the lobby.
