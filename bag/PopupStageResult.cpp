@@ -299,10 +299,13 @@ void PopupStageResult::PayBossGems(int64_t multiplier) {
   UserDataSystem* store = Support::Store();
   if (store == nullptr) return;
   StageData& stage = store->ActiveMode().StageData();
-  if (stage.BossClearRewardGem <= 0) return;
-  Support::Grant(Config::CurrencyID::Cash, static_cast<int64_t>(stage.BossClearRewardGem) * multiplier);
-  stage.BossClearRewardGem = 0;
-  store->Save(false);
+  if (stage.BossClearRewardGem > 0) {
+    Support::Grant(Config::CurrencyID::Cash, static_cast<int64_t>(stage.BossClearRewardGem) * multiplier);
+    stage.BossClearRewardGem = 0;
+  }
+  // The last step of every payout: the result reaches the disk now, not with the deferred save that a
+  // quit within 30 s would lose.
+  store->Save(true);
 }
 
 void PopupStageResult::OnClickReward() {

@@ -76,6 +76,7 @@ class PopupStageResult final : public UIBase {
   void SendWeaponEvent(const char* name);
   void HideRevival();
   static void EndRun();
+  // The last step of every payout: the boss gems (times multiplier), then the payout's immediate save.
   static void PayBossGems(int64_t multiplier);
 
   bool taken_ = false;

@@ -448,6 +448,8 @@ void InGameBattle::OnWaveClearedForRun(uint32_t run) {
     stage.HighScoreWave = 1;
     stage.SetStageIdx(stage.StageIdx + 1);
   }
+  // A cleared stage is saved at once: the result screen may be the last thing the player sees.
+  store->Save(true);
   if (IsBossStage)
     After(kBossResultDelay, [] { Bag().OpenStageResult(true); });
   else

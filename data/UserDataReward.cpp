@@ -88,7 +88,8 @@ void UserDataSystem::SetReward(Config::RewardType rewardType, int32_t rewardIdx,
       known = false;  // foods join the run through the food group; nothing is granted here
       break;
   }
-  if (known) RequestDeferredSave();
+  // An unlock is saved at once (the lobby opens a tab for it); the rest with the deferred save.
+  if (known) Save(rewardType == Config::RewardType::Contents);
   if (hudRefresh) SyncHUDCurrency(rewardIdx);
 }
 

@@ -81,9 +81,10 @@ class UserDataSystem final : public RootSystem {
   // ---- rewards ----
   // Every grant and every payment: a currency amount (negative to spend), a content unlock or a weapon.
   // A spend larger than the balance leaves it at 0 with a warning (callers check first); gems and candy
-  // are held in the 32-bit range. Weapons, contents and currencies ask for a deferred save; hudRefresh
-  // copies the currency into its HUD mirror at once (otherwise a fly effect does when it lands). Content
-  // unlocks refresh the lobby's screens (ILobbyScreens) and may raise the training room (ITrainingRoom).
+  // are held in the 32-bit range. Weapons and currencies ask for a deferred save, content unlocks save at
+  // once; hudRefresh copies the currency into its HUD mirror at once (otherwise a fly effect does when it
+  // lands). Content unlocks refresh the lobby's screens (ILobbyScreens) and may raise the training room
+  // (ITrainingRoom).
   void SetReward(Config::RewardType rewardType, int32_t rewardIdx, const engine::BigInteger& rewardCnt,
                  bool hudRefresh);
   void SetReward(int32_t rewardType, int32_t rewardIdx, const engine::BigInteger& rewardCnt, bool hudRefresh) {

@@ -31,9 +31,11 @@ std::optional<platform::ProductType> ParseType(const std::string& text) {
   return std::nullopt;
 }
 
-// Adds the id unless the list has it already.
-void AddOnce(UserDataSystem& userData, const std::string& productId) {
-  if (!ShopSystem::Owns(userData.BuyInappIds, productId)) userData.BuyInappIds.Add(productId);
+// Adds the id unless the list has it already; true when it was added.
+bool AddOnce(UserDataSystem& userData, const std::string& productId) {
+  if (ShopSystem::Owns(userData.BuyInappIds, productId)) return false;
+  userData.BuyInappIds.Add(productId);
+  return true;
 }
 
 }  // namespace
@@ -138,13 +140,14 @@ void InAppPurchaseManager::RestorePurchase(std::function<void(Result)> onCompele
   };
 
   bool restored = false;
+  bool added = false;
   // The ad removal at either price; the sale product wins when both are held.
   const char* noAds = nullptr;
   if (hasReceipt(Reward_NoAds_productID)) noAds = Reward_NoAds_productID;
   if (hasReceipt(Reward_NoAds_Sale_productID)) noAds = Reward_NoAds_Sale_productID;
   if (noAds != nullptr) {
     if (!ShopSystem::Owns(userData.BuyInappIds, Reward_NoAds_productID)) {
-      AddOnce(userData, noAds);
+      added |= AddOnce(userData, noAds);
       set(&ShopSystem::RewardNoAds);
       set(&ShopSystem::InterNoAds);
     }
@@ -153,18 +156,20 @@ void InAppPurchaseManager::RestorePurchase(std::function<void(Result)> onCompele
   for (const char* interNoAds : {Inter_NoAds_productID, Inter_NoAds_productID_Package}) {
     if (!hasReceipt(interNoAds)) continue;
     if (!ShopSystem::Owns(userData.BuyInappIds, interNoAds)) {
-      userData.BuyInappIds.Add(interNoAds);
+      added |= AddOnce(userData, interNoAds);
       set(&ShopSystem::InterNoAds);
     }
     restored = true;
   }
   if (hasReceipt(MileStone_productIDM)) {
     if (!ShopSystem::Owns(userData.BuyInappIds, MileStone_productIDM)) {
-      userData.BuyInappIds.Add(MileStone_productIDM);
+      added |= AddOnce(userData, MileStone_productIDM);
       set(&ShopSystem::MileStonePremiumPass);
     }
     restored = true;
   }
+  // What the player paid for is on disk before the screen says so.
+  if (added) userData.Save(true);
   deliver(restored ? Result::Success : Result::Failed);
 }
 

@@ -3,14 +3,17 @@
 #include <flatbuffers/flatbuffers.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_set>
 
 #include "core/QvUtility.h"
+#include "core/Tables.h"
 #include "data/UserDataSystem.h"
 #include "data/schema/UserData_generated.h"
+#include "data/tables/StageInfo.h"
 #include "engine/log/Log.h"
 
 namespace Quorvane {
@@ -60,6 +63,42 @@ void AppendUnique(std::vector<int32_t>& list, const flatbuffers::Vector<int32_t>
   for (int32_t id : *ids) {
     if (seen.insert(id).second) list.push_back(id);
   }
+}
+
+// No path of the game makes money or gems below 0, so a saved balance below 0 is a damaged value: it is
+// read as 0.
+engine::BigInteger NonNegativeBalance(const engine::BigInteger& saved, const char* name) {
+  if (!(saved < engine::BigInteger(0))) return saved;
+  engine::Log::Warning("SaveDataMapper: the saved {} {} is below 0; read as 0", name, saved.ToString());
+  return engine::BigInteger(0);
+}
+int32_t NonNegativeBalance(int32_t saved, const char* name) {
+  if (saved >= 0) return saved;
+  engine::Log::Warning("SaveDataMapper: the saved {} {} is below 0; read as 0", name, saved);
+  return 0;
+}
+
+// The stage a saved stage number stands for: itself when the table has it, otherwise the nearest stage the
+// table has (the lower one of two as near), so a save from a longer stage list keeps the player's progress.
+int32_t NearestStage(int32_t saved) {
+  const Tables* tables = Tables::Instance();
+  const StageInfo* stages = tables != nullptr ? tables->GetTable<StageInfo>() : nullptr;
+  if (stages == nullptr || stages->DataList().empty()) return saved;  // SetStageIdx says why it keeps its stage
+  if (saved >= 1 && stages->GetData(saved) != nullptr) return saved;
+  int32_t nearest = 0;
+  int64_t distance = 0;
+  for (const StageInfoData& row : stages->DataList()) {
+    if (row.stage < 1) continue;
+    const int64_t d = std::abs(static_cast<int64_t>(row.stage) - saved);
+    if (nearest == 0 || d < distance || (d == distance && row.stage < nearest)) {
+      nearest = row.stage;
+      distance = d;
+    }
+  }
+  if (nearest == 0) return saved;
+  engine::Log::Warning("SaveDataMapper: the saved stage {} is not in the stage table; stage {} is taken", saved,
+                       nearest);
+  return nearest;
 }
 
 bool Fail(std::string_view why) {
@@ -448,8 +487,8 @@ bool ReadInto(UserDataSystem& store, const Data::UserData& root) {
   const std::optional<engine::BigInteger> money =
       root.money() != nullptr ? engine::BigInteger::Parse(root.money()->string_view()) : std::nullopt;
   if (!money) return Fail("its money is missing or not a whole number");
-  main.Money().SetValue(*money);
-  store.HUDMoney.SetValue(*money);
+  main.Money().SetValue(NonNegativeBalance(*money, "money"));
+  store.HUDMoney.SetValue(main.Money().Value());
   const std::optional<engine::BigInteger> mineral =
       root.mineral() != nullptr ? engine::BigInteger::Parse(root.mineral()->string_view()) : std::nullopt;
   if (!mineral) return Fail("its mineral is missing or not a whole number");
@@ -458,8 +497,8 @@ bool ReadInto(UserDataSystem& store, const Data::UserData& root) {
   main.Candy().SetValue(root.candy());
   store.HUDCandy.SetValue(engine::BigInteger(root.candy()));
   main.SetLastLoginTime(engine::DateTime(root.lastlogintime()));
-  store.Cash.SetValue(root.cash());
-  store.HUDCash.SetValue(root.cash());
+  store.Cash.SetValue(NonNegativeBalance(root.cash(), "gems"));
+  store.HUDCash.SetValue(store.Cash.Value());
 
   store.ChangeDataMode(store.LastMode == GameType::Event ? Quorvane::DataState::Event : Quorvane::DataState::Main);
 
@@ -480,7 +519,7 @@ bool ReadInto(UserDataSystem& store, const Data::UserData& root) {
   store.SubscribeOrder = options->subscribeorder();
 
   StageData& stage = main.StageData();
-  stage.SetStageIdx(root.stageidx());
+  stage.SetStageIdx(NearestStage(root.stageidx()));
   stage.AdsShowCount = root.adshowcount();
   stage.HighScoreWave = root.lastclearwaveidx();
   stage.BossClearRewardGem = root.bossgemreward();

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <new>
 #include <string_view>
 #include <system_error>
 
@@ -20,6 +21,10 @@ namespace Quorvane {
 namespace {
 
 constexpr const char* kDamagedInfix = ".damaged-";
+constexpr const char* kReplacedInfix = ".replaced-";
+
+static_assert(SaveFileStorage::kMaxFileBytes == FLATBUFFERS_MAX_BUFFER_SIZE - 1,
+              "a save is as large as the verifier takes, no larger");
 
 std::string_view AsChars(std::span<const uint8_t> bytes) {
   return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
@@ -87,7 +92,13 @@ std::optional<std::vector<uint8_t>> SaveFileStorage::ReadCandidate(const std::fi
     why = "it cannot be opened: " + ErrnoText(errno);
     return std::nullopt;
   }
-  std::vector<uint8_t> bytes(static_cast<size_t>(size));
+  std::vector<uint8_t> bytes;
+  try {
+    bytes.resize(static_cast<size_t>(size));
+  } catch (const std::bad_alloc&) {
+    why = "its " + std::to_string(size) + " bytes do not fit in memory";
+    return std::nullopt;
+  }
   in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   if (static_cast<uintmax_t>(in.gcount()) != size) {
     why = "it could not be read to its end";
@@ -123,9 +134,20 @@ std::optional<SaveFileStorage::LoadResult> SaveFileStorage::LoadCloudCopy(const 
   const std::filesystem::path path = GetBackUpSaveFilePath(kCloudSuffix);
   std::string why;
   std::optional<std::vector<uint8_t>> bytes = ReadCandidate(path, why);
+  std::string localKeptAs;
+  bool localKept = false;
+  if (bytes && !KeepLocalSave(*bytes, localKeptAs, localKept)) {
+    // Left where it is: the next start tries again, and the local save is loaded meanwhile.
+    engine::Log::Error(
+        "SaveFileStorage: the cloud copy {} is not adopted: the local save it would replace could not be kept "
+        "({}); the local save is used",
+        path.string(), localKeptAs);
+    return std::nullopt;
+  }
   if (bytes && !Adopt(*bytes, Source::Cloud, reader)) {
     bytes.reset();
     why = "the player data could not be taken from it";
+    if (localKept) ::unlink(localKeptAs.c_str());  // the local save stays the save; no second copy needed
   }
   if (!bytes) {
     // Moved out of the way so that it is not tried again at every start; the local save is used instead.
@@ -137,8 +159,14 @@ std::optional<SaveFileStorage::LoadResult> SaveFileStorage::LoadCloudCopy(const 
                        path.string(), why, keptAs);
     return std::nullopt;
   }
-  engine::Log::Info("SaveFileStorage: adopted the cloud copy {}", path.string());
+  if (localKept) {
+    engine::Log::Warning("SaveFileStorage: adopted the cloud copy {}; the local save it replaces is kept as {}",
+                         path.string(), localKeptAs);
+  } else {
+    engine::Log::Info("SaveFileStorage: adopted the cloud copy {}", path.string());
+  }
   cloudCopyPending_ = true;
+  keepFirstFallback_ = true;
   LoadResult result;
   result.buffer = std::move(bytes);
   result.source = Source::Cloud;
@@ -152,6 +180,7 @@ SaveFileStorage::LoadResult SaveFileStorage::LoadMainFile(const Reader& reader) 
   std::optional<std::vector<uint8_t>> bytes = ReadCandidate(path, why);
   if (bytes && Adopt(*bytes, Source::Main, reader)) {
     mainFile_ = MainFile::Good;
+    keepFirstFallback_ = true;
     LoadResult result;
     result.buffer = std::move(bytes);
     result.source = Source::Main;
@@ -161,7 +190,7 @@ SaveFileStorage::LoadResult SaveFileStorage::LoadMainFile(const Reader& reader) 
   gateOpen_ = false;
   mainFile_ = MainFile::Damaged;
   std::string keptAs;
-  if (KeepAside(path, keptAs)) {
+  if (KeepAside(path, keptAs, kDamagedInfix)) {
     mainFile_ = MainFile::KeptAside;
     engine::Log::Error(
         "SaveFileStorage: {} cannot be read ({}); saving is off unless the fallback copy can be "
@@ -203,6 +232,8 @@ SaveFileStorage::LoadResult SaveFileStorage::LoadBackupFile(const Reader& reader
   }
   engine::Log::Warning("SaveFileStorage: read the fallback copy {}; {} is rewritten from it", path.string(),
                        GetSaveFilePath().string());
+  fallbackChecked_ = true;
+  keepFallback_ = true;  // the one readable copy of the save this process started from
   gateOpen_ = true;
   result.gateClosed = false;
   result.mustRewriteAtOnce = true;
@@ -231,11 +262,14 @@ SaveFileStorage::LoadResult SaveFileStorage::LoadBackupWithoutMainFile(const Rea
     result.buffer = std::move(bytes);
     result.source = Source::Fallback;
     result.mustRewriteAtOnce = true;
+    fallbackChecked_ = true;
+    keepFallback_ = true;
     return result;
   }
   // The second save from now replaces the fallback copy, so the unreadable one is kept aside first.
   std::string keptAs;
-  if (KeepAside(path, keptAs)) {
+  if (KeepAside(path, keptAs, kDamagedInfix)) {
+    fallbackChecked_ = true;
     engine::Log::Error(
         "SaveFileStorage: {} is missing and the fallback copy {} cannot be read ({}); a new player, "
         "the fallback copy is kept as {}",
@@ -251,10 +285,12 @@ SaveFileStorage::LoadResult SaveFileStorage::LoadBackupWithoutMainFile(const Rea
   return result;
 }
 
-bool SaveFileStorage::KeepAside(const std::filesystem::path& path, std::string& keptAs) const {
-  // One kept copy per damaged file, however often the game starts with it.
+bool SaveFileStorage::KeepAside(const std::filesystem::path& path, std::string& keptAs, const char* infix,
+                                bool* made) const {
+  if (made != nullptr) *made = false;
+  // One kept copy per file, however often the game starts with it.
   std::error_code ec;
-  const std::string prefix = path.filename().string() + kDamagedInfix;
+  const std::string prefix = path.filename().string() + infix;
   for (const auto& entry : std::filesystem::directory_iterator(directory_, ec)) {
     if (entry.path().filename().string().starts_with(prefix) && SameFile(entry.path(), path)) {
       keptAs = entry.path().string();
@@ -262,15 +298,18 @@ bool SaveFileStorage::KeepAside(const std::filesystem::path& path, std::string& 
     }
   }
   std::filesystem::path aside = path;
-  aside += kDamagedInfix + std::to_string(engine::DateTime::UtcNow().Ticks());
+  aside += infix + std::to_string(engine::DateTime::UtcNow().Ticks());
   for (int n = 1; Exists(aside); ++n) {
     aside = path;
-    aside += kDamagedInfix + std::to_string(engine::DateTime::UtcNow().Ticks()) + "-" + std::to_string(n);
+    aside += infix + std::to_string(engine::DateTime::UtcNow().Ticks()) + "-" + std::to_string(n);
   }
   keptAs = aside.string();
   // A hard link keeps the file under both names, so the damaged save never stops being "Master.dat" (a
   // missing "Master.dat" would make the next start a new player).
-  if (::link(path.c_str(), aside.c_str()) == 0) return true;
+  if (::link(path.c_str(), aside.c_str()) == 0) {
+    if (made != nullptr) *made = true;
+    return true;
+  }
   std::optional<std::string> bytes = engine::AtomicFile::ReadAll(path);
   if (!bytes) {
     keptAs = "cannot read " + path.string();
@@ -281,6 +320,48 @@ bool SaveFileStorage::KeepAside(const std::filesystem::path& path, std::string& 
     keptAs = error;
     return false;
   }
+  if (made != nullptr) *made = true;
+  return true;
+}
+
+bool SaveFileStorage::KeepLocalSave(const std::vector<uint8_t>& cloud, std::string& keptAs, bool& made) {
+  made = false;
+  // The newest readable local save: "Master.dat", or the fallback copy when that one is missing or damaged
+  // (a damaged "Master.dat" is kept aside by the first save anyway).
+  for (const std::filesystem::path& path : {GetSaveFilePath(), GetBackUpSaveFilePath(kBackupFormat)}) {
+    if (!Exists(path)) continue;
+    std::string why;
+    const std::optional<std::vector<uint8_t>> local = ReadCandidate(path, why);
+    if (!local) continue;
+    if (path != GetSaveFilePath()) {
+      // Still on disk after the adoption's first save only while no later save replaces it.
+      fallbackChecked_ = true;
+      keepFallback_ = true;
+    }
+    if (*local == cloud) return true;  // nothing of the player's would be lost
+    return KeepAside(path, keptAs, kReplacedInfix, &made);
+  }
+  return true;
+}
+
+bool SaveFileStorage::KeepDamagedFallbackAside() {
+  const std::filesystem::path fallback = GetBackUpSaveFilePath(kBackupFormat);
+  std::string why;
+  if (!Exists(fallback) || ReadCandidate(fallback, why)) {
+    fallbackChecked_ = true;
+    return true;
+  }
+  std::string keptAs;
+  if (!KeepAside(fallback, keptAs, kDamagedInfix)) {
+    engine::Log::Error(
+        "Failed Save File  = the fallback copy {} cannot be read ({}) and could not be kept aside ({}); not "
+        "replaced",
+        fallback.string(), why, keptAs);
+    return false;
+  }
+  engine::Log::Warning("SaveFileStorage: the fallback copy {} cannot be read ({}); it is kept as {}", fallback.string(),
+                       why, keptAs);
+  fallbackChecked_ = true;
   return true;
 }
 
@@ -290,21 +371,22 @@ SaveFileStorage::MainFile SaveFileStorage::ClassifyMainFile() const {
   return ReadCandidate(GetSaveFilePath(), why) ? MainFile::Good : MainFile::Damaged;
 }
 
-void SaveFileStorage::KeepAsFallback() {
+bool SaveFileStorage::KeepAsFallback() {
   const std::filesystem::path main = GetSaveFilePath();
   const std::filesystem::path fallback = GetBackUpSaveFilePath(kBackupFormat);
   const std::filesystem::path temp = engine::AtomicFile::TempPathFor(fallback);
   // A link renamed over the fallback replaces it in one step without copying the bytes.
   ::unlink(temp.c_str());
   if (::link(main.c_str(), temp.c_str()) == 0) {
-    if (std::rename(temp.c_str(), fallback.c_str()) == 0) return;
+    if (std::rename(temp.c_str(), fallback.c_str()) == 0) return true;
     ::unlink(temp.c_str());
   }
   std::string why;
   std::optional<std::vector<uint8_t>> bytes = ReadCandidate(main, why);
   std::string error = why;
-  if (bytes && engine::AtomicFile::WriteAtomically(fallback, AsChars(*bytes), error)) return;
+  if (bytes && engine::AtomicFile::WriteAtomically(fallback, AsChars(*bytes), error)) return true;
   engine::Log::Warning("SaveFileStorage: the previous save could not be kept as {}: {}", fallback.string(), error);
+  return false;
 }
 
 bool SaveFileStorage::Write(std::span<const uint8_t> buffer) {
@@ -327,7 +409,7 @@ bool SaveFileStorage::Write(std::span<const uint8_t> buffer) {
   if (mainFile_ == MainFile::Unknown) mainFile_ = ClassifyMainFile();
   if (mainFile_ == MainFile::Damaged) {
     std::string keptAs;
-    if (!KeepAside(path, keptAs)) {
+    if (!KeepAside(path, keptAs, kDamagedInfix)) {
       engine::Log::Error("Failed Save File  = {} cannot be read and could not be kept aside ({}); not overwritten",
                          path.string(), keptAs);
       return false;
@@ -335,7 +417,11 @@ bool SaveFileStorage::Write(std::span<const uint8_t> buffer) {
     engine::Log::Warning("SaveFileStorage: the unreadable {} is kept as {}", path.string(), keptAs);
     mainFile_ = MainFile::KeptAside;
   }
-  if (mainFile_ == MainFile::Good) KeepAsFallback();
+  if (mainFile_ == MainFile::Good && !keepFallback_) {
+    if (!fallbackChecked_ && !KeepDamagedFallbackAside()) return false;
+    // After the first one, a process that loaded a save keeps that save as the fallback.
+    if (KeepAsFallback()) keepFallback_ = keepFirstFallback_;
+  }
   std::string error;
   if (!engine::AtomicFile::WriteAtomically(path, AsChars(buffer), error)) {
     engine::Log::Error("Failed Save File  = {}", error);

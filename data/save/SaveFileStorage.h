@@ -12,7 +12,12 @@
 //   "Master.dat.damaged-<ticks>" before anything replaces it, and while the gate is closed nothing is
 //   written at all.
 // - Each save keeps the save it replaces, when that one was readable, as the fallback copy, so the
-//   fallback holds the previous good save.
+//   fallback holds the previous good save. A process that loaded a save replaces the fallback only once:
+//   from then on the fallback holds the save the process started from, whatever it saves after.
+// - A fallback copy that cannot be read is kept under "Master.dat.savebackup.damaged-<ticks>" before a
+//   save puts the previous save in its place.
+// - An adopted cloud copy never leaves the local save it replaces without a copy: the newest readable
+//   local file is kept under "<its name>.replaced-<ticks>" before the cloud copy is taken.
 // - A fallback copy is never replaced while it is the only copy of a save: with "Master.dat" missing it is
 //   read, and an unreadable one is kept aside before any later save could replace it.
 //
@@ -59,8 +64,10 @@ class SaveFileStorage final {
   static constexpr const char* kDataFileName = "Master.dat";
   static constexpr const char* kCloudSuffix = "backup";
   static constexpr const char* kBackupFormat = "savebackup";
-  // Larger files are refused unread; a real save is a few hundred kilobytes at most.
-  static constexpr size_t kMaxFileBytes = 64u * 1024u * 1024u;
+  // The largest buffer the FlatBuffers verifier takes (FLATBUFFERS_MAX_BUFFER_SIZE - 1, checked where the
+  // verifier is included). A larger file cannot hold a save and is refused unread. Smaller ones are read
+  // whole: bytes after the finished buffer (padding) are no part of it and the verifier ignores them.
+  static constexpr size_t kMaxFileBytes = (size_t{1} << 31) - 2;
 
   explicit SaveFileStorage(std::filesystem::path directory);
 
@@ -96,8 +103,10 @@ class SaveFileStorage final {
   LoadResult LoadBackupFile(const Reader& reader);
   LoadResult LoadBackupWithoutMainFile(const Reader& reader);
   std::optional<std::vector<uint8_t>> ReadBackupFile(const Reader& reader, std::string& why) const;
-  bool KeepAside(const std::filesystem::path& path, std::string& keptAs) const;
-  void KeepAsFallback();
+  bool KeepAside(const std::filesystem::path& path, std::string& keptAs, const char* infix, bool* made = nullptr) const;
+  bool KeepLocalSave(const std::vector<uint8_t>& cloud, std::string& keptAs, bool& made);
+  bool KeepDamagedFallbackAside();
+  bool KeepAsFallback();
   MainFile ClassifyMainFile() const;
 
   const std::filesystem::path directory_;
@@ -106,6 +115,9 @@ class SaveFileStorage final {
   bool gateWarned_ = false;
   bool cloudCopyPending_ = false;  // adopted; deleted once its state is safely in "Master.dat"
   MainFile mainFile_ = MainFile::Unknown;
+  bool fallbackChecked_ = false;    // the fallback on disk is readable, missing or already kept aside
+  bool keepFallback_ = false;       // the fallback holds the save this process started from: never replaced
+  bool keepFirstFallback_ = false;  // a save was loaded: the first fallback a save makes is then kept
 };
 
 }  // namespace Quorvane

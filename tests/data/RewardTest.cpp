@@ -185,6 +185,17 @@ TEST_F(RewardTest, ContentUnlocksWithoutTheLobbyStillCountAndStartTheirTutorial)
   EXPECT_TRUE(SaveRequested());
 }
 
+// An unlock is written in the frame it happens, not with the deferred save a quit within 30 s would lose.
+TEST_F(RewardTest, EveryContentUnlockIsSavedAtOnce) {
+  for (Config::ContentsIdx content : {Config::ContentsIdx::Training, Config::ContentsIdx::SkillCard,
+                                      Config::ContentsIdx::HardMode, Config::ContentsIdx::StartWeapon}) {
+    SCOPED_TRACE(static_cast<int>(content));
+    const size_t before = writer->writes();
+    store.SetReward(RT::Contents, static_cast<int32_t>(content), BigInteger(1), false);
+    EXPECT_EQ(writer->writes(), before + 1);
+  }
+}
+
 TEST_F(RewardTest, TheStartWeaponUnlockRefreshesTheStageBrowserOnlyTheFirstTime) {
   mode().StageData().StageIdx = 4;
   const int32_t contents = static_cast<int32_t>(Config::ContentsIdx::StartWeapon);

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -21,6 +23,8 @@
 #include "data/InGameData.h"
 #include "data/StageData.h"
 #include "data/UserDataSystem.h"
+#include "data/save/SaveFileStorage.h"
+#include "data/schema/UserData_generated.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/bigint/BigInteger.h"
 #include "tests/support/GameSession.h"
@@ -135,6 +139,55 @@ TEST_F(WholeRun, ANewPlayerWinsStageOneAndTheLobbyAndTheSaveShowStageTwoAndTheMa
   EXPECT_EQ(saved.stage, 2) << "the save should open stage 2";
   EXPECT_EQ(saved.material, paid) << "the save should hold the material paid";
   EXPECT_FALSE(saved.runSaved) << "the run is over: no saved run is offered to continue";
+}
+
+// What "Master.dat" holds now, once the saves asked for have landed.
+struct OnDisk {
+  int32_t stage = 0;
+  engine::BigInteger material;
+};
+std::optional<OnDisk> SaveOnDisk(const std::filesystem::path& data) {
+  GameSession::userData()->WaitForSaves();
+  std::ifstream in(data / SaveFileStorage::kDataFileName, std::ios::binary);
+  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (!SaveFileStorage::Verify(bytes)) return std::nullopt;
+  const Data::UserData* root = Data::GetUserData(bytes.data());
+  const std::optional<engine::BigInteger> material =
+      root->mineral() != nullptr ? engine::BigInteger::Parse(root->mineral()->string_view()) : std::nullopt;
+  return OnDisk{root->stageidx(), material.value_or(engine::BigInteger(-1))};
+}
+
+// A stage clear and its result's payout are on disk a few seconds after they happen, so a game killed
+// then (no pause, no clean exit) keeps them.
+TEST_F(WholeRun, TheClearedStageAndTheResultsPayoutAreOnDiskAtOnce) {
+  engine::BigInteger paid;
+  {
+    GameSession session({data.path(), kWinningSeed});
+    ScriptedPlayer player(session.engine());
+    ASSERT_TRUE(player.RunUntil(Booted, kBootFrames));
+    ASSERT_TRUE(player.PlayUntilResult(kStageFrames)) << player.lastError() << "\n" << player.StepLogText();
+    ASSERT_NE(ShownResult(), nullptr);
+    ASSERT_TRUE(ShownResult()->IsSuccess);
+    player.Seconds(3.0);
+    const std::optional<OnDisk> cleared = SaveOnDisk(data.path());
+    ASSERT_TRUE(cleared);
+    EXPECT_EQ(cleared->stage, 2) << "the cleared stage must be saved while the result shows";
+
+    // The reward button's press, and the disk read before the lobby's fade has ended.
+    const engine::BigInteger before = Material();
+    engine::FindObjectOfType<PopupStageResult>()->OnClickReward();
+    paid = Material();
+    ASSERT_GT(paid, before);
+    const std::optional<OnDisk> afterPayout = SaveOnDisk(data.path());
+    ASSERT_TRUE(afterPayout);
+    EXPECT_EQ(afterPayout->material.ToString(), paid.ToString()) << "the result's payout must be saved at once";
+
+    ASSERT_TRUE(player.PlayUntil(RunScreen::Lobby, kLobbyFrames)) << player.lastError() << "\n" << player.StepLogText();
+    EXPECT_EQ(Material(), paid);
+  }  // gone without a pause or a quit
+  const SavedState saved = ReadSave(data.path());
+  EXPECT_EQ(saved.stage, 2);
+  EXPECT_EQ(saved.material.ToString(), paid.ToString());
 }
 
 // The revival opens with stage 2, so stage 1 is won first and stage 2 is started from the lobby.

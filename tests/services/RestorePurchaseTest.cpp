@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/GameRoot.h"
 #include "core/LoadingPages.h"
@@ -17,6 +20,8 @@
 #include "data/IUserDataMode.h"
 #include "data/StageData.h"
 #include "data/UserDataSystem.h"
+#include "data/save/SaveFileStorage.h"
+#include "data/schema/UserData_generated.h"
 #include "engine/objects/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -111,6 +116,22 @@ TEST_F(RestorePurchaseTest, AnAdRemovalOwnedInTheStoreIsRestoredEntitledAndToldT
 
   shop->Init();
   EXPECT_TRUE(shop->RewardNoAds.Value()) << "the next rebuild (a stage change) keeps the entitlement";
+}
+
+// The restored purchase is on disk once the toast shows, not 30 s later with the deferred save.
+TEST_F(RestorePurchaseTest, ARestoredPurchaseIsSavedAtOnce) {
+  store().SetOwned(InAppPurchaseManager::Inter_NoAds_productID);
+  Boot();
+  UserDataSystem* userData = root->Get<UserDataSystem>();
+  ASSERT_NE(userData, nullptr);
+  ASSERT_NE(PressRestore(), nullptr);
+  userData->WaitForSaves();
+  std::ifstream in(dir.path() / "Master.dat", std::ios::binary);
+  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  ASSERT_TRUE(SaveFileStorage::Verify(bytes));
+  const flatbuffers::String* owned = Data::GetUserData(bytes.data())->buyinappids();
+  ASSERT_NE(owned, nullptr);
+  EXPECT_NE(owned->str().find(InAppPurchaseManager::Inter_NoAds_productID), std::string::npos) << owned->str();
 }
 
 TEST_F(RestorePurchaseTest, WithNothingOwnedTheToastSaysTheRestoreFailed) {

@@ -122,6 +122,49 @@ TEST_F(FileSaveTest, ACloudCopyBesideTheSaveIsAdoptedWrittenAtOnceAndThenDeleted
   EXPECT_EQ(Get("Master.dat.savebackup"), SaveWithCash(1));
 }
 
+// The boot's own saves after the adoption (its run start, a stage, a result) never leave the player's
+// local save without a copy on disk.
+TEST_F(FileSaveTest, TheLocalSaveACloudCopyReplacedOutlivesTheBootsSaves) {
+  Put("Master.dat", SaveWithCash(1));
+  Put("Master.dat.backup", SaveWithCash(2));
+  {
+    auto store = Start();
+    ASSERT_EQ(store->Cash.Value(), 2);
+    for (int cash : {3, 4}) {
+      store->Cash.SetValue(cash);
+      store->Save(true);
+    }
+    store->WaitForSaves();
+  }
+  EXPECT_EQ(Data::GetUserData(Get("Master.dat").data())->cash(), 4);
+  EXPECT_EQ(Get("Master.dat.savebackup"), SaveWithCash(1));
+  int kept = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    if (entry.path().filename().string().starts_with("Master.dat.replaced-")) {
+      EXPECT_EQ(Get(entry.path().filename().string()), SaveWithCash(1));
+      ++kept;
+    }
+  }
+  EXPECT_EQ(kept, 1) << "the local save is kept under its own name";
+}
+
+TEST_F(FileSaveTest, ASavedBalanceBelowZeroResumesAtZeroAndIsSavedSo) {
+  UserDataSample saved = SampleWithCash(-3);
+  saved.money = "-5";
+  Put("Master.dat", saved.Build());
+  engine::LogCapture log;
+  auto store = Start();
+  EXPECT_TRUE(store->IsSaveGateOpen());
+  EXPECT_EQ(store->Cash.Value(), 0);
+  EXPECT_EQ(store->HUDMoney.Value(), engine::BigInteger(0));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "below 0"));
+  store->Save(true);
+  store->WaitForSaves();
+  UserDataSample expected = SampleWithCash(0);
+  expected.money = "0";
+  EXPECT_EQ(Saved("Master.dat"), expected);
+}
+
 TEST_F(FileSaveTest, EachSaveKeepsThePreviousOneAsTheFallback) {
   Put("Master.dat", SaveWithCash(1));
   auto store = Start();

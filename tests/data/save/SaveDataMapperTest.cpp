@@ -189,9 +189,9 @@ INSTANTIATE_TEST_SUITE_P(
                     EXPECT_EQ(store.mainData.MileStoneGetWeaponDatas(), (std::vector<int32_t>{4}));
                     EXPECT_EQ(store.mainData.InGameData().InGameAdBagCountList, (std::vector<int32_t>{2, 2}));
                   }},
-        QuirkCase{"a stage past the table keeps the earlier stage", [](UserDataSample& s) { s.stageidx = 5; },
+        QuirkCase{"a stage past the table keeps the last stage", [](UserDataSample& s) { s.stageidx = 5; },
                   [](const UserDataSystem& store, const UserDataSample&) {
-                    EXPECT_EQ(store.mainData.StageData().StageIdx, 2);
+                    EXPECT_EQ(store.mainData.StageData().StageIdx, 4);
                   }},
         QuirkCase{"an id of 0 becomes a new id that the next save stores", [](UserDataSample& s) { s.uuid = 0; },
                   [](const UserDataSystem& store, const UserDataSample& written) {
@@ -242,6 +242,48 @@ INSTANTIATE_TEST_SUITE_P(
                     EXPECT_EQ(written.money, "9999999999999999999999999999999999999999");
                     EXPECT_EQ(written.optiondata->language, "ko");
                   }}));
+
+// Values no path of the game can make are read as the nearest the game can: a stage outside the table as
+// the nearest stage it has, money or gems below 0 as 0, each with a warning; the rest of the save is taken.
+TEST_F(SaveDataMapperTest, ValuesOutsideTheirRangeAreReadAsTheNearestOneWithAWarning) {
+  struct Case {
+    const char* name;
+    std::function<void(UserDataSample&)> change;
+    std::function<void(UserDataSample&)> expected;  // what the next save writes, from FullSave()
+    const char* warned;
+  };
+  const Case cases[] = {
+      {"a stage past the last", [](UserDataSample& s) { s.stageidx = 1000000; },
+       [](UserDataSample& s) { s.stageidx = 4; }, "stage 1000000"},
+      {"stage 0", [](UserDataSample& s) { s.stageidx = 0; }, [](UserDataSample& s) { s.stageidx = 1; }, "stage 0"},
+      {"a negative stage", [](UserDataSample& s) { s.stageidx = -3; }, [](UserDataSample& s) { s.stageidx = 1; },
+       "stage -3"},
+      {"negative money", [](UserDataSample& s) { s.money = "-5"; }, [](UserDataSample& s) { s.money = "0"; },
+       "money -5"},
+      {"negative gems", [](UserDataSample& s) { s.cash = -5; }, [](UserDataSample& s) { s.cash = 0; }, "gems -5"},
+      {"money far below 0", [](UserDataSample& s) { s.money = "-123456789012345678901234567890"; },
+       [](UserDataSample& s) { s.money = "0"; }, "money -123456789012345678901234567890"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UserDataSystem fresh;
+    fresh.Load();
+    UserDataSample save = FullSave();
+    c.change(save);
+    LogCapture log;
+    bytes = save.Build();
+    ASSERT_TRUE(SaveDataMapper::Fill(fresh, *Data::GetUserData(bytes.data())));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, c.warned));
+    UserDataSample expected = FullSave();
+    c.expected(expected);
+    written = SaveDataMapper::Build(fresh);
+    EXPECT_EQ(UserDataSample::Read(*Data::GetUserData(written.data())), expected);
+    EXPECT_EQ(fresh.HUDMoney.Value(), fresh.mainData.Money().Value());
+    EXPECT_EQ(fresh.HUDMineral.Value(), fresh.mainData.Material().Value());
+    EXPECT_EQ(fresh.HUDCash.Value(), fresh.Cash.Value());
+    EXPECT_EQ(fresh.HUDCandy.Value(), engine::BigInteger(fresh.mainData.Candy().Value()));
+  }
+}
 
 // Content the reader refuses, with the text its error names.
 struct FaultCase {

@@ -399,5 +399,179 @@ TEST_F(SaveFileStorageTest, AnAdoptedCloudCopyStaysUntilItsStateIsSaved) {
   EXPECT_FALSE(std::filesystem::exists(Cloud()));
 }
 
+// A boot that loaded a save keeps it as the fallback through all of its saves, so a boot that saves more
+// than once (a first launch's run start, a stage and its result) still leaves the file it started from.
+TEST_F(SaveFileStorageTest, TheSaveABootStartedFromStaysTheFallbackThroughItsSaves) {
+  struct Case {
+    const char* name;
+    std::optional<Bytes> main;
+    std::optional<Bytes> fallback;
+    Bytes startedFrom;
+  };
+  const Case cases[] = {
+      {"a readable Master.dat", SaveWithCash(1), SaveWithCash(0), SaveWithCash(1)},
+      {"a damaged Master.dat and its fallback", BitFlipped(SaveWithCash(1)), SaveWithCash(7), SaveWithCash(7)},
+      {"a missing Master.dat and its fallback", std::nullopt, SaveWithCash(7), SaveWithCash(7)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::test::TempDir folder;
+    if (c.main) Put(folder.path() / "Master.dat", *c.main);
+    if (c.fallback) Put(folder.path() / "Master.dat.savebackup", *c.fallback);
+    SaveFileStorage storage(folder.path());
+    const auto result = storage.LoadAtStartup();
+    ASSERT_TRUE(result.buffer);
+    for (int cash : {20, 21, 22}) ASSERT_TRUE(storage.Write(SaveWithCash(cash)));
+    EXPECT_EQ(Get(folder.path() / "Master.dat"), SaveWithCash(22));
+    EXPECT_EQ(Get(folder.path() / "Master.dat.savebackup"), c.startedFrom);
+
+    // The next boot starts from the newest save, and keeps that one.
+    SaveFileStorage next(folder.path());
+    ASSERT_EQ(next.LoadAtStartup().source, Source::Main);
+    for (int cash : {30, 31}) ASSERT_TRUE(next.Write(SaveWithCash(cash)));
+    EXPECT_EQ(Get(folder.path() / "Master.dat.savebackup"), SaveWithCash(22));
+  }
+}
+
+// The local save an adopted cloud copy replaces stays on disk: as the fallback through the boot, and under
+// its own name for good. A local save the same as the cloud copy loses nothing and is not copied.
+TEST_F(SaveFileStorageTest, ACloudCopyKeepsTheLocalSaveItReplaces) {
+  struct Case {
+    const char* name;
+    std::optional<Bytes> main;
+    std::optional<Bytes> fallback;
+    const char* keptPrefix;  // nullptr: nothing to keep
+  };
+  const Case cases[] = {
+      {"over Master.dat", SaveWithCash(1), SaveWithCash(0), "Master.dat.replaced-"},
+      {"over a fallback without Master.dat", std::nullopt, SaveWithCash(1), "Master.dat.savebackup.replaced-"},
+      {"over an equal Master.dat", SaveWithCash(50), std::nullopt, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::test::TempDir folder;
+    const std::filesystem::path main = folder.path() / "Master.dat";
+    const std::filesystem::path fallback = folder.path() / "Master.dat.savebackup";
+    if (c.main) Put(main, *c.main);
+    if (c.fallback) Put(fallback, *c.fallback);
+    Put(folder.path() / "Master.dat.backup", SaveWithCash(50));
+    const Bytes local = c.main ? *c.main : *c.fallback;
+    auto kept = [&folder](const char* prefix) {
+      std::vector<Bytes> found;
+      for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        if (entry.path().filename().string().starts_with(prefix)) found.push_back(*Get(entry.path()));
+      }
+      return found;
+    };
+
+    for (int boot = 0; boot < 2; ++boot) {
+      SaveFileStorage storage(folder.path());
+      const auto result = storage.LoadAtStartup();
+      ASSERT_TRUE(result.buffer);
+      EXPECT_EQ(CashOf(*result.buffer), boot == 0 ? 50 : 52);
+      ASSERT_TRUE(storage.Write(*result.buffer));
+      for (int cash : {51, 52}) ASSERT_TRUE(storage.Write(SaveWithCash(cash)));
+      if (boot == 0) {
+        EXPECT_EQ(Get(fallback), local) << "the fallback holds the local save through the boot";
+      }
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "Master.dat.backup"));
+    EXPECT_EQ(Get(main), SaveWithCash(52));
+    if (c.keptPrefix == nullptr) {
+      EXPECT_TRUE(kept("Master.dat.replaced-").empty());
+      continue;
+    }
+    EXPECT_EQ(kept(c.keptPrefix), std::vector<Bytes>{local}) << "the local save is kept under its own name";
+  }
+}
+
+TEST_F(SaveFileStorageTest, ACloudCopyIsNotAdoptedWhenTheLocalSaveCannotBeKept) {
+  Put(Main(), SaveWithCash(1));
+  Put(Cloud(), SaveWithCash(50));
+  // A folder where the copy would go and a read-only data folder: neither a link nor a copy can be made.
+  ::chmod(dir.path().c_str(), 0555);
+  if (::access(dir.path().c_str(), W_OK) == 0) {
+    ::chmod(dir.path().c_str(), 0755);
+    GTEST_SKIP() << "a superuser writes into a read-only folder";
+  }
+  SaveFileStorage storage(dir.path());
+  std::vector<Source> offered;
+  const auto result = storage.LoadAtStartup([&](const Data::UserData&, Source source) {
+    offered.push_back(source);
+    return true;
+  });
+  ::chmod(dir.path().c_str(), 0755);
+  EXPECT_EQ(offered, std::vector<Source>{Source::Main}) << "the cloud copy must not reach the store";
+  EXPECT_EQ(result.source, Source::Main);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "cloud copy"));
+  EXPECT_EQ(Get(Cloud()), SaveWithCash(50)) << "the cloud copy waits for the next start";
+  EXPECT_EQ(Get(Main()), SaveWithCash(1));
+}
+
+// A fallback copy that cannot be read is kept aside, like a damaged "Master.dat", before a save puts the
+// previous save in its place.
+TEST_F(SaveFileStorageTest, ADamagedFallbackIsKeptAsideBeforeASaveReplacesIt) {
+  struct Case {
+    const char* name;
+    Bytes fallback;
+  };
+  const Case cases[] = {
+      {"bit flipped", BitFlipped(SaveWithCash(7))},
+      {"truncated", Truncated()},
+      {"zero length", Bytes{}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::test::TempDir folder;
+    const std::filesystem::path fallback = folder.path() / "Master.dat.savebackup";
+    Put(folder.path() / "Master.dat", SaveWithCash(1));
+    Put(fallback, c.fallback);
+    for (int boot = 0; boot < 2; ++boot) {
+      SaveFileStorage storage(folder.path());
+      ASSERT_EQ(storage.LoadAtStartup().source, Source::Main);
+      ASSERT_TRUE(storage.Write(SaveWithCash(2 + boot)));
+    }
+    EXPECT_EQ(Get(fallback), SaveWithCash(2));
+    std::vector<Bytes> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+      if (entry.path().filename().string().starts_with("Master.dat.savebackup.damaged-"))
+        kept.push_back(*Get(entry.path()));
+    }
+    EXPECT_EQ(kept, std::vector<Bytes>{c.fallback});
+  }
+}
+
+// Bytes after a finished buffer are no part of it: the verifier reads the buffer and ignores them, so a
+// save followed by padding is read like the save. Only a file larger than any buffer the verifier accepts
+// is refused unread, and it is kept aside like any other unreadable save.
+TEST_F(SaveFileStorageTest, ASaveWithPaddingIsReadAndAFileTooLargeForASaveIsKeptAside) {
+  Bytes padded = SaveWithCash(5);
+  padded.resize(64u * 1024u * 1024u + 4096u, 0);
+  Put(Main(), padded);
+  {
+    SaveFileStorage storage(dir.path());
+    const auto result = storage.LoadAtStartup();
+    EXPECT_EQ(result.source, Source::Main);
+    EXPECT_FALSE(result.gateClosed);
+    ASSERT_TRUE(result.buffer);
+    EXPECT_EQ(CashOf(*result.buffer), 5);
+    ASSERT_TRUE(storage.Write(SaveWithCash(6)));
+    EXPECT_EQ(Get(Fallback()), padded) << "the padded save is the fallback, whole";
+    EXPECT_TRUE(FilesStartingWith("Master.dat.damaged-").empty());
+  }
+
+  // Sparse: the size the verifier refuses costs no disk.
+  std::filesystem::resize_file(Main(), SaveFileStorage::kMaxFileBytes + 1);
+  SaveFileStorage storage(dir.path());
+  int reads = 0;
+  const auto result = storage.LoadAtStartup([&](const Data::UserData&, Source) { return ++reads, true; });
+  EXPECT_EQ(result.source, Source::Fallback);
+  EXPECT_EQ(reads, 1) << "only the fallback copy is read";
+  ASSERT_TRUE(storage.Write(SaveWithCash(7)));
+  const auto kept = FilesStartingWith("Master.dat.damaged-");
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(std::filesystem::file_size(kept[0]), SaveFileStorage::kMaxFileBytes + 1);
+}
+
 }  // namespace
 }  // namespace Quorvane
