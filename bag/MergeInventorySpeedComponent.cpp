@@ -66,18 +66,26 @@ void MergeInventorySpeedComponent::Init() {
     if (const auto upgrade = workshop->FindWorkShopBuffData(kInGameSpeedUp)) levelcount = upgrade->Level - 1;
   }
   Apply(step, false);
+  RefreshArrows();
 }
 
 void MergeInventorySpeedComponent::OnClickLeft() {
   if (count <= 0) return;
   --count;
   Apply(count, true);
+  RefreshArrows();
 }
 
 void MergeInventorySpeedComponent::OnClickRight() {
   if (count >= kLastStep || count >= levelcount) return;
   ++count;
   Apply(count, true);
+  RefreshArrows();
+}
+
+void MergeInventorySpeedComponent::RefreshArrows() {
+  if (engine::Button* left = LeftBtn.Get()) left->interactable = count > 0;
+  if (engine::Button* right = RightBtn.Get()) right->interactable = count < kLastStep && count < levelcount;
 }
 
 void MergeInventorySpeedComponent::Apply(int32_t step, bool twoDecimals) {

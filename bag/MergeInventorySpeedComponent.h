@@ -47,6 +47,8 @@ class MergeInventorySpeedComponent final : public engine::Component {
 
  private:
   void Apply(int32_t step, bool twoDecimals);
+  // An arrow that would change nothing cannot be pressed.
+  void RefreshArrows();
 };
 
 }  // namespace Quorvane

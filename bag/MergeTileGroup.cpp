@@ -327,6 +327,8 @@ bool MergeTileGroup::PlaceOnSelection(MergeWeaponComponent& piece, MergeTileComp
   piece.IsSetEquip = true;
   piece.IsDraggingStart = false;
   if (engine::Transform* root = WeaponRoot.Get()) piece.gameObject()->SetParent(root->gameObject(), false);
+  // A piece placed by code may come straight from the tray, where it can be shown smaller.
+  piece.transform()->SetLocalScale({MergeWeaponComponent::kRestingScale, MergeWeaponComponent::kRestingScale, 1});
   const std::vector<engine::Ref<MergeTileComponent>> cells = SelectTileComponentList;
   for (const auto& ref : cells) {
     if (MergeTileComponent* tile = ref.Get()) {

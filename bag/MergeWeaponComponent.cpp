@@ -171,7 +171,7 @@ void MergeWeaponComponent::ScaleBounce() {
   bounceTween_.Kill();
   engine::Sequence bounce = engine::Tweens::NewSequence();
   bounce.Append(engine::ScaleTo(transform(), 1.65f, 0.25f).SetEase(engine::Ease::OutExpo));
-  bounce.Append(engine::ScaleTo(transform(), kRestingScale, 0.4f).SetEase(engine::Ease::OutBounce));
+  bounce.Append(engine::ScaleTo(transform(), RestingScale(), 0.4f).SetEase(engine::Ease::OutBounce));
   bounceTween_ = bounce;
 }
 
@@ -209,11 +209,15 @@ void MergeWeaponComponent::SetImageColor(bool ismerge) {
       config != nullptr ? config->GetImageColor(ismerge ? "DecoTopColor_13" : "BgColor_White") : engine::Color::White();
 }
 
+float MergeWeaponComponent::RestingScale() const { return IsSetEquip || IsDraggingStart ? kRestingScale : trayScale_; }
+
 void MergeWeaponComponent::SelectDone() {
   EquipTileOrder = -1;
   IsSetEquip = false;
   if (engine::Transform* root = ItemRoot.Get()) gameObject()->SetParent(root->gameObject(), true);
   IsDraggingStart = false;
+  // A running bounce (a tray merge) lands on the tray scale by itself.
+  if (!bounceTween_.IsActive()) transform()->SetLocalScale({trayScale_, trayScale_, 1});
   homeTween_.Kill();
   homeTween_ = engine::AnchoredMoveTo(Rect(), {Initanchoredposition.x, Initanchoredposition.y}, kHomeSeconds)
                    .SetEase(engine::Ease::OutCubic)

@@ -103,6 +103,10 @@ class MergeWeaponComponent final : public engine::Component,
   // Home to the tray slot Initanchoredposition, off every tile.
   void SelectDone();
   void SetDoneanchoredPosition(float x, float y) { Initanchoredposition = engine::Vec3{x, y, 0}; }
+  // The scale the tray shows the piece at (at most kRestingScale; smaller for a piece the tray cannot
+  // hold at full size), taken on by SelectDone. On the board and under the finger a piece is full size.
+  void SetTrayScale(float scale) { trayScale_ = scale; }
+  float RestingScale() const;
   // The lucky label for a grade-3 piece, or a grade-2 twin of a placed piece.
   void LuckyWeaponCheck();
   // An ad piece whose ad was watched becomes a normal piece.
@@ -144,6 +148,7 @@ class MergeWeaponComponent final : public engine::Component,
   void HideLuckyEffect();
 
   bool IsAdWeapon = false;
+  float trayScale_ = kRestingScale;
   std::vector<std::pair<int32_t, int32_t>> placedBuffs_;
   int pressPointer_ = -1;  // the pointer of the press this piece is handling, -1 when none
   bool dragStarted_ = false;

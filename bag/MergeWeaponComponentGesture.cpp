@@ -62,6 +62,9 @@ void MergeWeaponComponent::StartDrag() {
   if (engine::Transform* root = ItemRoot.Get()) gameObject()->SetParent(root->gameObject(), true);
   homeTween_.Kill();
   StopShaking(false);
+  // Full size under the finger, whatever the tray showed: the player sees the cells it will cover.
+  bounceTween_.Kill();
+  transform()->SetLocalScale({kRestingScale, kRestingScale, 1});
   if (engine::RectTransform* rect = Rect()) {
     const engine::Vec2 at = DragPosition(engine::Input::Position(pressPointer_));
     rect->SetLocalPosition(engine::Vec3{at.x, at.y, 0});

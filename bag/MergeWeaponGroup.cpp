@@ -11,6 +11,7 @@
 #include "bag/MergeSalePrice.h"
 #include "bag/MergeTileComponent.h"
 #include "bag/MergeTileGroup.h"
+#include "bag/MergeTrayLayout.h"
 #include "bag/MergeWeaponComponent.h"
 #include "bag/WeaponRows.h"
 #include "bag/WeaponSystem.h"
@@ -178,17 +179,18 @@ void MergeWeaponGroup::NoneEquipMegeWeaponPlace() {
     return rect != nullptr ? rect->anchoredPosition().x : 0.0f;
   };
   std::stable_sort(pieces.begin(), pieces.end(), [&](const auto* a, const auto* b) { return x(a) < x(b); });
-  const size_t n = pieces.size();
+  std::vector<engine::Vec2> sizes;
+  sizes.reserve(pieces.size());
+  for (const MergeWeaponComponent* piece : pieces) {
+    const engine::RectTransform* rect = piece->Rect();
+    sizes.push_back(rect != nullptr ? rect->size() : engine::Vec2{});
+  }
   const auto* own = dynamic_cast<const engine::RectTransform*>(transform());
-  const float w = (own != nullptr ? own->size().x : 0.0f) - 150.0f;
-  for (size_t i = 0; i < n; ++i) {
-    float slot = 0;
-    if (n == 2) {
-      slot = i == 0 ? -150.0f : 150.0f;
-    } else if (n >= 3) {
-      slot = w / static_cast<float>(n - 1) * static_cast<float>(i) - w * 0.5f;
-    }
-    pieces[i]->SetDoneanchoredPosition(slot, 0);
+  const std::vector<MergeTrayLayout::Slot> slots =
+      MergeTrayLayout::Place(own != nullptr ? own->size() : engine::Vec2{}, sizes, kPieceScale);
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    pieces[i]->SetDoneanchoredPosition(slots[i].x, 0);
+    pieces[i]->SetTrayScale(slots[i].scale);
     pieces[i]->SelectDone();
   }
 }

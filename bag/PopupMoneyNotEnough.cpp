@@ -43,6 +43,11 @@ void PopupMoneyNotEnough::Set(int32_t diffcost, std::function<void()> confirmact
   paid_ = false;
   RewardCost = GemCost(diffcost);
   if (engine::Text* text = RewardText.Get()) text->text = std::to_string(RewardCost);
+  // Gems that do not cover the price cannot pay it: the button says so instead of ignoring the tap.
+  if (engine::Button* button = RewardBtn.Get()) {
+    const UserDataSystem* store = ProjectUtility::Store();
+    button->interactable = store != nullptr && store->Cash.Value() >= RewardCost;
+  }
   Type = type;
   if (engine::Image* food = FoodRewardImg.Get()) food->gameObject()->SetActive(type == NotEnoughType::Food);
   if (engine::GameObject* weapon = WeaponObj.Get()) weapon->SetActive(type == NotEnoughType::Weapon);

@@ -105,6 +105,24 @@ void PopupWaveShop::Init() {
   SetReRollText(0);
   GachaFood();
   if (FoodSystem* foods = RootSystemOf<FoodSystem>()) foods->LogFoodList.clear();
+  cashWatch_.Clear();
+  if (UserDataSystem* store = ProjectUtility::Store()) {
+    engine::Ref<PopupWaveShop> self(this);
+    cashWatch_.Add(store->Cash.Subscribe([self](const auto&) {
+      if (PopupWaveShop* me = self.Get()) me->RefreshRerollAvailability();
+    }));
+  }
+}
+
+void PopupWaveShop::OnHideBefore() {
+  UIBase::OnHideBefore();
+  cashWatch_.Clear();
+}
+
+void PopupWaveShop::RefreshRerollAvailability() {
+  engine::Button* button = ReRollBtn.Get();
+  const UserDataSystem* store = ProjectUtility::Store();
+  if (button != nullptr && store != nullptr) button->interactable = store->Cash.Value() >= ReRollPrice;
 }
 
 void PopupWaveShop::SetReRollText(int32_t rerollcount) {
@@ -143,6 +161,7 @@ void PopupWaveShop::OnClickReroll() {
                    -engine::BigInteger(price), true);
   ++ReRollCount;
   SetReRollText(ReRollCount);
+  RefreshRerollAvailability();
   GachaFood();
   ProjectUtility::ConsumeCashLog(price, ProjectUtility::LogCostCashType::FoodReRoll);
 }

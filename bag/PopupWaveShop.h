@@ -16,6 +16,7 @@
 #include "core/UIBase.h"
 #include "engine/math/Vector.h"
 #include "engine/objects/Ref.h"
+#include "engine/reactive/Subscription.h"
 
 namespace engine {
 class Button;
@@ -56,8 +57,14 @@ class PopupWaveShop final : public UIBase, public WaveShopRefs {
 
   engine::Vec3 GetStateBtn() const;
 
+  void OnHideBefore() override;
+
  private:
   void BuildPanel();
+  // The reroll button can be pressed only while the gems cover its price.
+  void RefreshRerollAvailability();
+
+  engine::SubscriptionBag cashWatch_;
 };
 
 }  // namespace Quorvane

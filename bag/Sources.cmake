@@ -16,6 +16,7 @@ target_sources(dunecrawl_bag PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/MergeTileGroup.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MergeTileGroupDrag.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MergeTileSelector.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MergeTrayLayout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MergeWeaponComponent.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MergeWeaponComponentGesture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MergeWeaponGroup.cpp

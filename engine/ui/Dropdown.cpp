@@ -78,8 +78,12 @@ void Dropdown::AddItem(GameObject* list, int index, float itemHeight) {
   rt->SetPivot({0.5f, 1});
   rt->SetSizeDelta({0, itemHeight});
   rt->SetAnchoredPosition({0, -itemHeight * static_cast<float>(index)});
+  // An item looks like the control (its sprite and tint), so the caption's colour reads on it as well.
   auto* background = item->AddComponent<Image>();
-  if (auto* own = GetComponent<Image>()) background->color = own->color;
+  if (const Image* own = GetComponent<Image>()) {
+    background->sprite = own->sprite;
+    background->color = own->color;
+  }
   auto* button = item->AddComponent<Button>();
   Ref<Dropdown> self = this;
   button->onClick.AddListener([self, index] {

@@ -1,6 +1,7 @@
 #pragma once
 // A choice among text options. The caption shows the chosen option; a click opens a plain list of the
-// options under the control, drawn above everything on its own canvas, and choosing one sets the value
+// options under the control, drawn above everything on its own canvas, each item drawn like the control
+// (its image's sprite and colour, the caption's text colour and size), and choosing one sets the value
 // and closes the list. onValueChanged is called only when the index changes; onItemChosen at every pick
 // from the list, the option already chosen included, after onValueChanged.
 

@@ -8,6 +8,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine {
 
@@ -30,6 +31,9 @@ void Graphic::Awake() { RectTransform::Require(gameObject()); }
 void Graphic::OnEnable() { CanvasRegistry::ReportContent(gameObject()); }
 void Graphic::OnDisable() { CanvasRegistry::ReportContent(gameObject()); }
 
+const Selectable* Graphic::stateSource() const { return stateSource_.Get(); }
+void Graphic::SetStateSource(Selectable* source) { stateSource_ = source; }
+
 void Graphic::SetRaycastTarget(bool on) {
   if (on == raycastTarget_) return;
   raycastTarget_ = on;
@@ -42,6 +46,10 @@ DrawCommand Graphic::BaseCommand(const CanvasState& state) const {
   cmd.sortingLayer = state.sortingLayer;
   cmd.sortingOrder = state.sortingOrder;
   cmd.color = color;
+  if (const Selectable* source = stateSource_.Get(); source != nullptr && !source->IsInteractable()) {
+    const Color tint = source->disabledColor;
+    cmd.color = {cmd.color.r * tint.r, cmd.color.g * tint.g, cmd.color.b * tint.b, cmd.color.a * tint.a};
+  }
   cmd.color.a *= state.alpha;
   if (RectTransform* rt = rectTransform()) {
     Rect local = rt->rect();

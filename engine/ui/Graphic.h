@@ -5,6 +5,7 @@
 
 #include "engine/math/Vector.h"
 #include "engine/objects/Component.h"
+#include "engine/objects/Ref.h"
 #include "engine/render/Material.h"
 
 namespace engine {
@@ -13,6 +14,7 @@ class DrawList;
 struct DrawCommand;
 struct CanvasState;
 class RectTransform;
+class Selectable;
 
 class Graphic : public Component {
  public:
@@ -25,6 +27,10 @@ class Graphic : public Component {
   void SetRaycastTarget(bool on);
 
   RectTransform* rectTransform() const;
+  // The control whose state this graphic shows (Selectable keeps it): while that control cannot be used,
+  // the graphic is drawn tinted by its disabledColor.
+  const Selectable* stateSource() const;
+  void SetStateSource(Selectable* source);
   // Whether the screen point falls on this graphic (its rectangle).
   bool Raycast(Vec2 screenPoint) const;
   // As Raycast, for a graphic drawn with state: a world-space canvas is hit through the main camera.
@@ -46,6 +52,7 @@ class Graphic : public Component {
  private:
   bool raycastTarget_ = true;
   Material material_;
+  Ref<Selectable> stateSource_;
 };
 
 }  // namespace engine

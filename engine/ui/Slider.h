@@ -35,6 +35,10 @@ class Slider final : public Selectable, public IPointerDownHandler, public IDrag
   void Awake() override;
   void Bind(Fields& f) override;
 
+ protected:
+  // A slider's own image is its track: a bar that only shows progress keeps its colours.
+  bool UsesOwnGraphic() const override { return false; }
+
  private:
   float Clamp(float v) const;
   void SetFromPointer(Vec2 screenPoint);

@@ -15,6 +15,7 @@ void Toggle::Awake() {
 }
 
 void Toggle::OnDestroy() {
+  Selectable::OnDestroy();
   if (ToggleGroup* g = group_.Get()) g->Unregister(this);
 }
 

@@ -279,6 +279,40 @@ TEST_F(BagScreenWidgetsTest, TheWaveShopSellsRerollsForGemsAndReportsTheVisit) {
   EXPECT_EQ(analytics.Named("m_cat_shop")[0]->params[2].value, 0);
 }
 
+// A button whose press would change nothing cannot be pressed (and the engine draws it so): the speed
+// arrows at their ends and the wave shop's reroll without the gems for it.
+TEST_F(BagScreenWidgetsTest, ButtonsThatWouldDoNothingAreNotInteractable) {
+  OwnTraining(MergeInventorySpeedComponent::kInGameSpeedUp, 4);  // three steps up allowed
+  mode().StageData().StageIdx = 3;
+  mode().InGameData().CurInGameSpeedCount = 0;
+  MergeInventorySpeedComponent::count = 0;
+  ASSERT_NE(Open(), nullptr);
+  MergeInventorySpeedComponent* speed = screen->InventorySpeed.Get();
+  struct Step {
+    int rightPresses;
+    bool left, right;
+  };
+  const Step steps[] = {{0, false, true}, {1, true, true}, {2, true, false}};
+  for (const Step& s : steps) {
+    for (int i = 0; i < s.rightPresses; ++i) speed->RightBtn->onClick.Invoke();
+    SCOPED_TRACE("step " + std::to_string(MergeInventorySpeedComponent::count));
+    EXPECT_EQ(speed->LeftBtn->interactable, s.left);
+    EXPECT_EQ(speed->RightBtn->interactable, s.right);
+  }
+  speed->LeftBtn->onClick.Invoke();
+  EXPECT_TRUE(speed->RightBtn->interactable) << "one step down, up is possible again";
+
+  store->Cash.SetValue(7);
+  PopupWaveShop* shop = OpenShop();
+  ASSERT_NE(shop, nullptr);
+  EXPECT_TRUE(shop->ReRollBtn->interactable) << "5 gems asked, 7 held";
+  shop->ReRollBtn->onClick.Invoke();
+  EXPECT_EQ(store->Cash.Value(), 2);
+  EXPECT_FALSE(shop->ReRollBtn->interactable) << "10 gems asked, 2 held";
+  store->Cash.SetValue(10);
+  EXPECT_TRUE(shop->ReRollBtn->interactable) << "gems that arrive while the shop is open count";
+}
+
 }  // namespace
 }  // namespace Quorvane
 

@@ -87,7 +87,9 @@ class BagScreenWorld : public BagWorld {
          "templates/UI/Page/PopupStates.json", "templates/UI/Component/FoodStateRow.json",
          "templates/UI/Popup/PopupTutorialInGameMerge.json", "templates/UI/Popup/PopupBagExpand.json",
          "anim/UI/MaxLevel.json", "anim/UI/Shiny.json"});
-    Build(DefaultWeapons(), std::string(kScreenDefine) + moreDefine);
+    std::vector<WeaponLine> weapons = DefaultWeapons();
+    weapons.insert(weapons.end(), extraWeapons.begin(), extraWeapons.end());
+    Build(weapons, std::string(kScreenDefine) + moreDefine);
     for (const char* name : {"FoodSystem", "GameSpeedSystem", "WorkshopSystem"}) {
       if (RootSystem* system = root->System(name)) system->Initialize();
     }
@@ -131,6 +133,7 @@ class BagScreenWorld : public BagWorld {
   PopupInGameMergeInventory* screen = nullptr;
   RecordingInterstitials interstitials;
   std::vector<std::pair<std::string, std::string>> extraTexts;  // further Localize keys and their text
+  std::vector<WeaponLine> extraWeapons;                         // further WeaponInfo rows
 };
 
 }  // namespace Quorvane::test

@@ -77,6 +77,13 @@ struct WeaponLine {
   int equipOrder = 0;
 };
 
+// The shipped atlas's picture of a weapon at a level: "Weapon_02", "Weapon_02_2", "Weapon_02_3"; weapons past
+// the shipped ones are drawn as the first.
+inline std::string WeaponImage(int idx, int level) {
+  std::string image = "Weapon_" + (idx <= 18 ? (idx < 10 ? "0" : "") + std::to_string(idx) : std::string("01"));
+  return level >= 2 && level <= 3 ? image + "_" + std::to_string(level) : image;
+}
+
 inline std::string WeaponCsv(const std::vector<WeaponLine>& lines) {
   std::string csv =
       "weapon_idx,level,normal_type,category,grade,target,projectiel_spd,weapon_type,ingame_img,bullet_img,image,type,"
@@ -84,10 +91,9 @@ inline std::string WeaponCsv(const std::vector<WeaponLine>& lines) {
       "type_desc_2\n";
   for (const WeaponLine& w : lines) {
     std::ostringstream row;
-    row << w.idx << ',' << w.level << ',' << w.normal << ",2," << w.grade << ",1,1000," << w.shape
-        << ",Ingame,Bullet,Weapon_" << (w.idx <= 18 ? (w.idx < 10 ? "0" : "") + std::to_string(w.idx) : "01") << ','
-        << w.types << ',' << w.values << ',' << w.cooltime << ',' << w.price << ",0;0,1,name," << w.equipOrder
-        << ",desc,0,0,sfx,type,type2\n";
+    row << w.idx << ',' << w.level << ',' << w.normal << ",2," << w.grade << ",1,1000," << w.shape << ",Ingame,Bullet,"
+        << WeaponImage(w.idx, w.level) << ',' << w.types << ',' << w.values << ',' << w.cooltime << ',' << w.price
+        << ",0;0,1,name," << w.equipOrder << ",desc,0,0,sfx,type,type2\n";
     csv += row.str();
   }
   return csv;

@@ -78,6 +78,7 @@ TEST_F(PopupMoneyNotEnoughTest, TooFewGemsOrTheCloseButtonPayNothing) {
   ASSERT_NE(popup, nullptr);
   EXPECT_TRUE(popup->FoodRewardImg->gameObject()->activeSelf());
   EXPECT_FALSE(popup->WeaponObj->activeSelf());
+  EXPECT_FALSE(popup->RewardBtn->interactable) << "a price the gems do not cover cannot be pressed";
   popup->RewardBtn->Invoke();
   Frames(2);
   EXPECT_EQ(store->Cash.Value(), 1);
@@ -94,6 +95,7 @@ TEST_F(PopupMoneyNotEnoughTest, TooFewGemsOrTheCloseButtonPayNothing) {
   store->Cash.SetValue(5);
   popup = Open(12, PopupMoneyNotEnough::NotEnoughType::Weapon);
   EXPECT_TRUE(popup->closeBtn->interactable);
+  EXPECT_TRUE(popup->RewardBtn->interactable) << "2 gems asked, 5 held";
   popup->RewardBtn->Invoke();
   EXPECT_EQ(store->Cash.Value(), 3);
 }

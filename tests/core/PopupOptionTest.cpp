@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -18,9 +19,12 @@
 #include "engine/input/EventSystem.h"
 #include "engine/objects/ComponentRegistry.h"
 #include "engine/objects/Engine.h"
+#include "engine/render/Sprite.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "platform/PlatformServices.h"
 #include "tests/core/RootServiceFakes.h"
@@ -184,6 +188,47 @@ TEST_F(PopupOptionTest, PickingAnotherLanguageStoresItReleasesHiddenScreensAndRe
   EXPECT_EQ(TextAt(popup, "Panel/MusicRow/Label"), "배경음악");
   EXPECT_TRUE(popup->gameObject()->activeSelf()) << "the open popup keeps its instance";
   EXPECT_EQ(player.immediateSaves, immediateSaves) << "the language asks for no save of its own";
+}
+
+// The language list opened from the settings popup: every item reads (its label's colour against the
+// sprite it is drawn on) and the list covers neither the restore button nor leaves the screen.
+TEST_F(PopupOptionTest, TheOpenLanguageListIsReadableAndClearOfTheRestoreButton) {
+  Boot();
+  player.language = static_cast<int>(Language::en);
+  PopupOption* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  engine::Dropdown* dropdown = popup->langDropdown.Get();
+  Tap(dropdown->gameObject());
+  ASSERT_TRUE(dropdown->IsExpanded());
+
+  const auto* restore = static_cast<engine::RectTransform*>(popup->restoreBtn->transform());
+  const engine::Rect restoreRect = restore->GetWorldRect();
+  const auto* listRt = static_cast<engine::RectTransform*>(dropdown->list()->transform());
+  const engine::Rect list = listRt->GetWorldRect();
+  EXPECT_FALSE(list.xMin() < restoreRect.xMax() && restoreRect.xMin() < list.xMax() &&
+               list.yMin() < restoreRect.yMax() && restoreRect.yMin() < list.yMax())
+      << "the list (y " << list.yMin() << ".." << list.yMax() << ") covers the restore button (y " << restoreRect.yMin()
+      << ".." << restoreRect.yMax() << ")";
+  EXPECT_GE(list.yMin(), 0.0f) << "the list runs off the bottom of the screen";
+
+  const engine::Image* control = dropdown->GetComponent<engine::Image>();
+  ASSERT_EQ(dropdown->list()->children().size(), dropdown->options.size());
+  for (engine::GameObject* item : dropdown->list()->children()) {
+    const engine::Image* background = item->GetComponent<engine::Image>();
+    ASSERT_NE(background, nullptr);
+    ASSERT_NE(background->sprite, nullptr) << item->name() << " is a bare rectangle";
+    EXPECT_EQ(background->sprite, control->sprite) << item->name();
+    const engine::Color under{background->sprite->color.r * background->color.r,
+                              background->sprite->color.g * background->color.g,
+                              background->sprite->color.b * background->color.b, 1};
+    const engine::Color label = item->Find("Label")->GetComponent<engine::Text>()->color;
+    const float contrast = std::abs(label.r - under.r) + std::abs(label.g - under.g) + std::abs(label.b - under.b);
+    EXPECT_GT(contrast, 1.0f) << item->name() << ": the label all but vanishes into its background";
+  }
+  // An item still picks its language.
+  Tap(dropdown->list()->children()[1]);
+  EXPECT_FALSE(dropdown->IsExpanded());
+  EXPECT_EQ(player.language, static_cast<int>(Language::ko));
 }
 
 TEST_F(PopupOptionTest, RestoreShowsTheSpinnerThenTheToastOfItsResultAndWorksOncePerPopup) {

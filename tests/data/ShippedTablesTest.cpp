@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,7 @@
 #include "data/tables/WaveInfo.h"
 #include "data/tables/WeaponInfo.h"
 #include "engine/objects/Engine.h"
+#include "engine/render/SpriteAtlases.h"
 #include "tests/data/DataTestSupport.h"
 
 namespace Quorvane {
@@ -106,6 +110,38 @@ TEST_F(ShippedBalance, EachStageBringsMoreEnemyHealthThanTheOneBefore) {
     }
     EXPECT_GT(total, previous) << "stage " << s.stage << " is no harder than the stage before it";
     previous = total;
+  }
+}
+
+// A merge must show: each level of a weapon has its own picture in the weapon atlas, of the same size (the
+// piece's shape does not change with its level).
+TEST_F(ShippedBalance, EachLevelOfAWeaponHasItsOwnPictureOfTheSameShape) {
+  const WeaponInfo* weapons = Tables::Instance()->GetTable<WeaponInfo>();
+  ASSERT_NE(weapons, nullptr);
+  const engine::SpriteAtlas* atlas = engine.Service<engine::SpriteAtlases>().Load("Atlas_UI_Weapon");
+  ASSERT_NE(atlas, nullptr);
+  std::map<int32_t, std::map<int32_t, std::string>> pictures;  // weapon -> level -> sprite
+  for (const WeaponInfoData& row : weapons->DataList()) {
+    EXPECT_NE(atlas->GetSprite(row.image), nullptr)
+        << "weapon " << row.weapon_idx << " level " << row.level << ": no sprite " << row.image;
+    pictures[row.weapon_idx][row.level] = row.image;
+  }
+  ASSERT_FALSE(pictures.empty());
+  for (const auto& [weapon, levels] : pictures) {
+    const std::set<std::string> distinct = [&] {
+      std::set<std::string> names;
+      for (const auto& [level, image] : levels) names.insert(image);
+      return names;
+    }();
+    EXPECT_EQ(distinct.size(), levels.size()) << "weapon " << weapon << ": two levels share a picture";
+    const engine::Sprite* first = atlas->GetSprite(levels.begin()->second);
+    for (auto it = std::next(levels.begin()); it != levels.end(); ++it) {
+      const engine::Sprite* sprite = atlas->GetSprite(it->second);
+      if (first == nullptr || sprite == nullptr) continue;
+      EXPECT_EQ(sprite->size, first->size) << "weapon " << weapon << " level " << it->first;
+      EXPECT_NE(sprite->color, first->color) << "weapon " << weapon << " level " << it->first << " looks like level 1";
+      EXPECT_NE(sprite->label, first->label) << "weapon " << weapon << " level " << it->first;
+    }
   }
 }
 

@@ -374,5 +374,36 @@ TEST_F(RunScreenshots, ABossWaveShowsTheEnemiesBarsThePlayersBarAndTheBossBar) {
   EXPECT_GE(drawnEnemyBars, 1) << "enemies show their bars once hit";
 }
 
+// A returning player opens the settings from the lobby and the language list: every language reads on its
+// item, and the list leaves the restore button uncovered.
+TEST_F(RunScreenshots, TheSettingsLanguageListOpenFromTheLobby) {
+  WriteSave(data.path(), Returning(2));
+  GameSession session({data.path(), 1});
+  ScriptedPlayer player(session.engine());
+  ASSERT_TRUE(player.RunUntil([] { return ScriptedPlayer::Find("PageLobbyBattle/OptionBtn") != nullptr; }, 1200))
+      << "the lobby opens";
+  ASSERT_TRUE(player.PlayUntil([] { return !Loading(); }, 600));
+  player.Seconds(1.5);  // the fade
+  ASSERT_TRUE(player.Click("PageLobbyBattle/OptionBtn")) << player.lastError();
+  ASSERT_TRUE(
+      player.RunUntil([] { return ScriptedPlayer::Find("PopupOption/Panel/LanguageRow/Dropdown") != nullptr; }, 300))
+      << "the settings open";
+  player.Seconds(1.0);
+  ASSERT_TRUE(player.Click("PopupOption/Panel/LanguageRow/Dropdown")) << player.lastError();
+  player.Frames(3);
+  ASSERT_NE(ScriptedPlayer::Find("Dropdown List"), nullptr) << "the list is open";
+  Surface shot = Shoot("settings-language-list");
+  ASSERT_TRUE(shot);
+  ExpectDrawn(*shot, {"PopupOption/Panel/RestoreBtn"});
+  for (const char* item : {"Dropdown List/Item 0", "Dropdown List/Item 1", "Dropdown List/Item 2"}) {
+    const engine::GameObject* object = ScriptedPlayer::Find(item);
+    ASSERT_NE(object, nullptr) << item;
+    ExpectDrawn(*shot, object, item);
+    const std::optional<Box> box = BoxOf(object);
+    ASSERT_TRUE(box);
+    EXPECT_GE(Colours(*shot, *box), 3u) << item << ": its label shows on its background";
+  }
+}
+
 }  // namespace
 }  // namespace Quorvane

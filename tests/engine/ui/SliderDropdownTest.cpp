@@ -4,6 +4,7 @@
 
 #include "engine/input/EventSystem.h"
 #include "engine/objects/Engine.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -135,6 +136,36 @@ TEST_F(DropdownTest, AQuietSetTellsNoOneAndEveryPickIsReportedAsChosen) {
   Click({250, 570});  // "English"
   EXPECT_EQ(values, (std::vector<int>{0}));
   EXPECT_EQ(chosen, (std::vector<int>{2, 0}));
+}
+
+TEST_F(DropdownTest, TheListsItemsAreDrawnLikeTheControlSoTheirLabelsRead) {
+  // A dark rounded control with a white caption, as the settings popup authors it.
+  Sprite face;
+  face.name = "Btn_Dark";
+  face.size = {300, 60};
+  face.color = {0.35f, 0.34f, 0.43f, 1};
+  auto* box = dropdown->GetComponent<Image>();
+  box->sprite = &face;
+  box->color = Color::White();
+  caption->color = Color::White();
+  caption->fontSize = 30;
+  Click({250, 630});
+  ASSERT_TRUE(dropdown->IsExpanded());
+
+  GameObject* list = dropdown->list();
+  ASSERT_EQ(list->children().size(), 3u);
+  for (GameObject* item : list->children()) {
+    const auto* background = item->GetComponent<Image>();
+    ASSERT_NE(background, nullptr) << item->name();
+    EXPECT_EQ(background->sprite, &face) << item->name() << ": an item wears the control's sprite";
+    EXPECT_EQ(background->color, box->color) << item->name();
+    const Text* label = item->Find("Label")->GetComponent<Text>();
+    const Color under{face.color.r * background->color.r, face.color.g * background->color.g,
+                      face.color.b * background->color.b, 1};
+    EXPECT_EQ(label->color, caption->color) << item->name();
+    EXPECT_NE(label->color, under) << item->name() << ": the label must not vanish into its background";
+    EXPECT_EQ(label->fontSize, 30) << item->name();
+  }
 }
 
 }  // namespace
