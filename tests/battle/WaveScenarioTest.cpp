@@ -20,6 +20,7 @@
 #include "battle/InGameHpProgressMiddle.h"
 #include "battle/InGamePlayerBuffValue.h"
 #include "battle/StandInScreens.h"
+#include "battle/WaveProgressWatch.h"
 #include "core/effects/DamageTextEffect.h"
 #include "data/InGamePlayerData.h"
 #include "engine/anim/Animator.h"
@@ -298,6 +299,55 @@ TEST_F(WaveScenarioTest, TheWatchOfAnEndedRunNeverFiresInTheNext) {
   EXPECT_EQ(test::CountEvents(events, "m_wave_clear"), 0);
   EXPECT_EQ(bag.nights.size(), nights);
   EXPECT_FALSE(stage().IsNightProperty.Value());
+}
+
+// Days that could never end: enemies that stand still out of everyone's reach (no player's unit to walk at
+// or to be hit by), and a wave whose WaveInfo row is gone, so nothing ever comes. The director gives each up
+// once it has made no progress for its bound of game time, says where, and the night follows.
+TEST_F(WaveScenarioTest, AWaveWithoutProgressIsGivenUpAfterItsBoundAndTheNightFollows) {
+  struct Case {
+    const char* name;
+    const char* removedWaveRow;  // a WaveInfo row taken out of a copy of the tables, or null
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"enemies nobody reaches", nullptr, "stage 1 wave 1 made no progress for 90 s (0 enemies still to spawn"},
+      {"a wave without its row", "\n1,10;0;0;0;0,4\n", "stage 1 wave 1 made no progress for 90 s (0 enemies"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::test::TempDir assets;
+    if (c.removedWaveRow != nullptr) {
+      std::filesystem::copy(DUNECRAWL_SOURCE_ASSETS, assets.path(), std::filesystem::copy_options::recursive);
+      const std::filesystem::path waves = assets.path() / "tables" / "WaveInfo.csv";
+      std::ifstream in(waves, std::ios::binary);
+      std::string csv(std::istreambuf_iterator<char>(in), {});
+      const size_t at = csv.find(c.removedWaveRow);
+      ASSERT_NE(at, std::string::npos);
+      csv.replace(at, std::string(c.removedWaveRow).size(), "\n");
+      assets.Write("tables/WaveInfo.csv", csv);
+    }
+    Boot(c.removedWaveRow != nullptr ? assets.str() : std::string());
+    ASSERT_EQ(battle()->PlayerUnit.Get(), nullptr) << "the enemies have nothing to walk at";
+    engine::LogCapture log;
+    const size_t nights = bag.nights.size();
+    battle()->NextStartWave();
+    StepSeconds(WaveProgressWatch::kNoProgressSeconds - 1);
+    EXPECT_FALSE(stage().IsNightProperty.Value()) << "the bound has not passed yet";
+    EXPECT_EQ(battle()->StalledWaveCount(), 0);
+    ASSERT_TRUE(StepUntil([&] { return bag.nights.size() > nights; }, 60 * 20)) << "the night after the given-up wave";
+    EXPECT_EQ(battle()->StalledWaveCount(), 1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.logged)) << "the report names the stage and the wave";
+    if (c.removedWaveRow == nullptr) {
+      EXPECT_TRUE(log.Contains("; enemy 1 in Move")) << "and every enemy left, with its state";
+      EXPECT_EQ(battle()->GetEnemyUnitList().size(), 4u);
+    }
+    EXPECT_FALSE(AnyLiveEnemy()) << "its enemies are retired";
+    EXPECT_EQ(stage().WaveIdxProperty.Value(), 1);
+    EXPECT_FALSE(battle()->ProgressWatch().running()) << "nights are not watched";
+    StepSeconds(3);
+    EXPECT_EQ(bag.nights.size(), nights + 1) << "exactly one night";
+  }
 }
 
 TEST_F(WaveScenarioTest, EnemiesAttackThroughTheirClips) {
