@@ -408,6 +408,10 @@ void EnemyUnitBase::PlayAnim(const char* clip) {
 
 void EnemyUnitBase::ChangeState(UnitState state) {
   CurState = state;
+  // Only underground is the animator held still (a burrower keeps its surfacing clip at its first frame).
+  // A burrower that leaves DustDown any other way than by surfacing (a revival's knock-back) would
+  // otherwise swing without events and never finish its death clip, and its wave would never end.
+  if (state != UnitState::DustDown && Anim.Get() != nullptr) Anim->speed = 1;
   switch (state) {
     case UnitState::Attack:
       PlayAnim(EnemyType == kTypeThrow ? "Atk_Throw" : "Atk");

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,7 @@
 #include "battle/InGameEnemyHpProgress.h"
 #include "battle/InGameHpProgressMiddle.h"
 #include "battle/InGamePlayerBuffValue.h"
+#include "battle/LongDistanceEnemy.h"
 #include "battle/StandInScreens.h"
 #include "battle/WaveProgressWatch.h"
 #include "core/effects/DamageTextEffect.h"
@@ -301,6 +303,30 @@ TEST_F(WaveScenarioTest, TheWatchOfAnEndedRunNeverFiresInTheNext) {
   EXPECT_FALSE(stage().IsNightProperty.Value());
 }
 
+// A burrower pushed out of the ground by the revival walks above it; killed there, its death clip still
+// plays to its end and it leaves the wave (its animator, held still underground, runs again).
+TEST_F(WaveScenarioTest, ABurrowerPushedOutOfTheGroundByTheRevivalStillDiesAndLeavesTheWave) {
+  stage().WaveIdxProperty.SetValue(1);
+  engine::GameObject* player = engine::GameObject::Create("Player");
+  player->AddComponent<engine::CircleCollider2D>()->SetRadius(0.5f);
+  battle()->PlayerUnit = player;
+  EnemyUnitBase* burrower = Spawn(6);
+  ASSERT_NE(burrower, nullptr);
+  burrower->transform()->SetPosition({0, 8, 0});
+  StepSeconds(0.2);
+  ASSERT_EQ(burrower->CurState, State::DustDown);
+  battle()->PopupRevival();
+  ASSERT_TRUE(StepUntil([&] { return burrower->CurState == State::Move; }, 120)) << "the knock-back ends in Move";
+  burrower->Damage(1e9, Status::Damage, 0, false, 0);
+  ASSERT_TRUE(burrower->IsDeath());
+  auto inWave = [&] {
+    const auto& live = battle()->GetActiveEnemyUnitList();
+    return std::any_of(live.begin(), live.end(), [&](const auto& ref) { return ref.Get() == burrower; });
+  };
+  EXPECT_TRUE(StepUntil([&] { return !inWave(); }, 120)) << "its death clip ends and it leaves the wave";
+  battle()->PlayerUnit = nullptr;
+}
+
 // Days that could never end: enemies that stand still out of everyone's reach (no player's unit to walk at
 // or to be hit by), and a wave whose WaveInfo row is gone, so nothing ever comes. The director gives each up
 // once it has made no progress for its bound of game time, says where, and the night follows.
@@ -371,10 +397,12 @@ TEST_F(WaveScenarioTest, EnemiesAttackThroughTheirClips) {
 
   EnemyUnitBase* ranged = Spawn(4);
   ASSERT_NE(ranged, nullptr);
-  ranged->transform()->SetPosition({0, 6.3f, 0});
+  const float radius = dynamic_cast<LongDistanceEnemy&>(*ranged).AttackRadius;
+  ranged->transform()->SetPosition({0, radius + 0.3f, 0});
   ASSERT_TRUE(StepUntil([&] { return ranged->CurState == State::Attack; }, 120));
-  EXPECT_LT(engine::Vec3::Distance(ranged->transform()->position(), {0, 0, 0}), 6.0f);
-  EXPECT_GT(engine::Vec3::Distance(ranged->transform()->position(), {0, 0, 0}), 5.9f) << "it stops at its radius";
+  EXPECT_LT(engine::Vec3::Distance(ranged->transform()->position(), {0, 0, 0}), radius);
+  EXPECT_GT(engine::Vec3::Distance(ranged->transform()->position(), {0, 0, 0}), radius - 0.1f)
+      << "it stops at its radius";
   ASSERT_TRUE(StepUntil([&] { return throws > 0; }, 120)) << "its throw clip throws";
   ranged->Damage(1e9, Status::Damage, 0, false, 0);
 

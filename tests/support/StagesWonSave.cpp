@@ -23,6 +23,7 @@ bool StagesWonSave::Write(const std::filesystem::path& dataDir, int32_t stagesWo
                         errors.empty() ? "" : ": " + errors.front());
     return false;
   }
+  stages.Load();
   using Keys = Config::RecordCountKeys;
   auto record = [](std::string key, int32_t count) {
     UserDataSample::RecordCount r;
