@@ -17,8 +17,8 @@ class WaveProgressWatch final {
  public:
   // Game seconds without progress after which a wave is given up. A constant, not a table value: it guards
   // against broken tables, so no table may turn it off. The shipped waves' longest stretch without any
-  // spawn, kill or hit is the walk of the last enemy into the pieces' range, under 15 s in every stage and
-  // seed of the battle benchmark; this is several times that.
+  // spawn, kill or hit is about 19 s (every stage, seeds 1 to 5 of the battle benchmark): the walk of the
+  // last enemies into the pieces' reach. This is several times that.
   static constexpr float kNoProgressSeconds = 90.0f;
 
   // What the director sees of its wave in one frame.
