@@ -315,7 +315,7 @@ TEST_F(WaveScenarioTest, ABurrowerPushedOutOfTheGroundByTheRevivalStillDiesAndLe
   burrower->transform()->SetPosition({0, 8, 0});
   StepSeconds(0.2);
   ASSERT_EQ(burrower->CurState, State::DustDown);
-  battle()->PopupRevival();
+  burrower->RevivalKnockBack();  // what the revival does to every enemy of the wave
   ASSERT_TRUE(StepUntil([&] { return burrower->CurState == State::Move; }, 120)) << "the knock-back ends in Move";
   burrower->Damage(1e9, Status::Damage, 0, false, 0);
   ASSERT_TRUE(burrower->IsDeath());
@@ -327,53 +327,58 @@ TEST_F(WaveScenarioTest, ABurrowerPushedOutOfTheGroundByTheRevivalStillDiesAndLe
   battle()->PlayerUnit = nullptr;
 }
 
-// Days that could never end: enemies that stand still out of everyone's reach (no player's unit to walk at
-// or to be hit by), and a wave whose WaveInfo row is gone, so nothing ever comes. The director gives each up
-// once it has made no progress for its bound of game time, says where, and the night follows.
-TEST_F(WaveScenarioTest, AWaveWithoutProgressIsGivenUpAfterItsBoundAndTheNightFollows) {
-  struct Case {
-    const char* name;
-    const char* removedWaveRow;  // a WaveInfo row taken out of a copy of the tables, or null
-    const char* logged;
-  };
-  const Case cases[] = {
-      {"enemies nobody reaches", nullptr, "stage 1 wave 1 made no progress for 90 s (0 enemies still to spawn"},
-      {"a wave without its row", "\n1,10;0;0;0;0,4\n", "stage 1 wave 1 made no progress for 90 s (0 enemies"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    engine::test::TempDir assets;
-    if (c.removedWaveRow != nullptr) {
-      std::filesystem::copy(DUNECRAWL_SOURCE_ASSETS, assets.path(), std::filesystem::copy_options::recursive);
-      const std::filesystem::path waves = assets.path() / "tables" / "WaveInfo.csv";
-      std::ifstream in(waves, std::ios::binary);
-      std::string csv(std::istreambuf_iterator<char>(in), {});
-      const size_t at = csv.find(c.removedWaveRow);
-      ASSERT_NE(at, std::string::npos);
-      csv.replace(at, std::string(c.removedWaveRow).size(), "\n");
-      assets.Write("tables/WaveInfo.csv", csv);
-    }
-    Boot(c.removedWaveRow != nullptr ? assets.str() : std::string());
-    ASSERT_EQ(battle()->PlayerUnit.Get(), nullptr) << "the enemies have nothing to walk at";
+// Days that could never end: enemies that stand still out of everyone's reach, and a wave whose WaveInfo
+// row is gone, so nothing ever comes. The director gives each up once it has made no progress for its bound
+// of game time, says where, and the night follows.
+class StalledWaveTest : public WaveScenarioTest {
+ protected:
+  // Starts wave 1 with the player's unit out of the enemies' sight and expects the day to be given up.
+  void ExpectTheDayGivenUp(const char* logged) {
+    // Without the player's unit the enemies have nothing to walk at, and nothing shoots at them.
+    const engine::Ref<engine::GameObject> unit = battle()->PlayerUnit;
+    battle()->PlayerUnit = nullptr;
     engine::LogCapture log;
     const size_t nights = bag.nights.size();
     battle()->NextStartWave();
     StepSeconds(WaveProgressWatch::kNoProgressSeconds - 1);
-    EXPECT_FALSE(stage().IsNightProperty.Value()) << "the bound has not passed yet";
+    EXPECT_EQ(bag.nights.size(), nights) << "the bound has not passed yet";
     EXPECT_EQ(battle()->StalledWaveCount(), 0);
-    ASSERT_TRUE(StepUntil([&] { return bag.nights.size() > nights; }, 60 * 20)) << "the night after the given-up wave";
+    EXPECT_TRUE(StepUntil([&] { return bag.nights.size() > nights; }, 60 * 20)) << "the night after the given-up wave";
     EXPECT_EQ(battle()->StalledWaveCount(), 1);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.logged)) << "the report names the stage and the wave";
-    if (c.removedWaveRow == nullptr) {
-      EXPECT_TRUE(log.Contains("; enemy 1 in Move")) << "and every enemy left, with its state";
-      EXPECT_EQ(battle()->GetEnemyUnitList().size(), 4u);
-    }
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, logged))
+        << "the report names the stage, the wave and what is left";
     EXPECT_FALSE(AnyLiveEnemy()) << "its enemies are retired";
     EXPECT_EQ(stage().WaveIdxProperty.Value(), 1);
     EXPECT_FALSE(battle()->ProgressWatch().running()) << "nights are not watched";
     StepSeconds(3);
     EXPECT_EQ(bag.nights.size(), nights + 1) << "exactly one night";
+    battle()->PlayerUnit = unit;
   }
+};
+
+TEST_F(StalledWaveTest, EnemiesNobodyReachesAreGivenUpWithTheirStates) {
+  ExpectTheDayGivenUp(
+      "stage 1 wave 1 made no progress for 90 s (0 enemies still to spawn, 0 being built; enemy 1 in Move at 0.0 "
+      "from the player's unit, health 34 of 34; enemy 1 in Move");
+  EXPECT_EQ(battle()->GetEnemyUnitList().size(), 4u) << "the four of the wave came, and no more";
+}
+
+TEST_F(StalledWaveTest, AWaveWithoutItsRowIsGivenUp) {
+  engine::test::TempDir assets;
+  std::filesystem::copy(DUNECRAWL_SOURCE_ASSETS, assets.path(), std::filesystem::copy_options::recursive);
+  const std::filesystem::path waves = assets.path() / "tables" / "WaveInfo.csv";
+  std::string csv;
+  {
+    std::ifstream in(waves, std::ios::binary);
+    csv.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  const std::string first = "\n1,10;0;0;0;0,4\n";
+  const size_t at = csv.find(first);
+  ASSERT_NE(at, std::string::npos);
+  csv.replace(at, first.size(), "\n");
+  assets.Write("tables/WaveInfo.csv", csv);
+  Boot(assets.str());
+  ExpectTheDayGivenUp("stage 1 wave 1 made no progress for 90 s (0 enemies still to spawn, 0 being built)");
 }
 
 TEST_F(WaveScenarioTest, EnemiesAttackThroughTheirClips) {

@@ -76,10 +76,9 @@ TEST_P(EveryStage, IsPlayedFromTheLobbyToItsResult) {
               Mode()->StageData().WaveIdxProperty.Value());
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedStages, EveryStage, ::testing::Range(1, kStageCount + 1),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                           return "Stage" + std::to_string(info.param);
-                         });
+std::string StageName(const ::testing::TestParamInfo<int>& stage) { return "Stage" + std::to_string(stage.param); }
+
+INSTANTIATE_TEST_SUITE_P(ShippedStages, EveryStage, ::testing::Range(1, kStageCount + 1), StageName);
 
 }  // namespace
 }  // namespace Quorvane
