@@ -408,18 +408,25 @@ void EnemyUnitBase::PlayAnim(const char* clip) {
 
 void EnemyUnitBase::ChangeState(UnitState state) {
   CurState = state;
+  // A state's own clip plays at full speed. Only underground is the animator held still (a burrower keeps
+  // its surfacing clip at its first frame): a burrower pushed out of the ground by a knock-back walks on,
+  // and killed there it must still finish its death clip, or it would never leave its wave.
+  auto play = [this](const char* clip) {
+    PlayAnim(clip);
+    if (Anim.Get() != nullptr) Anim->speed = 1;
+  };
   switch (state) {
     case UnitState::Attack:
-      PlayAnim(EnemyType == kTypeThrow ? "Atk_Throw" : "Atk");
+      play(EnemyType == kTypeThrow ? "Atk_Throw" : "Atk");
       break;
     case UnitState::Move:
-      PlayAnim("Move");
+      play("Move");
       break;
     case UnitState::Death:
-      PlayAnim(EnemyType == kTypeBoss ? "Death_Boss" : "Death");
+      play(EnemyType == kTypeBoss ? "Death_Boss" : "Death");
       break;
     case UnitState::Idle:
-      PlayAnim("Idle");
+      play("Idle");
       break;
     case UnitState::KnockBack:
     case UnitState::ResurrectionKnockBack: {
@@ -430,11 +437,10 @@ void EnemyUnitBase::ChangeState(UnitState state) {
       break;
     }
     case UnitState::DustShow:
-      PlayAnim("DustShow");
-      if (Anim.Get() != nullptr) Anim->speed = 1;
+      play("DustShow");
       break;
     case UnitState::Sturn:
-      PlayAnim("Stun");
+      play("Stun");
       break;
     case UnitState::DeathWeaponWait:
     case UnitState::DustDown:

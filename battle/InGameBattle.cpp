@@ -1,13 +1,18 @@
 #include "battle/InGameBattle.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <string>
 
 #include "battle/BattleServices.h"
+#include "battle/BossHpProgress.h"
 #include "battle/CardSystem.h"
 #include "battle/ContentsOpenSystem.h"
 #include "battle/EnemyUnitBase.h"
 #include "battle/FoodSystem.h"
 #include "battle/IBagScreens.h"
+#include "battle/InGameSystem.h"
 #include "battle/InGameUnitSystem.h"
 #include "battle/RootSystemOf.h"
 #include "battle/UnitSystem.h"
@@ -90,6 +95,33 @@ engine::Transform* DrawPoint(const std::vector<engine::Ref<engine::Transform>>& 
 }
 
 IBagScreens& Bag() { return BattleServices::Get().Service<IBagScreens>(); }
+
+const char* StateName(EnemyUnitBase::UnitState state) {
+  using State = EnemyUnitBase::UnitState;
+  switch (state) {
+    case State::Idle:
+      return "Idle";
+    case State::Attack:
+      return "Attack";
+    case State::Move:
+      return "Move";
+    case State::Death:
+      return "Death";
+    case State::KnockBack:
+      return "KnockBack";
+    case State::DeathWeaponWait:
+      return "DeathWeaponWait";
+    case State::ResurrectionKnockBack:
+      return "ResurrectionKnockBack";
+    case State::DustDown:
+      return "DustDown";
+    case State::DustShow:
+      return "DustShow";
+    case State::Sturn:
+      return "Sturn";
+  }
+  return "?";
+}
 
 void After(float seconds, std::function<void()> step) {
   if (GameRoot* root = GameRoot::GetInstance()) root->WaitTimeAndCallback(seconds, std::move(step));
@@ -263,6 +295,11 @@ void InGameBattle::StartWave(int32_t waveidx) {
   StageData& stage = mode.StageData();
   const StageInfoData* stageRow = StageRow(stage.StartWaveStageIdx);
   stage.HighScoreWave = std::max(stage.HighScoreWave, waveidx);
+  // A new wave: builds still on their way belong to an earlier one, and the day is watched from here, also
+  // when the wave's rows are missing and nothing would ever end it.
+  ++wave_;
+  pendingEnemies_ = 0;
+  progress_.Start();
   const WaveInfoData* row = WaveRow(waveidx);
   if (row == nullptr || stageRow == nullptr) {
     engine::Log::Warning("InGameBattle: wave {} has no WaveInfo row; it brings no enemy", waveidx);
@@ -297,7 +334,9 @@ void InGameBattle::StartWave(int32_t waveidx) {
 
 void InGameBattle::Update() {
   const StageData* stage = RunStage();
-  if (stage == nullptr || !stage->IsStartBattle.Value() || IsWaitWave) return;
+  if (stage == nullptr || !stage->IsStartBattle.Value()) return;
+  WatchProgress(*stage);
+  if (IsWaitWave) return;
   EnemySpawndeltime += engine::Time::deltaTime();
   if (EnemySpawndeltime >= NextEnemySpawnCoolTime) {
     EnemySpawndeltime = 0;
@@ -362,11 +401,11 @@ void InGameBattle::CreateEnemy(int32_t unitidx, int32_t unitcountorder) {
   ++pendingEnemies_;
   engine::Engine::Current().assets().InstantiateAsync(
       row->prefab, engine::Ref<engine::GameObject>(parent), kParkingPosition,
-      [self = engine::Ref<InGameBattle>(this), run = run_, idx = row->enemy_idx, unitcountorder,
+      [self = engine::Ref<InGameBattle>(this), run = run_, wave = wave_, idx = row->enemy_idx, unitcountorder,
        prefab = row->prefab](engine::GameObject* object) {
         InGameBattle* me = self.Get();
         if (me == nullptr) return;
-        --me->pendingEnemies_;
+        if (me->wave_ == wave) --me->pendingEnemies_;
         EnemyUnitBase* unit = object != nullptr ? object->GetComponent<EnemyUnitBase>() : nullptr;
         if (unit == nullptr) {
           engine::Log::Error("InGameBattle: the enemy template \"{}\" {}; nothing comes", prefab,
@@ -375,8 +414,8 @@ void InGameBattle::CreateEnemy(int32_t unitidx, int32_t unitcountorder) {
           return;
         }
         me->EnemyUnitList.emplace_back(unit);
-        if (me->run_ != run) {
-          // Built for a run that has ended: it joins the pool, retired.
+        if (me->run_ != run || me->wave_ != wave) {
+          // Built for a run or a wave that has ended: it joins the pool, retired.
           unit->ClearUnit();
           return;
         }
@@ -429,6 +468,7 @@ int32_t InGameBattle::RevivalBlast(double starthp, int32_t percent) {
 
 void InGameBattle::OnWaveClearedForRun(uint32_t run) {
   watching_ = false;
+  if (run == run_) progress_.Stop();
   UserDataSystem* store = RootSystemOf<UserDataSystem>();
   if (store == nullptr || run != run_) return;
   StageData& stage = store->ActiveMode().StageData();
@@ -605,6 +645,7 @@ void InGameBattle::AddFoodCarriage(std::function<void()> closeaction) {
 void InGameBattle::StageClear() {
   ++run_;
   watching_ = false;
+  progress_.Stop();
   if (engine::GameObject* weather = WeatherObj.Get()) engine::Object::Destroy(weather);
   WeatherObj = nullptr;
   for (const auto& ref : EnemyUnitList) {
@@ -614,6 +655,71 @@ void InGameBattle::StageClear() {
   for (auto* pool : {&PlayerActiveBulletList, &EnemyActiveBulletList}) {
     for (const auto& bullet : *pool) {
       if (engine::GameObject* object = bullet.Get()) object->SetActive(false);
+    }
+  }
+}
+
+// ---- the wave that makes no progress ----
+
+void InGameBattle::WatchProgress(const StageData& stage) {
+  if (!progress_.running()) return;
+  const InGameSystem* host = RootSystemOf<InGameSystem>();
+  if (host != nullptr && host->IsIngamaPause) return;
+  WaveProgressWatch::Sample now;
+  now.toSpawn = UnitCount;
+  now.building = pendingEnemies_;
+  now.kills = stage.WaveDeathCountProerty.Value();
+  for (const auto& ref : ActiveEnemyUnitList) {
+    const EnemyUnitBase* unit = ref.Get();
+    if (unit == nullptr || !unit->gameObject()->activeSelf()) continue;
+    ++now.alive;
+    now.health += std::max(unit->Hp(), 0.0) + unit->CurProtectedShiled;
+  }
+  if (progress_.Step(engine::Time::deltaTime(), now)) EndStalledWave();
+}
+
+void InGameBattle::EndStalledWave() {
+  ++stalledWaves_;
+  const float idle = progress_.SecondsWithoutProgress();
+  progress_.Stop();
+  const StageData* stage = RunStage();
+  std::string enemies;
+  for (const auto& ref : ActiveEnemyUnitList) {
+    const EnemyUnitBase* unit = ref.Get();
+    if (unit == nullptr || !unit->gameObject()->activeSelf()) continue;
+    enemies +=
+        fmt::format("; enemy {} in {} at {:.1f} from the player's unit, health {:.0f} of {:.0f}", unit->GetEnemyIdx(),
+                    StateName(unit->CurState), unit->DistanceToTarget(), unit->Hp(), unit->MaxHp());
+  }
+  engine::Log::Error(
+      "InGameBattle: stage {} wave {} made no progress for {:.0f} s ({} enemies still to spawn, {} being built{}); "
+      "the wave ends",
+      stage != nullptr ? stage->StartWaveStageIdx : 0, stage != nullptr ? stage->WaveIdxProperty.Value() : 0, idle,
+      UnitCount, pendingEnemies_, enemies);
+  // Nothing more comes: no timed spawn, and a build still on its way arrives retired.
+  UnitCount = 0;
+  IsWaitWave = true;
+  pendingEnemies_ = 0;
+  ++wave_;
+  const std::vector<engine::Ref<EnemyUnitBase>> live = ActiveEnemyUnitList;
+  for (const auto& ref : live) {
+    EnemyUnitBase* unit = ref.Get();
+    if (unit == nullptr) continue;
+    if (unit->IsDeathWaitCheck) {
+      unit->Dead();  // killed already: it leaves as the dead do, its drop waiting for the flight
+      continue;
+    }
+    if (unit->IsBoss()) {
+      if (BossHpProgress* bar = Bag().BossHpProgress()) bar->gameObject()->SetActive(false);
+    }
+    unit->ClearUnit();
+  }
+  ActiveEnemyUnitList.clear();
+  // The wave ends through the watch, as a cleared one does (the last wave's included).
+  if (!watching_) {
+    if (GameRoot* root = GameRoot::GetInstance()) {
+      watching_ = true;
+      root->StartRoutine(WaveClearCheck(engine::Ref<InGameBattle>(this), run_));
     }
   }
 }

@@ -17,6 +17,11 @@
 //
 // Every run start, continue and end begins a new run number; the watch, the night steps and the supply
 // pick belong to the run (and the wave) that started them and do nothing in a later one.
+//
+// A wave that makes no progress for WaveProgressWatch::kNoProgressSeconds of game time (its enemies cannot
+// reach the player's unit or be reached: a bug or bad data) is reported and ended: its spawns stop, the
+// enemies alive are retired (a dying one still dies, and its drop still flies) and the wave ends as if
+// cleared.
 
 #include <cstdint>
 #include <functional>
@@ -25,6 +30,7 @@
 
 #include "battle/InGameBullet.h"
 #include "battle/InGameSupplies.h"
+#include "battle/WaveProgressWatch.h"
 #include "engine/math/Vector.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Ref.h"
@@ -41,6 +47,7 @@ namespace Quorvane {
 class EnemyUnitBase;
 class InGameSkillMeteor;
 class InGameSkillRhino;
+class StageData;
 
 class InGameBattle : public engine::Component {
  public:
@@ -142,8 +149,14 @@ class InGameBattle : public engine::Component {
 
   // Whether the wave-end watch of the wave is still waiting.
   bool IsWaveClearWatching() const { return watching_; }
-  // Enemies whose templates are still being built.
+  // Enemies of the current wave whose templates are still being built.
   int32_t PendingEnemyCount() const { return pendingEnemies_; }
+  // The progress of the current wave's day.
+  const WaveProgressWatch& ProgressWatch() const { return progress_; }
+  // Waves ended because they made no progress, in this director's life.
+  int32_t StalledWaveCount() const { return stalledWaves_; }
+  // Ends the current wave as the progress watch does: logged, spawns stopped, its enemies retired.
+  void EndStalledWave();
   uint32_t RunNumber() const { return run_; }
 
   // The visitor of the night after wave w: period -1 makes every night qualify, 0 none; supplies win.
@@ -192,8 +205,12 @@ class InGameBattle : public engine::Component {
   void NightStart();
   void PlaceEnemy(EnemyUnitBase& unit, int32_t unitidx, int32_t order);
   void SetGroundColours(bool isday, float duration);
+  void WatchProgress(const StageData& stage);
 
   int32_t pendingEnemies_ = 0;
+  uint32_t wave_ = 0;  // a new number for every wave started or ended by the watch
+  WaveProgressWatch progress_;
+  int32_t stalledWaves_ = 0;
   uint32_t run_ = 0;
   bool watching_ = false;
 };

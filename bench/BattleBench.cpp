@@ -1,7 +1,8 @@
 // The battle benchmark: boots the real game headless with the scripted player on a fixed step and plays
 // a stage to its result, printing each wave (its day's game time, kills, money,
 // health) and at the end the frame cost (mean, 99th percentile, maximum), the peak counts and the peak
-// memory. Every figure can be repeated: the run depends only on its options.
+// memory. Every figure can be repeated: the run depends only on its options. A later stage starts from the
+// save of a player who won the stages before it, in the lobby.
 //
 //   dunecrawl_battle_bench --stage 1 --seed 7 --mode normal
 //
@@ -20,7 +21,11 @@
 #include <vector>
 
 #include "bag/PopupStageResult.h"
+#include "battle/InGameBase.h"
+#include "battle/InGameBaseStage.h"
+#include "battle/InGameBattle.h"
 #include "battle/InGameBullet.h"
+#include "battle/InGameSystem.h"
 #include "bench/BattleStress.h"
 #include "bench/BenchFigures.h"
 #include "core/EffectSystem.h"
@@ -60,7 +65,18 @@ struct Peaks {
   size_t projectiles = 0;
   size_t effects = 0;
   size_t routines = 0;
+  float withoutProgress = 0;  // the longest stretch of a day without a spawn, kill or hit, game seconds
+  int32_t stalledWaves = 0;   // waves the director gave up for making no progress
 };
+
+// The wave director of the run on, or null.
+const Quorvane::InGameBattle* Director() {
+  const Quorvane::GameRoot* root = GameSession::root();
+  const Quorvane::InGameSystem* host = root != nullptr ? root->Get<Quorvane::InGameSystem>() : nullptr;
+  const Quorvane::InGameBase* mode = host != nullptr ? host->GetInGame<Quorvane::InGameBase>() : nullptr;
+  const Quorvane::InGameBaseStage* stage = mode != nullptr ? mode->stage.Get() : nullptr;
+  return stage != nullptr ? stage->GetBattle() : nullptr;
+}
 
 Quorvane::IUserDataMode* Mode() {
   Quorvane::UserDataSystem* store = GameSession::userData();
@@ -117,7 +133,9 @@ int Run(const Options& o) {
   std::string ending = "the frame cap was reached";
   const auto wallStart = std::chrono::steady_clock::now();
   {
-    GameSession session({data, o.seed});
+    Quorvane::test::GameSessionOptions options(data, o.seed);
+    options.stagesWon = o.stage - 1;  // a later stage opens in the lobby, the ones before it won
+    GameSession session(options);
     ScriptedPlayer player(session.engine(), o.step);
 
     const int bootCap = static_cast<int>(60.0 / o.step);
@@ -126,14 +144,10 @@ int Run(const Options& o) {
       return 1;
     }
     const int frameCap = static_cast<int>(o.maxGameSeconds / o.step);
-    // A new player's boot goes straight into stage 1; each later stage is won first and started from the
-    // lobby, unmeasured.
-    for (int stage = 1; stage < o.stage; ++stage) {
-      if (!player.PlayRun(frameCap) || Mode() == nullptr || Mode()->StageData().StageIdx != stage + 1) {
-        std::printf("stage %d was not won on the way to stage %d: %s\n%s", stage, o.stage, player.lastError().c_str(),
-                    player.StepLogText().c_str());
-        return 1;
-      }
+    // A new player's boot goes straight into stage 1; a later stage's player boots into the lobby.
+    if (Mode()->StageData().StageIdx != o.stage) {
+      std::printf("the save opened stage %d, not stage %d\n", Mode()->StageData().StageIdx, o.stage);
+      return 1;
     }
     frameCosts.clear();  // the boot is not the battle
 
@@ -150,11 +164,16 @@ int Run(const Options& o) {
         peaks.effects = std::max(peaks.effects, effects->HandedOutCount());
       }
       peaks.routines = std::max(peaks.routines, session.engine().routines().RunningCount());
+      if (const Quorvane::InGameBattle* director = Director()) {
+        peaks.withoutProgress = std::max(peaks.withoutProgress, director->ProgressWatch().SecondsWithoutProgress());
+        peaks.stalledWaves = director->StalledWaveCount();
+      }
     };
     if (player.PlayUntilResult(frameCap)) {
       const Quorvane::PopupStageResult* result = engine::FindObjectOfType<Quorvane::PopupStageResult>();
       const Quorvane::IUserDataMode* mode = Mode();
-      ending = fmt::format("stage {} {} at wave {}", o.stage, result != nullptr && result->IsSuccess ? "won" : "lost",
+      ending = fmt::format("stage {} {} at wave {}", mode != nullptr ? mode->StageData().StartWaveStageIdx : 0,
+                           result != nullptr && result->IsSuccess ? "won" : "lost",
                            mode != nullptr ? mode->StageData().WaveIdxProperty.Value() : 0);
     } else {
       ending = player.lastError();
@@ -174,6 +193,8 @@ int Run(const Options& o) {
               cost.max * 1e3);
   std::printf("peaks: enemies alive %lld, projectiles %zu, effects %zu, routines %zu\n",
               static_cast<long long>(peaks.enemies), peaks.projectiles, peaks.effects, peaks.routines);
+  std::printf("progress: longest day stretch without a spawn, kill or hit %.1f s, waves given up %d\n",
+              peaks.withoutProgress, peaks.stalledWaves);
   std::printf("peak memory: %.1f MiB\n", PeakMemoryMiB());
   return 0;
 }

@@ -13,6 +13,8 @@
 #include "battle/InGameBaseStage.h"
 #include "battle/InGameBattle.h"
 #include "battle/LongDistanceEnemy.h"
+#include "core/Define.h"
+#include "core/Tables.h"
 #include "data/tables/EnemyInfo.h"
 #include "data/tables/StageInfo.h"
 #include "engine/anim/Animator.h"
@@ -56,6 +58,14 @@ TEST_F(EnemyTemplatesTest, EveryEnemyRowHasATemplateOfItsKindWithTheClipsThatDri
     EXPECT_EQ(healer, row.atk_range_factor > 0) << "the heal radius belongs to healers";
     if (ranged) {
       EXPECT_NE(static_cast<LongDistanceEnemy*>(unit)->BulletTr.Get(), nullptr);
+      // It stops to throw where the player's pieces reach it: one standing beyond their reach could only be
+      // hurt by splash, and against a player whose shield takes its throws its wave would never end.
+      const Define* define = Tables::Instance()->GetTable<Define>();
+      ASSERT_NE(define, nullptr);
+      const float reach = static_cast<float>(define->GetValue("player_attack_radious")) / 100.0f;
+      EXPECT_GT(static_cast<LongDistanceEnemy*>(unit)->AttackRadius, 0.0f);
+      EXPECT_LE(static_cast<LongDistanceEnemy*>(unit)->AttackRadius, reach)
+          << "a ranged enemy must stop inside the player's base attack radius of " << reach;
     }
     if (burrower) {
       EXPECT_NE(static_cast<DustUnitEnemy*>(unit)->GroundDustAnim.Get(), nullptr);

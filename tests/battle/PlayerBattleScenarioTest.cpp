@@ -103,7 +103,8 @@ TEST_F(PlayerBattleScenarioTest, TheStartWeaponClearsWaveOneThenThrowsKillTheUni
     hit = stats().CurHp.Value() < 12.0;
   }
   ASSERT_TRUE(hit) << "a thrown projectile should land on the unit";
-  EXPECT_GT(Distance(*spitter), 4.0) << "the thrower keeps its distance";
+  EXPECT_GT(Distance(*spitter), spitter->AttackRadius - 0.1f) << "the thrower keeps its distance";
+  EXPECT_GT(Distance(*spitter), 2.0f) << "far from the unit";
 
   for (double t = 0; t < 30 && !Shown<standin::PopupRevival>(); t += kFrame) Frame();
   ASSERT_TRUE(Shown<standin::PopupRevival>()) << "the first death offers the revival";

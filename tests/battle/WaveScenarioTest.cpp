@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -19,7 +20,9 @@
 #include "battle/InGameEnemyHpProgress.h"
 #include "battle/InGameHpProgressMiddle.h"
 #include "battle/InGamePlayerBuffValue.h"
+#include "battle/LongDistanceEnemy.h"
 #include "battle/StandInScreens.h"
+#include "battle/WaveProgressWatch.h"
 #include "core/Config.h"
 #include "core/effects/DamageTextEffect.h"
 #include "data/InGamePlayerData.h"
@@ -332,6 +335,84 @@ TEST_F(WaveScenarioTest, TheWatchOfAnEndedRunNeverFiresInTheNext) {
   EXPECT_FALSE(stage().IsNightProperty.Value());
 }
 
+// A burrower pushed out of the ground by the revival walks above it; killed there, its death clip still
+// plays to its end and it leaves the wave (its animator, held still underground, runs again).
+TEST_F(WaveScenarioTest, ABurrowerPushedOutOfTheGroundByTheRevivalStillDiesAndLeavesTheWave) {
+  stage().WaveIdxProperty.SetValue(1);
+  engine::GameObject* player = engine::GameObject::Create("Player");
+  player->AddComponent<engine::CircleCollider2D>()->SetRadius(0.5f);
+  battle()->PlayerUnit = player;
+  EnemyUnitBase* burrower = Spawn(6);
+  ASSERT_NE(burrower, nullptr);
+  burrower->transform()->SetPosition({0, 8, 0});
+  StepSeconds(0.2);
+  ASSERT_EQ(burrower->CurState, State::DustDown);
+  burrower->RevivalKnockBack();  // what the revival does to every enemy of the wave
+  ASSERT_TRUE(StepUntil([&] { return burrower->CurState == State::Move; }, 120)) << "the knock-back ends in Move";
+  burrower->Damage(1e9, Status::Damage, 0, false, 0);
+  ASSERT_TRUE(burrower->IsDeath());
+  auto inWave = [&] {
+    const auto& live = battle()->GetActiveEnemyUnitList();
+    return std::any_of(live.begin(), live.end(), [&](const auto& ref) { return ref.Get() == burrower; });
+  };
+  EXPECT_TRUE(StepUntil([&] { return !inWave(); }, 120)) << "its death clip ends and it leaves the wave";
+  battle()->PlayerUnit = nullptr;
+}
+
+// Days that could never end: enemies that stand still out of everyone's reach, and a wave whose WaveInfo
+// row is gone, so nothing ever comes. The director gives each up once it has made no progress for its bound
+// of game time, says where, and the night follows.
+class StalledWaveTest : public WaveScenarioTest {
+ protected:
+  // Starts wave 1 with the player's unit out of the enemies' sight and expects the day to be given up.
+  void ExpectTheDayGivenUp(const char* logged) {
+    // Without the player's unit the enemies have nothing to walk at, and nothing shoots at them.
+    const engine::Ref<engine::GameObject> unit = battle()->PlayerUnit;
+    battle()->PlayerUnit = nullptr;
+    engine::LogCapture log;
+    const size_t nights = bag.nights.size();
+    battle()->NextStartWave();
+    StepSeconds(WaveProgressWatch::kNoProgressSeconds - 1);
+    EXPECT_EQ(bag.nights.size(), nights) << "the bound has not passed yet";
+    EXPECT_EQ(battle()->StalledWaveCount(), 0);
+    EXPECT_TRUE(StepUntil([&] { return bag.nights.size() > nights; }, 60 * 20)) << "the night after the given-up wave";
+    EXPECT_EQ(battle()->StalledWaveCount(), 1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, logged))
+        << "the report names the stage, the wave and what is left";
+    EXPECT_FALSE(AnyLiveEnemy()) << "its enemies are retired";
+    EXPECT_EQ(stage().WaveIdxProperty.Value(), 1);
+    EXPECT_FALSE(battle()->ProgressWatch().running()) << "nights are not watched";
+    StepSeconds(3);
+    EXPECT_EQ(bag.nights.size(), nights + 1) << "exactly one night";
+    battle()->PlayerUnit = unit;
+  }
+};
+
+TEST_F(StalledWaveTest, EnemiesNobodyReachesAreGivenUpWithTheirStates) {
+  ExpectTheDayGivenUp(
+      "stage 1 wave 1 made no progress for 90 s (0 enemies still to spawn, 0 being built; enemy 1 in Move at 0.0 "
+      "from the player's unit, health 34 of 34; enemy 1 in Move");
+  EXPECT_EQ(battle()->GetEnemyUnitList().size(), 4u) << "the four of the wave came, and no more";
+}
+
+TEST_F(StalledWaveTest, AWaveWithoutItsRowIsGivenUp) {
+  engine::test::TempDir assets;
+  std::filesystem::copy(DUNECRAWL_SOURCE_ASSETS, assets.path(), std::filesystem::copy_options::recursive);
+  const std::filesystem::path waves = assets.path() / "tables" / "WaveInfo.csv";
+  std::string csv;
+  {
+    std::ifstream in(waves, std::ios::binary);
+    csv.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  const std::string first = "\n1,10;0;0;0;0,4\n";
+  const size_t at = csv.find(first);
+  ASSERT_NE(at, std::string::npos);
+  csv.replace(at, first.size(), "\n");
+  assets.Write("tables/WaveInfo.csv", csv);
+  Boot(assets.str());
+  ExpectTheDayGivenUp("stage 1 wave 1 made no progress for 90 s (0 enemies still to spawn, 0 being built)");
+}
+
 TEST_F(WaveScenarioTest, EnemiesAttackThroughTheirClips) {
   stage().WaveIdxProperty.SetValue(1);
   engine::GameObject* player = engine::GameObject::Create("Player");
@@ -353,10 +434,12 @@ TEST_F(WaveScenarioTest, EnemiesAttackThroughTheirClips) {
 
   EnemyUnitBase* ranged = Spawn(4);
   ASSERT_NE(ranged, nullptr);
-  ranged->transform()->SetPosition({0, 6.3f, 0});
+  const float radius = dynamic_cast<LongDistanceEnemy&>(*ranged).AttackRadius;
+  ranged->transform()->SetPosition({0, radius + 0.3f, 0});
   ASSERT_TRUE(StepUntil([&] { return ranged->CurState == State::Attack; }, 120));
-  EXPECT_LT(engine::Vec3::Distance(ranged->transform()->position(), {0, 0, 0}), 6.0f);
-  EXPECT_GT(engine::Vec3::Distance(ranged->transform()->position(), {0, 0, 0}), 5.9f) << "it stops at its radius";
+  EXPECT_LT(engine::Vec3::Distance(ranged->transform()->position(), {0, 0, 0}), radius);
+  EXPECT_GT(engine::Vec3::Distance(ranged->transform()->position(), {0, 0, 0}), radius - 0.1f)
+      << "it stops at its radius";
   ASSERT_TRUE(StepUntil([&] { return throws > 0; }, 120)) << "its throw clip throws";
   ranged->Damage(1e9, Status::Damage, 0, false, 0);
 

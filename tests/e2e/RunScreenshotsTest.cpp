@@ -324,8 +324,10 @@ TEST_F(RunScreenshots, ABossWaveShowsTheEnemiesBarsThePlayersBarAndTheBossBar) {
   run.isstart = true;
   run.startstageidx = 3;
   run.startwaveidx = 8;
-  // A strong board, so the player lives to see the boss.
-  run.ingameweapondatas = {{1, 4, 3}, {2, 5, 2}};
+  // A board that lets the player live to see the boss, and the wave's enemies live long enough to be seen
+  // hit: with the spitters now stopping inside the pieces' reach, a stronger board clears them all before
+  // the boss walks in.
+  run.ingameweapondatas = {{2, 5, 2}};
   run.ingamefooddatas = {{1, 5}, {6, 5}};  // attack and health
   save.ingamedata = run;
   WriteSave(data.path(), save);

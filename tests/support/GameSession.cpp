@@ -22,6 +22,7 @@
 #include "lobby/LobbyRegistration.h"
 #include "platform/PlatformServices.h"
 #include "services/ServicesRegistration.h"
+#include "tests/support/StagesWonSave.h"
 
 namespace Quorvane::test {
 
@@ -66,6 +67,12 @@ GameSession::GameSession(GameSessionOptions options) : options_(std::move(option
   engine::Random::Seed(options_.seed);
   engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{options_.assetsDir, options_.assetCompletionFrames});
   engine::Log::Info("GameSession: seed {}, data {}", options_.seed, options_.dataDir.string());
+  if (options_.stagesWon > 0 && !std::filesystem::exists(options_.dataDir / "Master.dat")) {
+    std::string error;
+    if (!StagesWonSave::Write(options_.dataDir, options_.stagesWon,
+                              engine_->assets().PathOf("tables", "StageInfo", ".csv"), error))
+      engine::Log::Error("GameSession: no save of {} stages won: {}", options_.stagesWon, error);
+  }
   platform_ = std::make_unique<platform::PlatformServices>(options_.dataDir);
   preferences_ = std::make_unique<engine::Preferences>(options_.dataDir / "prefs.json");
   RootServices& services = RootServices::Get();

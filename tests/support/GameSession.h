@@ -38,6 +38,9 @@ struct GameSessionOptions {
   std::string scene = "Start";    // the first scene, as the app's --scene
   std::string language = "en";    // the device locale the first launch reads
   int assetCompletionFrames = 1;  // as the app
+  // More than 0: a data directory without a save starts with that of a player who has won stages 1 to
+  // stagesWon (StagesWonSave), so the boot opens the lobby with the next stage open.
+  int32_t stagesWon = 0;
 };
 
 class GameSession final {
