@@ -1,5 +1,6 @@
 // Pictures of the lobby drawn by the software renderer, as the app's --screenshot draws them: the stage
-// browser on a locked boss stage with every button its gates bring, in English and Korean, a page the
+// browser on a locked boss stage with every button its gates bring, in English and Korean, the open stage
+// before it with its start-weapon row and coin buff, a page the
 // browser opens (the weapon book) above it, and two stand-in screens (gem bank, training room) in Korean. They are
 // written to $DUNECRAWL_SCREENSHOTS when it is set (to look at them), else to a temporary folder.
 
@@ -54,6 +55,9 @@ TEST_F(LobbyScreenShotsTest, ALockedBossStageAndTheWeaponBookAboveTheBrowser) {
   screens()->RefreshLocalize();
 
   Click(page->LeftSelectBtn);
+  ASSERT_TRUE(Visible(page->StartWeaponBtnObj));
+  ASSERT_TRUE(Visible(page->MultiRewardObj));
+  Shoot("lobby_open_stage");
   Click(page->WeaponBookBtn);
   ASSERT_TRUE(Shown<lobby::PageWeaponBook>());
   const engine::GameObject* book = screens()->GetUI<lobby::PageWeaponBook>()->gameObject();

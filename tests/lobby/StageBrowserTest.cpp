@@ -301,9 +301,6 @@ TEST_F(StageBrowserLayoutTest, NoWidgetOverlapsAnotherAndALockedStageSaysHowItOp
     stage().HighScoreWave = 5;
     for (int shown = 1; shown <= 10; ++shown) {
       SCOPED_TRACE("stage " + std::to_string(shown) + ", newest " + std::to_string(newest));
-      // The start-weapon decorations and the coin buff share a row on an open stage; that row is not this
-      // check's, so open stages are looked at without them.
-      store()->Tutorial = shown > newest ? std::vector<std::string>{"5"} : std::vector<std::string>{};
       browser()->CurSelectStageIdx = shown;
       browser()->Set(shown);
       ExpectNoOverlap();
