@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/GameRoot.h"
 #include "core/RootServices.h"
@@ -12,6 +13,7 @@
 #include "data/PlayerOptionsData.h"
 #include "data/ProjectUtility.h"
 #include "data/RootPlayerData.h"
+#include "data/TableChecker.h"
 #include "data/UserDataSystem.h"
 #include "data/save/FileSaveReader.h"
 #include "data/save/FileSaveWriter.h"
@@ -71,6 +73,15 @@ void RegisterDataTables(TableTypes& types) {
   types.Register<SupplyAdsRatio>("SupplyAdsRatio");
   types.Register<BagSlotInfo>("BagSlotInfo");
   RegisterLobbyShopTables(types);
+  // The boot refuses what the checker names as an error: ids naming missing rows, a stage longer than the
+  // wave table, products past the 32-bit limit, ...
+  types.RegisterCheck("battle and run tables", [](const Tables& tables) {
+    std::vector<std::string> errors;
+    for (const TableProblem& p : TableChecker(tables).Run()) {
+      if (p.severity == TableProblem::Severity::Error) errors.push_back(p.ToString());
+    }
+    return errors;
+  });
 }
 
 DataRegistration::DataRegistration()
