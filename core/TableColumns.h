@@ -246,12 +246,10 @@ class TableColumns final {
     if (checks_ == nullptr) return;
     if constexpr (detail::kIsList<T>) {
       for (const auto& item : value) Apply(name, item, rule);
-    } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
-      if constexpr (std::is_enum_v<T>) {
-        CheckRange(name, static_cast<double>(static_cast<std::underlying_type_t<T>>(value)), rule);
-      } else {
-        CheckRange(name, static_cast<double>(value), rule);
-      }
+    } else if constexpr (std::is_enum_v<T>) {
+      Apply(name, static_cast<std::underlying_type_t<T>>(value), rule);
+    } else if constexpr (std::is_arithmetic_v<T>) {
+      CheckRange(name, static_cast<double>(value), rule);
       if (rule.refers != ColumnRule::Refers::Nothing) NoteReference(name, fmt::format("{}", value), rule);
     } else if constexpr (std::is_same_v<T, std::string>) {
       if (rule.refers != ColumnRule::Refers::Nothing) NoteReference(name, value, rule);
