@@ -70,9 +70,11 @@ std::vector<std::pair<std::string_view, std::string>> Define::KeyOrderProblems()
 std::optional<std::string> Define::CheckKeyOrders(const Define* define) {
   if (define == nullptr) return std::nullopt;  // CheckRequiredKeys names a missing table
   std::vector<std::string> problems;
-  for (const auto& [key, problem] : define->KeyOrderProblems()) problems.push_back(fmt::format("{} {}", key, problem));
+  for (const auto& [key, problem] : define->KeyOrderProblems()) {
+    problems.push_back(fmt::format("{} row {} column value: {}", define->Where(), key, problem));
+  }
   if (problems.empty()) return std::nullopt;
-  std::string message = fmt::format("Define: {} in {}", fmt::join(problems, "; "), define->Where());
+  std::string message = fmt::format("Define: {}", fmt::join(problems, "; "));
   engine::Log::Error("{}", message);
   return message;
 }

@@ -49,8 +49,8 @@ class DefineKeys final {
       {"card_max_level", 1, 100},
       {"ads_gamespeed_multiple", 100, 1000},
       {"ads_gamespeed_time", 1, 86400},
-      {"enemy_appear_min_time", 1, 50},
-      {"enemy_appear_max_time", 1, 50},
+      {"enemy_appear_min_time", 0, 50},  // 0: no gap, every enemy of the wave at once
+      {"enemy_appear_max_time", 0, 50},
       {"wave_item_count", 0, 100},
       {"item_equip_wait_max", 0, 1000},
       {"chew_appear_percent", 0, 100},

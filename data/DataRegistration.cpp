@@ -73,11 +73,12 @@ void RegisterDataTables(TableTypes& types) {
   types.Register<SupplyAdsRatio>("SupplyAdsRatio");
   types.Register<BagSlotInfo>("BagSlotInfo");
   RegisterLobbyShopTables(types);
-  // The boot refuses what the checker names as an error: ids naming missing rows, a stage longer than the
-  // wave table, products past the 32-bit limit, ...
-  types.RegisterCheck("battle and run tables", [](const Tables& tables) {
+  // Besides the values outside their columns' rules, the boot refuses a stage that would stall: a wave
+  // without a row, stages out of order, an enemy or boss without a row. The checker's other errors are
+  // for the designers; the game copes with them where it reads them.
+  types.RegisterCheck("stages", [](const Tables& tables) {
     std::vector<std::string> errors;
-    for (const TableProblem& p : TableChecker(tables).Run()) {
+    for (const TableProblem& p : TableChecker(tables).RunStages()) {
       if (p.severity == TableProblem::Severity::Error) errors.push_back(p.ToString());
     }
     return errors;

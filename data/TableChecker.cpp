@@ -120,6 +120,12 @@ std::vector<TableProblem> TableChecker::Run() {
   return Take();
 }
 
+std::vector<TableProblem> TableChecker::RunStages() {
+  Clear();
+  CheckStages();
+  return Take();
+}
+
 int32_t TableChecker::DefineValue(std::string_view key, int32_t fallback) const {
   if (define_ == nullptr) return fallback;
   const DefineData* row = define_->GetData(key);

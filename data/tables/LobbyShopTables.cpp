@@ -1,14 +1,10 @@
 #include "data/tables/LobbyShopTables.h"
 
-#include <string>
-#include <vector>
-
 #include "core/TableTypes.h"
 #include "data/tables/BankInfo.h"
 #include "data/tables/ContentsOpen.h"
 #include "data/tables/JourneyInfo.h"
 #include "data/tables/JourneyRewardInfo.h"
-#include "data/tables/LobbyShopCheck.h"
 #include "data/tables/LocalPush.h"
 #include "data/tables/PlayerUnitInfo.h"
 #include "data/tables/ShopCurrency.h"
@@ -39,13 +35,6 @@ void RegisterLobbyShopTables(TableTypes& types) {
   types.Register<UnitPromotion>("UnitPromotion");
   types.Register<WeaponPass>("WeaponPass");
   types.Register<WeaponStarterInfo>("WeaponStarterInfo");
-  types.RegisterCheck("lobby and shop tables", [](const Tables& tables) {
-    std::vector<std::string> errors;
-    for (const TableProblem& p : CheckLobbyShopTables(tables)) {
-      if (p.severity == TableProblem::Severity::Error) errors.push_back(p.ToString());
-    }
-    return errors;
-  });
 }
 
 }  // namespace Quorvane

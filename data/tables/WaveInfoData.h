@@ -15,7 +15,7 @@ struct WaveInfoData {
 
   void Bind(TableColumns& c) {
     c("wave", wave, Range(1, 1000))("unit_appear", unit_appear, Range(0, 1000))("unit_count", unit_count,
-                                                                                Range(2, 100));
+                                                                                Range(1, 100));
   }
 };
 

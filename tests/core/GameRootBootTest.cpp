@@ -213,10 +213,10 @@ TEST_F(GameRootBootTest, ADefineValueOutsideItsRangeOrOrderStopsTheBoot) {
   };
   const Case cases[] = {
       {"enemy_appear_max_time,15,", "enemy_appear_max_time,2147483647,",
-       "Define.csv:23 column value: 2147483647 is above 50 (the column takes 1 to 50)"},
+       "Define.csv:23 column value: 2147483647 is above 50 (the column takes 0 to 50)"},
       {"player_attack_radious,450,", "player_attack_radious,0,", "Define.csv:27 column value: 0 is below 50"},
       {"enemy_appear_min_time,6,", "enemy_appear_min_time,20,",
-       "the boot stopped: Define: enemy_appear_min_time 20 is above enemy_appear_max_time 15"},
+       "Define.csv row enemy_appear_min_time column value: 20 is above enemy_appear_max_time 15"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.to);

@@ -198,7 +198,7 @@ TEST(QvRemoteProp, AValueOutsideItsKeysRangeOrOrderIsRefusedAndTheAuthoredValueK
   const Case cases[] = {
       {"values in range", R"({"enemy_appear_min_time": 4, "enemy_appear_max_time": 20})", 4, 20, 450, nullptr},
       {"a longest gap past its range", R"({"enemy_appear_max_time": 2147483647})", 6, 15, 450,
-       R"("enemy_appear_max_time" = 2147483647 is outside enemy_appear_max_time's range 1 to 50)"},
+       R"("enemy_appear_max_time" = 2147483647 is outside enemy_appear_max_time's range 0 to 50)"},
       {"a shortest gap past its range", R"({"enemy_appear_min_time": 2147483647})", 6, 15, 450,
        R"("enemy_appear_min_time" = 2147483647 is outside)"},
       {"no attack radius", R"({"player_attack_radious": 0})", 6, 15, 450,
