@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/DefineKeys.h"
 #include "core/TableColumns.h"
 
 namespace Quorvane {
@@ -13,7 +14,15 @@ struct DefineData {
   std::string index;
   int32_t value = 0;
 
-  void Bind(TableColumns& c) { c("index", index)("value", value); }
+  // The value is held to its key's declared range (the key is read first).
+  void Bind(TableColumns& c) {
+    c("index", index);
+    if (auto key = DefineKeys::Find(index)) {
+      c("value", value, Range(key->min, key->max));
+    } else {
+      c("value", value);
+    }
+  }
 };
 
 }  // namespace Quorvane

@@ -151,8 +151,9 @@ engine::Routine GameRoot::RunWithTimeout(engine::Routine routine, double timeout
     }
   };
   engine::RoutineHandle handle = engine::Component::StartRoutine(Runner::Run(std::move(routine), done));
-  const double deadline = engine::Time::realtimeSinceStartup() + timeoutSeconds;
-  engine::WaitUntil finished([&] { return *done || engine::Time::realtimeSinceStartup() >= deadline; });
+  // The routine waits for an outside service, which answers in wall time whatever clock drives the frames.
+  const double deadline = engine::Time::wallTimeSinceStartup() + timeoutSeconds;
+  engine::WaitUntil finished([&] { return *done || engine::Time::wallTimeSinceStartup() >= deadline; });
   co_await finished;
   if (!*done) {
     handle.Stop();

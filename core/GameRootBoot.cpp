@@ -88,6 +88,15 @@ engine::Routine GameRoot::LoadGameData() {
     FailBoot(*missing);
     co_return;
   }
+  // A value the game cannot play with would stall a stage or pass unnoticed until it is played.
+  if (auto disorder = Define::CheckKeyOrders(Tables::Instance()->GetTable<Define>())) {
+    FailBoot(*disorder);
+    co_return;
+  }
+  if (auto unusable = Tables::Instance()->CheckValues()) {
+    FailBoot(*unusable);
+    co_return;
+  }
   Step("QvRemoteProp.FetchRemote");
   if (engine::Routine fetch = services.Service<IRemoteConfig>().FetchRemote(); fetch.Valid()) {
     co_await RunWithTimeout(std::move(fetch), kRemoteConfigLimit, "remote configuration");

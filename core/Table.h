@@ -51,6 +51,17 @@ class Table : public TableBase {
 
   bool ReadCsv(const CsvDocument& document, std::string_view displayName) override;
   void Load() override;
+  bool HasKeyText(std::string_view key) const override {
+    if constexpr (std::is_same_v<TKey, int32_t>) {
+      int32_t value = 0;
+      std::string error;
+      return ParseKeyPart(key, value, error) && GetData(value) != nullptr;
+    } else if constexpr (std::is_same_v<TKey, std::string>) {
+      return GetData(key) != nullptr;
+    } else {
+      return false;  // pair keys are not named by one cell
+    }
+  }
 
   // The row with that key, or null.
   const TData* GetData(const TKey& key) const {
@@ -80,7 +91,7 @@ class Table : public TableBase {
     return it == dicData.end() ? nullptr : it->second;
   }
   // The file the rows were read from, as messages name it.
-  const std::string& Where() const { return displayName_.empty() ? name() : displayName_; }
+  const std::string& Where() const { return displayName(); }
 
  private:
   // Parses a key part; false with an error text when it is not an integer.
@@ -97,7 +108,6 @@ class Table : public TableBase {
 
   std::string firstKeyColumn_;
   std::string secondKeyColumn_;
-  std::string displayName_;
   std::vector<int> lines_;  // the CSV line of each row, for messages
 };
 
@@ -124,6 +134,7 @@ bool Table<TData, TKey>::ReadCsv(const CsvDocument& document, std::string_view d
   mDataList.clear();
   dicData.clear();
   lines_.clear();
+  columnChecks_.clear();
 
   std::vector<std::string> errors;
   std::vector<std::string> warnings;
@@ -203,8 +214,21 @@ bool Table<TData, TKey>::ReadCsv(const CsvDocument& document, std::string_view d
 
     TData row{};
     TableColumns reader(columnIndex, record, displayName, errors, warnings);
+    std::vector<ColumnCheck> checks;
+    reader.CollectChecks(&checks);
     row.Bind(reader);
     if (!reader.ok()) continue;
+    const std::string rowKey = kPairKey ? fmt::format("({}, {})", record.cells[columnIndex.at(firstKeyColumn_)],
+                                                      record.cells[columnIndex.at(secondKeyColumn_)])
+                                        : record.cells[columnIndex.at(firstKeyColumn_)];
+    for (ColumnCheck& check : checks) {
+      if (!check.message.empty()) {
+        errors.push_back(fmt::format("{}:{} column {}: {}; the boot refuses the tables", displayName, check.line,
+                                     check.column, check.message));
+      }
+      check.row = rowKey;
+      columnChecks_.push_back(std::move(check));
+    }
     mFirstKey.push_back(record.cells[columnIndex.at(firstKeyColumn_)]);
     if (kPairKey) mSecondKey.push_back(record.cells[columnIndex.at(secondKeyColumn_)]);
     mDataList.push_back(std::move(row));

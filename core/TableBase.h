@@ -5,8 +5,10 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/CsvDocument.h"
+#include "core/TableColumns.h"
 
 namespace Quorvane {
 
@@ -19,10 +21,22 @@ class TableBase {
   virtual bool ReadCsv(const CsvDocument& document, std::string_view displayName) = 0;
   // Builds the key index from the authored rows.
   virtual void Load() {}
+  // Whether a row has the key written as text (what another table's column names).
+  virtual bool HasKeyText(std::string_view key) const = 0;
+
+  // The values of the read rows outside their columns' rules and the references the rows make, in file
+  // order; the registry resolves the references once every table is loaded.
+  const std::vector<ColumnCheck>& columnChecks() const { return columnChecks_; }
+  // The file the rows were read from, as messages name it.
+  const std::string& displayName() const { return displayName_.empty() ? name_ : displayName_; }
 
   // The table's name, e.g. "WeaponInfo"; its file is assets/tables/<name>.csv.
   const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
+
+ protected:
+  std::vector<ColumnCheck> columnChecks_;
+  std::string displayName_;
 
  private:
   std::string name_;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace Quorvane {
 
 bool ColumnCodec<bool>::Parse(std::string_view cell, bool& out, std::string& error) {
@@ -50,6 +52,30 @@ void TableColumns::Fail(std::string_view name, const std::string& cell, const st
   ok_ = false;
   errors_->push_back(
       fmt::format("{}:{} column {}: \"{}\" {}; row skipped", displayName_, record_->line, name, cell, error));
+}
+
+void TableColumns::CheckRange(std::string_view name, double value, const ColumnRule& rule) {
+  std::string problem;
+  if (rule.hasMin && value < rule.min) {
+    problem = fmt::format("{} is below {}", value, rule.min);
+  } else if (rule.hasMax && value > rule.max) {
+    problem = fmt::format("{} is above {}", value, rule.max);
+  } else {
+    return;
+  }
+  if (rule.hasMin && rule.hasMax) problem += fmt::format(" (the column takes {} to {})", rule.min, rule.max);
+  checks_->push_back({record_->line, {}, std::string(name), std::move(problem), rule, {}});
+}
+
+void TableColumns::NoteReference(std::string_view name, std::string value, const ColumnRule& rule) {
+  for (ColumnCheck& check : *checks_) {
+    if (check.line != record_->line || check.column != name || !check.message.empty()) continue;
+    if (std::find(check.values.begin(), check.values.end(), value) == check.values.end()) {
+      check.values.push_back(std::move(value));
+    }
+    return;
+  }
+  checks_->push_back({record_->line, {}, std::string(name), {}, rule, {std::move(value)}});
 }
 
 void TableColumns::NotePadding(std::string_view name, const std::string& cell, bool list) {

@@ -6,6 +6,16 @@
 // does not convert is reported with the file, line, column and text, and the row is skipped. Spaces
 // around a number or flag are read past with a warning: no spreadsheet writes them, so they are a slip.
 // Cells are converted by ColumnCodec<T>; other libraries add codecs for their own types.
+//
+// A column the game reads also declares, beside its binding, what its values must be: a range, the
+// table whose key it names, the template or the sprite it names (see ColumnRule):
+//   c("move_speed", move_speed, Range(10, 500))("prefab", prefab, Template());
+// An empty cell in a number or flag column is an error like a cell that does not convert, unless the
+// column declares a default (OrEmpty): a blank that reads as 0 hides a forgotten value. A value outside
+// its range is reported with the file, line and column and the row is kept; the registry collects these
+// and the references, so that the checker names each one and the boot refuses the tables.
+
+#include <fmt/format.h>
 
 #include <charconv>
 #include <cmath>
@@ -130,6 +140,64 @@ struct ColumnCodec<std::vector<T>> {
   }
 };
 
+// What one column's values must be. Every item of a list column is held to it.
+struct ColumnRule {
+  enum class Refers { Nothing, TableKey, Template, Sprite };
+
+  bool hasMin = false;
+  bool hasMax = false;
+  double min = 0;
+  double max = 0;
+  bool emptyKeepsDefault = false;  // an empty cell leaves the member's declared default
+  Refers refers = Refers::Nothing;
+  std::string_view target;  // the table (TableKey) or the atlas (Sprite) named
+
+  // The same rule, where an empty cell leaves the declared default.
+  constexpr ColumnRule OrEmpty() const {
+    ColumnRule r = *this;
+    r.emptyKeepsDefault = true;
+    return r;
+  }
+};
+
+constexpr ColumnRule Range(double min, double max) {
+  ColumnRule r;
+  r.hasMin = r.hasMax = true;
+  r.min = min;
+  r.max = max;
+  return r;
+}
+constexpr ColumnRule AtLeast(double min) {
+  ColumnRule r;
+  r.hasMin = true;
+  r.min = min;
+  return r;
+}
+// A column with no bound of its own whose empty cell leaves the declared default.
+constexpr ColumnRule Default() { return ColumnRule{}.OrEmpty(); }
+constexpr ColumnRule Refers(ColumnRule::Refers refers, std::string_view target) {
+  ColumnRule r;
+  r.refers = refers;
+  r.target = target;
+  return r;
+}
+// The value is a key of the named table (an integer or text key).
+constexpr ColumnRule KeyOf(std::string_view table) { return Refers(ColumnRule::Refers::TableKey, table); }
+// The value is the address of a template (assets/templates/<address>.json).
+constexpr ColumnRule Template() { return Refers(ColumnRule::Refers::Template, {}); }
+// The value is the name of a sprite of the named atlas (assets/atlases/<atlas>.json).
+constexpr ColumnRule Sprite(std::string_view atlas) { return Refers(ColumnRule::Refers::Sprite, atlas); }
+
+// A value of a read row outside its column's rule, or a reference to resolve once every table is loaded.
+struct ColumnCheck {
+  int line = 0;
+  std::string row;  // the row's key as messages show it
+  std::string column;
+  std::string message;              // range problems: "0 is below 10"
+  ColumnRule rule;                  // references: what the values must name
+  std::vector<std::string> values;  // references: the names, without repeats
+};
+
 class TableColumns final {
  public:
   enum class Mode { Read, List };
@@ -142,19 +210,26 @@ class TableColumns final {
                std::string_view displayName, std::vector<std::string>& errors, std::vector<std::string>& warnings);
 
   template <class T>
-  TableColumns& operator()(std::string_view name, T& value) {
+  TableColumns& operator()(std::string_view name, T& value, const ColumnRule& rule = {}) {
     if (mode_ == Mode::List) {
       names_.emplace_back(name);
       return *this;
     }
     const std::string* cell = Cell(name);
-    if (cell == nullptr || cell->empty()) return *this;
+    if (cell == nullptr) return *this;  // the missing column was reported with the header
+    if (cell->empty()) {
+      if constexpr (detail::IsValueColumn<T>::value && !detail::kIsList<T>) {
+        if (!rule.emptyKeepsDefault) Fail(name, *cell, "is empty and the column has no default");
+      }
+      return *this;
+    }
     std::string error;
     if (!ColumnCodec<T>::Parse(*cell, value, error)) {
       Fail(name, *cell, error);
-    } else if constexpr (detail::IsValueColumn<T>::value) {
-      NotePadding(name, *cell, detail::kIsList<T>);
+      return *this;
     }
+    if constexpr (detail::IsValueColumn<T>::value) NotePadding(name, *cell, detail::kIsList<T>);
+    Apply(name, value, rule);
     return *this;
   }
 
@@ -162,8 +237,27 @@ class TableColumns final {
   const std::vector<std::string>& names() const { return names_; }
   // False once any cell of the record failed to convert.
   bool ok() const { return ok_; }
+  // The values of the record outside their rules, and its references, when a list was given.
+  void CollectChecks(std::vector<ColumnCheck>* checks) { checks_ = checks; }
 
  private:
+  template <class T>
+  void Apply(std::string_view name, const T& value, const ColumnRule& rule) {
+    if (checks_ == nullptr) return;
+    if constexpr (detail::kIsList<T>) {
+      for (const auto& item : value) Apply(name, item, rule);
+    } else if constexpr (std::is_enum_v<T>) {
+      Apply(name, static_cast<std::underlying_type_t<T>>(value), rule);
+    } else if constexpr (std::is_arithmetic_v<T>) {
+      CheckRange(name, static_cast<double>(value), rule);
+      if (rule.refers != ColumnRule::Refers::Nothing) NoteReference(name, fmt::format("{}", value), rule);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+      if (rule.refers != ColumnRule::Refers::Nothing) NoteReference(name, value, rule);
+    }
+  }
+  void CheckRange(std::string_view name, double value, const ColumnRule& rule);
+  void NoteReference(std::string_view name, std::string value, const ColumnRule& rule);
+
   const std::string* Cell(std::string_view name) const;
   void Fail(std::string_view name, const std::string& cell, const std::string& error);
   void NotePadding(std::string_view name, const std::string& cell, bool list);
@@ -175,6 +269,7 @@ class TableColumns final {
   std::vector<std::string>* errors_ = nullptr;
   std::vector<std::string>* warnings_ = nullptr;
   std::vector<std::string> names_;
+  std::vector<ColumnCheck>* checks_ = nullptr;
   bool ok_ = true;
 };
 

@@ -6,6 +6,8 @@
 // so GetTable gives null for it. CheckLoaded names every table whose file could not be used, so the boot
 // can stop instead of every value that depends on it reading as 0; an unknown class only means that the
 // library reading that table is not in this build. Messages name each file by the path it was read from.
+// Once every table is read, the references the columns declare (a key of another table, a template, a
+// sprite) are resolved; CheckValues names every value the game cannot use, so the boot refuses them.
 
 #include <memory>
 #include <optional>
@@ -19,6 +21,19 @@
 #include "engine/objects/Fields.h"
 
 namespace Quorvane {
+
+// A value of a loaded row outside its column's rule, or naming a row, template or sprite that does not exist.
+struct TableValueProblem {
+  std::string table;  // "EnemyInfo"
+  std::string file;   // the file as messages name it
+  int line = 0;
+  std::string row;  // the row's key
+  std::string column;
+  std::string message;  // "0 is below 10"
+
+  // "assets/tables/EnemyInfo.csv:4 column move_speed: 0 is below 10"
+  std::string ToString() const;
+};
 
 class Tables final : public SingletonDataAsset<Tables> {
  public:
@@ -35,6 +50,11 @@ class Tables final : public SingletonDataAsset<Tables> {
 
   // One error naming every listed table that was not loaded, and why; nothing when all of them were.
   std::optional<std::string> CheckLoaded() const;
+  // One error naming every value problem and every error of the checks registered with TableTypes;
+  // nothing when there is none.
+  std::optional<std::string> CheckValues() const;
+  // The values outside their columns' rules and the references to what does not exist, in list order.
+  const std::vector<TableValueProblem>& valueProblems() const { return valueProblems_; }
 
   // Where a table's file is shown in messages: its path under the running engine's assets folder
   // ("assets/tables/WeaponInfo.csv" without an engine).
@@ -42,9 +62,13 @@ class Tables final : public SingletonDataAsset<Tables> {
 
  private:
   void NotLoaded(std::string message);
+  void CheckColumns();
+  std::string ReferenceProblem(const ColumnCheck& check, const std::string& value);
 
   std::vector<std::unique_ptr<TableBase>> tables_;
   std::vector<std::string> notLoaded_;
+  std::vector<TableValueProblem> valueProblems_;
+  std::unordered_map<std::string, std::vector<std::string>> atlasSprites_;  // sprite names of each atlas read
   std::unordered_map<std::type_index, TableBase*> tableDic;
 };
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/GameRoot.h"
 #include "core/RootServices.h"
@@ -12,6 +13,7 @@
 #include "data/PlayerOptionsData.h"
 #include "data/ProjectUtility.h"
 #include "data/RootPlayerData.h"
+#include "data/TableChecker.h"
 #include "data/UserDataSystem.h"
 #include "data/save/FileSaveReader.h"
 #include "data/save/FileSaveWriter.h"
@@ -71,6 +73,16 @@ void RegisterDataTables(TableTypes& types) {
   types.Register<SupplyAdsRatio>("SupplyAdsRatio");
   types.Register<BagSlotInfo>("BagSlotInfo");
   RegisterLobbyShopTables(types);
+  // Besides the values outside their columns' rules, the boot refuses a stage that would stall: a wave
+  // without a row, stages out of order, an enemy or boss without a row. The checker's other errors are
+  // for the designers; the game copes with them where it reads them.
+  types.RegisterCheck("stages", [](const Tables& tables) {
+    std::vector<std::string> errors;
+    for (const TableProblem& p : TableChecker(tables).RunStages()) {
+      if (p.severity == TableProblem::Severity::Error) errors.push_back(p.ToString());
+    }
+    return errors;
+  });
 }
 
 DataRegistration::DataRegistration()

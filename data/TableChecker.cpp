@@ -48,7 +48,15 @@ std::string TableProblem::ToString() const {
   return fmt::format("{}{}: {}", severity == Severity::Warning ? "warning: " : "", where, message);
 }
 
-std::vector<TableProblem> CheckTables(const Tables& tables) { return TableChecker(tables).Run(); }
+std::vector<TableProblem> CheckTables(const Tables& tables) {
+  // The values outside their columns' declared rules come first, as the load reported them.
+  std::vector<TableProblem> problems;
+  for (const TableValueProblem& p : tables.valueProblems()) {
+    problems.push_back({TableProblem::Severity::Error, p.table, p.row, p.column, p.message});
+  }
+  for (auto& p : TableChecker(tables).Run()) problems.push_back(std::move(p));
+  return problems;
+}
 
 TableChecker::TableChecker(const Tables& tables)
     : TableProblemList(tables.GetTable<Localize>()),
@@ -92,6 +100,8 @@ std::vector<TableProblem> TableChecker::Run() {
   }
   if (define_ != nullptr) {
     if (auto missing = Define::CheckRequiredKeys(define_)) Error("Define", "", "", "{}", *missing);
+    for (const auto& [key, problem] : define_->KeyOrderProblems())
+      Error("Define", std::string(key), "value", "{}", problem);
   }
   CheckStages();
   CheckWaves();
@@ -107,6 +117,12 @@ std::vector<TableProblem> TableChecker::Run() {
   CheckStartBuffs();
   CheckSupplyRatios();
   CheckBagSlots();
+  return Take();
+}
+
+std::vector<TableProblem> TableChecker::RunStages() {
+  Clear();
+  CheckStages();
   return Take();
 }
 
@@ -143,7 +159,6 @@ void TableChecker::CheckStages() {
             "row {} holds stage {}; stages must run 1, 2, 3... in order, the last row being the newest stage", i + 1,
             s.stage);
     }
-    if (s.wave_count < 1) Error("StageInfo", row, "wave_count", "{} waves; a stage needs at least one", s.wave_count);
     if (s.unit_index.empty()) Error("StageInfo", row, "unit_index", "no enemies to spawn");
     std::set<int32_t> named;
     for (int32_t id : s.unit_index) {
@@ -231,13 +246,6 @@ void TableChecker::CheckEnemies() {
             "11 middle boss, 12 spared by the revival)",
             e.type);
     }
-    if (e.hp_value <= 0) Error("EnemyInfo", row, "hp_value", "{}: the enemy would be dead on arrival", e.hp_value);
-    if (e.power_value < 0) Error("EnemyInfo", row, "power_value", "{} is negative", e.power_value);
-    if (e.move_speed <= 0)
-      Error("EnemyInfo", row, "move_speed", "{}: the enemy never reaches the player", e.move_speed);
-    if (e.attack_speed <= 0) Error("EnemyInfo", row, "attack_speed", "{}: the enemy never attacks", e.attack_speed);
-    if (e.atk_range_factor < 0) Error("EnemyInfo", row, "atk_range_factor", "{} is negative", e.atk_range_factor);
-    if (e.prefab.empty()) Error("EnemyInfo", row, "prefab", "no template");
     Text("EnemyInfo", row, "name", e.name);
   }
 }
@@ -278,15 +286,6 @@ void TableChecker::CheckEnemyProducts() {
 void TableChecker::CheckPlayerChars() {
   if (chars_ == nullptr) return;
   if (chars_->GetData(1) == nullptr) Error("PlayerCharInfo", "1", "", "the player's character 1 has no row");
-  for (const PlayerCharInfoData& c : chars_->DataList()) {
-    const std::string row = Key(c.char_idx);
-    if (c.hp <= 0) Error("PlayerCharInfo", row, "hp", "{}: the player would start dead", c.hp);
-    if (c.atk_range_factor < 0) Error("PlayerCharInfo", row, "atk_range_factor", "{} is negative", c.atk_range_factor);
-    if (c.attack_cooltime_value < 0) {
-      Error("PlayerCharInfo", row, "attack_cooltime_value", "{} is negative", c.attack_cooltime_value);
-    }
-    if (c.power_value < 0) Error("PlayerCharInfo", row, "power_value", "{} is negative", c.power_value);
-  }
 }
 
 void TableChecker::CheckBagSlots() {

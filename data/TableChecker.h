@@ -38,6 +38,9 @@ class TableChecker final : private TableProblemList {
   explicit TableChecker(const Tables& tables);
 
   std::vector<TableProblem> Run();
+  // Only the checks of the stages against their waves and enemies: what would stall a stage (a wave
+  // without a row, stages out of order, an enemy or boss without a row). The boot refuses these.
+  std::vector<TableProblem> RunStages();
 
   // The battle's wave factor of the enemy stats: 100 + Fib(floor((wave + 7) / 2)).
   static int64_t WaveFactor(int32_t wave);

@@ -105,7 +105,6 @@ void TableChecker::CheckWeapons() {
 }
 
 void TableChecker::CheckWeaponRow(const std::string& row, const WeaponInfoData& w) {
-  if (w.level < 1 || w.level > 3) Error("WeaponInfo", row, "level", "{} is not a level 1 to 3", w.level);
   if (w.grade < 1 || w.grade > 3) {
     Error("WeaponInfo", row, "grade", "{} is not a grade 1 to 3", w.grade);
   } else if (weaponGrades_ != nullptr && weaponGrades_->GetData(w.grade) == nullptr) {
@@ -115,7 +114,6 @@ void TableChecker::CheckWeaponRow(const std::string& row, const WeaponInfoData& 
     Error("WeaponInfo", row, "weapon_type", "{} is not a piece shape", w.weapon_type);
   if (!Contains(kTargets, w.target)) Error("WeaponInfo", row, "target", "{} is not a target kind", w.target);
   if (w.offset.size() != 2) Error("WeaponInfo", row, "offset", "{} values where x;y are expected", w.offset.size());
-  if (w.price < 0) Error("WeaponInfo", row, "price", "{} is negative", w.price);
   if (w.type.empty()) Error("WeaponInfo", row, "type", "no effect");
   if (w.type.size() != w.value.size()) {
     Error("WeaponInfo", row, "value", "{} values for {} effects; each effect needs its value", w.value.size(),
@@ -192,11 +190,6 @@ void TableChecker::CheckWeaponGrades() {
       Error("WeaponGradeInfo", row, "grade", "row {} holds grade {}; the rolls take the row's position as the grade",
             i + 1, g.grade);
     }
-    for (const auto& [column, value] : {std::pair<const char*, int32_t>{"base_value", g.base_value},
-                                        {"wave_value", g.wave_value},
-                                        {"luck_value", g.luck_value}}) {
-      if (value < 0) Error("WeaponGradeInfo", row, column, "weight {} is negative", value);
-    }
   }
 }
 
@@ -208,7 +201,6 @@ void TableChecker::CheckSupplyRatios() {
     if (weaponGrades_ != nullptr && weaponGrades_->GetData(r.grade) == nullptr) {
       Error("SupplyAdsRatio", row, "grade", "grade {} has no WeaponGradeInfo row", r.grade);
     }
-    if (r.ratio < 0) Error("SupplyAdsRatio", row, "ratio", "weight {} is negative", r.ratio);
     anyAbove1 = anyAbove1 || (r.grade > 1 && r.ratio > 0);
   }
   if (!anyAbove1) {
@@ -223,8 +215,6 @@ void TableChecker::CheckFoods() {
     if (!Contains(kFoods, f.idx)) Error("FoodInfo", row, "idx", "{} is not a food the run knows", f.idx);
     if (f.grade != 1 && f.grade != 2)
       Error("FoodInfo", row, "grade", "{}: the wave shop offers grades 1 and 2", f.grade);
-    if (f.max_lv < 1) Error("FoodInfo", row, "max_lv", "{}: the food can never be bought", f.max_lv);
-    if (f.value < 0) Error("FoodInfo", row, "value", "{} is negative", f.value);
     Text("FoodInfo", row, "name", f.name);
     Text("FoodInfo", row, "description", f.description);
     Text("FoodInfo", row, "desc_state", f.desc_state);
@@ -262,7 +252,6 @@ void TableChecker::CheckCardGrades() {
   const int32_t topLevel = DefineValue("card_max_level", 0);
   for (const CardGradeInfoData& g : cardGrades_->DataList()) {
     const std::string row = Key(g.grade);
-    if (g.ratio < 0) Error("CardGradeInfo", row, "ratio", "weight {} is negative", g.ratio);
     const auto end = std::find_if(g.card_exp.begin(), g.card_exp.end(), [](int32_t v) { return v <= 0; });
     if (end == g.card_exp.end()) {
       Error("CardGradeInfo", row, "card_exp", "the list has no closing entry (-1) after its {} thresholds",
@@ -289,11 +278,6 @@ void TableChecker::CheckTraining() {
       Error("TrainingInfo", row, "upgrade_idx", "{} is not an upgrade id {} to {}", t.upgrade_idx, kFirstBuff,
             kLastBuff);
     }
-    if (t.upgrade_type < 1 || t.upgrade_type > 3) {
-      Error("TrainingInfo", row, "upgrade_type", "{} is not a tab 1 to 3", t.upgrade_type);
-    }
-    if (t.max_level < 1) Error("TrainingInfo", row, "max_level", "{}: the upgrade has no level", t.max_level);
-    if (t.order < 1) Error("TrainingInfo", row, "order", "{}: no unlock of the tab lists it", t.order);
     if (t.desc_type != "percent" && t.desc_type != "add") {
       Error("TrainingInfo", row, "desc_type", "'{}' is neither percent nor add", t.desc_type);
     }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -144,14 +145,28 @@ void Apply(const std::string& text, const std::filesystem::path& source, RemoteC
                source.string());
     return;
   }
-  int written = 0;
+  // The integers first, so that a rule between two keys sees both fetched values.
+  std::map<std::string, int32_t, std::less<>> fetched;
   for (const auto& [key, value] : json.items()) {
     std::string why;
-    std::optional<int32_t> v = ToInt32(value, why);
-    if (!v) {
+    if (std::optional<int32_t> v = ToInt32(value, why)) {
+      fetched.emplace(key, *v);
+    } else {
       Log::Warning("QvRemoteProp: {}: \"{}\" = {} {}; its Define row keeps its value", source.string(), key,
                    value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), why);
-    } else if (define.Overwrite(key, *v)) {
+    }
+  }
+  // A value in range whose partner is refused is checked against the partner's kept value.
+  std::map<std::string, int32_t, std::less<>> usable;
+  for (const auto& [key, value] : fetched) {
+    if (!define.Refuses(key, value, fetched)) usable.emplace(key, value);
+  }
+  int written = 0;
+  for (const auto& [key, value] : fetched) {
+    if (std::optional<std::string> why = define.Refuses(key, value, usable)) {
+      Log::Warning("QvRemoteProp: {}: \"{}\" = {} {}; its Define row keeps its value", source.string(), key, value,
+                   *why);
+    } else if (define.Overwrite(key, value)) {
       ++written;
     } else {
       Log::Info("QvRemoteProp: \"{}\" names no Define row; ignored", key);
@@ -167,8 +182,9 @@ engine::Routine QvRemoteProp::FetchRemote(RemoteConfigTarget& define) {
   if (!settings) co_return;
   auto job = std::make_shared<ReadJob>();
   if (!StartRead(job, settings->source)) co_return;
-  const double deadline = engine::Time::realtimeSinceStartup() + settings->timeoutSeconds;
-  engine::WaitUntil read([job, deadline] { return job->done || engine::Time::realtimeSinceStartup() >= deadline; });
+  // Wall time: a fixed-step run passes five seconds of frames in a moment, long before any source answers.
+  const double deadline = engine::Time::wallTimeSinceStartup() + settings->timeoutSeconds;
+  engine::WaitUntil read([job, deadline] { return job->done || engine::Time::wallTimeSinceStartup() >= deadline; });
   co_await read;
   if (!job->done) {
     Log::Warning("QvRemoteProp: {} was not read within {} s; Define keeps its authored values",

@@ -16,6 +16,7 @@
 #include "engine/log/Log.h"
 #include "engine/objects/ComponentRegistry.h"
 #include "platform/PlatformServices.h"
+#include "services/DefineRemoteTarget.h"
 #include "services/InAppPurchaseManager.h"
 #include "services/PresentationPreview.h"
 #include "services/QvMaxProp.h"
@@ -27,16 +28,6 @@
 namespace Quorvane {
 
 namespace {
-
-// Remote values land in the Define rows of the loaded tables.
-class DefineRemoteTarget final : public RemoteConfigTarget {
- public:
-  explicit DefineRemoteTarget(Define& define) : define_(define) {}
-  bool Overwrite(const std::string& key, int32_t value) override { return define_.OverrideValue(key, value); }
-
- private:
-  Define& define_;
-};
 
 engine::Routine FetchIntoDefine() {
   Define* define = Tables::Instance() ? Tables::Instance()->GetTable<Define>() : nullptr;

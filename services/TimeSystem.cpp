@@ -101,9 +101,10 @@ engine::Routine TimeSystem::GetGoogleTime(std::function<void()> onLoad) {
                                                                        request->response = std::move(r);
                                                                        request->done = true;
                                                                      });
-    const double deadline = engine::Time::realtimeSinceStartup() + settings.timeoutSeconds;
+    // Wall time, whatever clock drives the frames: the server answers in real seconds.
+    const double deadline = engine::Time::wallTimeSinceStartup() + settings.timeoutSeconds;
     engine::WaitUntil answer(
-        [request, deadline] { return request->done || engine::Time::realtimeSinceStartup() >= deadline; });
+        [request, deadline] { return request->done || engine::Time::wallTimeSinceStartup() >= deadline; });
     co_await answer;
     serverUtc = ServerTime(*request, settings);
   }

@@ -1,10 +1,12 @@
 // Checks the design tables the way the game loads them: every file of assets/data/Tables.json is read
-// through its row type (cells that do not convert, missing columns), then the battle and run tables are
-// checked against each other (ids that name missing rows, values the game cannot use). Prints one line
+// through its row type (cells that do not convert, missing columns, values outside the ranges the columns
+// declare, templates and sprites that do not exist), then the battle and run tables are checked against
+// each other (ids that name missing rows, values the game cannot use). Prints one line
 // per problem with the table, the row and the column, and exits with 1 when there is any error:
 //   dunecrawl_check_data --assets assets
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -42,8 +44,11 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  // What the load itself reported (bad cells, missing columns) has already been printed by the log.
-  size_t errors = loadLog.Count(engine::LogLevel::Error);
+  // What the load itself reported (bad cells, missing columns) has already been printed by the log. The
+  // values outside their columns' rules were logged too, by file and line; the check names them again by
+  // table, row and column, and they count once.
+  const size_t logged = loadLog.Count(engine::LogLevel::Error);
+  size_t errors = logged - std::min(logged, tables->valueProblems().size());
   size_t warnings = loadLog.Count(engine::LogLevel::Warning);
   std::vector<Quorvane::TableProblem> problems = Quorvane::CheckTables(*tables);
   for (auto& p : Quorvane::CheckLobbyShopTables(*tables)) problems.push_back(std::move(p));

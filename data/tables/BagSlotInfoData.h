@@ -13,7 +13,10 @@ struct BagSlotInfoData {
   std::vector<int32_t> openslotorder;  // tiles open from the start
   std::vector<int32_t> adopenslot;     // tiles a rewarded ad can open
 
-  void Bind(TableColumns& c) { c("bag_slot", bag_slot)("openslotorder", openslotorder)("adopenslot", adopenslot); }
+  void Bind(TableColumns& c) {
+    c("bag_slot", bag_slot, Range(1, 16))("openslotorder", openslotorder, Range(1, 16));
+    c("adopenslot", adopenslot, Range(1, 16));
+  }
 };
 
 }  // namespace Quorvane

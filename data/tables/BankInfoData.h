@@ -14,7 +14,10 @@ struct BankInfoData {
   std::string product_id;  // store product that pays out the stored gems
   int32_t idx = 0;         // not read
 
-  void Bind(TableColumns& c) { c("bank_level", bank_level)("gem_max", gem_max)("product_id", product_id)("idx", idx); }
+  void Bind(TableColumns& c) {
+    c("bank_level", bank_level, AtLeast(1))("gem_max", gem_max, Range(0, 10000000))("product_id", product_id);
+    c("idx", idx);
+  }
 };
 
 }  // namespace Quorvane

@@ -14,7 +14,9 @@ struct CardGradeInfoData {
   int32_t ratio = 0;              // draw weight
   std::vector<int32_t> card_exp;  // copies needed per level, ended by -1
 
-  void Bind(TableColumns& c) { c("grade", grade)("ratio", ratio)("card_exp", card_exp); }
+  void Bind(TableColumns& c) {
+    c("grade", grade, Range(1, 100))("ratio", ratio, Range(0, 100000))("card_exp", card_exp, Range(-1, 100000));
+  }
 };
 
 }  // namespace Quorvane

@@ -21,8 +21,10 @@ struct CardInfoData {
   std::string desc_buff;      // text key of the buff text
 
   void Bind(TableColumns& c) {
-    c("card_idx", card_idx)("name", name)("grade", grade)("base_multiple", base_multiple)("base_add", base_add);
-    c("value_1", value_1)("icon", icon)("desc", desc)("increase_desc", increase_desc)("desc_buff", desc_buff);
+    c("card_idx", card_idx, Range(1, 23))("name", name)("grade", grade, Range(1, 100));
+    c("base_multiple", base_multiple, Range(0, 10000))("base_add", base_add, Range(0, 10000));
+    c("value_1", value_1, Range(0, 10000))("icon", icon)("desc", desc)("increase_desc", increase_desc);
+    c("desc_buff", desc_buff);
   }
 };
 

@@ -18,8 +18,8 @@ struct ContentsOpenData {
   int32_t reward_value = 0;  // amount of that reward
 
   void Bind(TableColumns& c) {
-    c("idx", idx)("stage", stage)("wave", wave)("name", name)("desc", desc)("reward_idx", reward_idx);
-    c("reward_value", reward_value);
+    c("idx", idx)("stage", stage, Range(1, 9999))("wave", wave, Range(0, 100))("name", name)("desc", desc);
+    c("reward_idx", reward_idx, Range(0, 100))("reward_value", reward_value, Range(0, 1000000));
   }
 };
 

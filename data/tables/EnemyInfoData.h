@@ -23,10 +23,12 @@ struct EnemyInfoData {
   std::string prefab;             // template address; + "_Bullet" its projectile sprite, + "_Body" its portrait
 
   void Bind(TableColumns& c) {
-    c("enemy_idx", enemy_idx)("type", type)("hp_value", hp_value)("hp_value_stage", hp_value_stage);
-    c("power_value", power_value)("power_value_stage", power_value_stage)("name", name);
-    c("move_speed", move_speed)("attack_speed", attack_speed)("atk_range_factor", atk_range_factor);
-    c("protect_value", protect_value)("prefab", prefab);
+    c("enemy_idx", enemy_idx, AtLeast(1))("type", type, Range(1, 12))("hp_value", hp_value, Range(1, 1000000));
+    c("hp_value_stage", hp_value_stage, Range(0, 1000))("power_value", power_value, Range(0, 100000));
+    c("power_value_stage", power_value_stage, Range(0, 1000))("name", name);
+    c("move_speed", move_speed, Range(10, 500))("attack_speed", attack_speed, Range(10, 1000));
+    c("atk_range_factor", atk_range_factor, Range(0, 1000))("protect_value", protect_value, Range(0, 500));
+    c("prefab", prefab, Template());
   }
 };
 

@@ -20,8 +20,9 @@ struct FoodInfoData {
   std::string desc_state;   // text key of the run's food list entry
 
   void Bind(TableColumns& c) {
-    c("idx", idx)("grade", grade)("max_lv", max_lv)("image", image)("format", format)("value", value);
-    c("name", name)("description", description)("desc_state", desc_state);
+    c("idx", idx, Range(1, 15))("grade", grade, Range(1, 2))("max_lv", max_lv, Range(1, 100))("image", image);
+    c("format", format)("value", value, Range(0, 1000))("name", name)("description", description);
+    c("desc_state", desc_state);
   }
 };
 

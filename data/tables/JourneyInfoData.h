@@ -20,9 +20,11 @@ struct JourneyInfoData {
   int32_t reward_value_2 = 0;    // premium-track reward amount
 
   void Bind(TableColumns& c) {
-    c("idx", idx)("stage", stage)("modetype", modetype)("reward_type_1", reward_type_1);
-    c("reward_idx_1", reward_idx_1)("reward_value_1", reward_value_1)("reward1_ad_check", reward1_ad_check);
-    c("reward_type_2", reward_type_2)("reward_idx_2", reward_idx_2)("reward_value_2", reward_value_2);
+    c("idx", idx, AtLeast(1))("stage", stage, Range(1, 9999))("modetype", modetype, Range(1, 2));
+    c("reward_type_1", reward_type_1, Range(1, 10))("reward_idx_1", reward_idx_1, Range(0, 100));
+    c("reward_value_1", reward_value_1, Range(0, 1000000))("reward1_ad_check", reward1_ad_check, Range(0, 1));
+    c("reward_type_2", reward_type_2, Range(1, 10))("reward_idx_2", reward_idx_2, Range(0, 100));
+    c("reward_value_2", reward_value_2, Range(0, 1000000));
   }
 };
 

@@ -13,7 +13,7 @@ struct LocalPushData {
   std::string title;  // text key of the title
   std::string desc;   // text key of the text (the offline one takes the reward as {0})
 
-  void Bind(TableColumns& c) { c("idx", idx)("title", title)("desc", desc); }
+  void Bind(TableColumns& c) { c("idx", idx, AtLeast(1))("title", title)("desc", desc); }
 };
 
 }  // namespace Quorvane

@@ -22,10 +22,11 @@ struct PlayerCharInfoData {
   int32_t power_value = 0;            // attack power; 0 counts as 100
 
   void Bind(TableColumns& c) {
-    c("char_idx", char_idx)("hp", hp)("critical_percent", critical_percent)("critical_dmg", critical_dmg);
-    c("luck", luck)("name", name)("atk_range_factor", atk_range_factor)("prefab", prefab);
-    c("attack_cooltime_value", attack_cooltime_value)("hp_heal_value", hp_heal_value);
-    c("power_value", power_value);
+    c("char_idx", char_idx)("hp", hp, Range(1, 100000))("critical_percent", critical_percent, Range(0, 100));
+    c("critical_dmg", critical_dmg, Range(100, 1000))("luck", luck, Range(0, 1000))("name", name);
+    c("atk_range_factor", atk_range_factor, Range(10, 1000))("prefab", prefab);
+    c("attack_cooltime_value", attack_cooltime_value, Range(10, 1000))("hp_heal_value", hp_heal_value, Range(0, 1000));
+    c("power_value", power_value, Range(1, 10000));
   }
 };
 

@@ -20,8 +20,9 @@ struct ShopCurrencyData {
   std::string icon;          // not read
 
   void Bind(TableColumns& c) {
-    c("idx", idx)("name", name)("product_id", product_id)("cost_gem", cost_gem)("reward_type", reward_type);
-    c("reward_idx", reward_idx)("reward_value", reward_value)("additional", additional)("icon", icon);
+    c("idx", idx, AtLeast(1))("name", name)("product_id", product_id)("cost_gem", cost_gem, Range(0, 1000000));
+    c("reward_type", reward_type, Range(1, 10))("reward_idx", reward_idx, Range(0, 100));
+    c("reward_value", reward_value, Range(0, 10000000))("additional", additional, Range(0, 1))("icon", icon);
   }
 };
 

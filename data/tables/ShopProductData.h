@@ -24,9 +24,10 @@ struct ShopProductData {
   int32_t double_sale = 0;            // discount shown while the sale replacement is offered
 
   void Bind(TableColumns& c) {
-    c("idx", idx)("order", order)("name", name)("desc", desc)("product_id", product_id);
-    c("package_buff", package_buff)("buff_value", buff_value)("reward_type", reward_type);
-    c("reward_idx", reward_idx)("reward_value", reward_value)("sale", sale)("double_sale", double_sale);
+    c("idx", idx, AtLeast(1))("order", order)("name", name)("desc", desc)("product_id", product_id);
+    c("package_buff", package_buff)("buff_value", buff_value, Range(0, 1000))("reward_type", reward_type, Range(1, 10));
+    c("reward_idx", reward_idx, Range(0, 100))("reward_value", reward_value, Range(0, 10000000));
+    c("sale", sale, Range(0, 100))("double_sale", double_sale, Range(0, 100));
   }
 };
 

@@ -16,7 +16,8 @@ struct ShopProductPopupData {
   int32_t sale_idx = 0;    // ShopProductSale row that can replace the offer; none when 0 or less
 
   void Bind(TableColumns& c) {
-    c("product_id", product_id)("stage", stage)("wave", wave)("count_fail", count_fail)("sale_idx", sale_idx);
+    c("product_id", product_id)("stage", stage, Range(1, 9999))("wave", wave, Range(0, 100));
+    c("count_fail", count_fail, Range(0, 1000))("sale_idx", sale_idx, AtLeast(0));
   }
 };
 

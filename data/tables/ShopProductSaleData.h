@@ -17,7 +17,7 @@ struct ShopProductSaleData {
   std::string product_id;                // the sale's store product id
 
   void Bind(TableColumns& c) {
-    c("idx", idx)("stage", stage)("wave", wave)("buy_product", buy_product)("product_id", product_id);
+    c("idx", idx)("stage", stage, Range(0, 9999))("wave", wave)("buy_product", buy_product)("product_id", product_id);
   }
 };
 

@@ -11,7 +11,7 @@ struct SlotInfoData {
   int32_t slot_idx = 0;   // not read
   int32_t open_cost = 0;  // gem price of opening the slot
 
-  void Bind(TableColumns& c) { c("slot_idx", slot_idx)("open_cost", open_cost); }
+  void Bind(TableColumns& c) { c("slot_idx", slot_idx)("open_cost", open_cost, Range(0, 10000000)); }
 };
 
 }  // namespace Quorvane

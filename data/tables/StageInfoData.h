@@ -22,9 +22,11 @@ struct StageInfoData {
   std::string background;           // sprite of the stage browser's background
 
   void Bind(TableColumns& c) {
-    c("stage", stage)("unit_index", unit_index)("name", name)("stage_weather", stage_weather);
-    c("stage_deco", stage_deco)("wave_count", wave_count)("boss_idx", boss_idx);
-    c("boss_middle_idx", boss_middle_idx)("nation", nation)("background", background);
+    c("stage", stage, Range(1, 9999))("unit_index", unit_index, AtLeast(1))("name", name);
+    c("stage_weather", stage_weather, Template())("stage_deco", stage_deco, Range(1, 9));
+    c("wave_count", wave_count, Range(1, 100))("boss_idx", boss_idx, AtLeast(-1));
+    c("boss_middle_idx", boss_middle_idx, AtLeast(0))("nation", nation);
+    c("background", background, Sprite("Atlas_UI_Bg"));
   }
 };
 

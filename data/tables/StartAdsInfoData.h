@@ -14,7 +14,7 @@ struct StartAdsInfoData {
   std::string name;   // text key of the name
   std::string icon;   // sprite of the buff
 
-  void Bind(TableColumns& c) { c("idx", idx)("value", value)("name", name)("icon", icon); }
+  void Bind(TableColumns& c) { c("idx", idx, Range(1, 4))("value", value, Range(0, 1000))("name", name)("icon", icon); }
 };
 
 }  // namespace Quorvane

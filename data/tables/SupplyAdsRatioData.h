@@ -12,7 +12,7 @@ struct SupplyAdsRatioData {
   int32_t grade = 0;  // weapon grade
   int32_t ratio = 0;  // weight
 
-  void Bind(TableColumns& c) { c("idx", idx)("grade", grade)("ratio", ratio); }
+  void Bind(TableColumns& c) { c("idx", idx)("grade", grade, Range(1, 3))("ratio", ratio, Range(0, 100000)); }
 };
 
 }  // namespace Quorvane

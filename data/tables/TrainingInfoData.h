@@ -24,10 +24,11 @@ struct TrainingInfoData {
   int32_t order = 0;          // the tab's unlock order from which it is listed
 
   void Bind(TableColumns& c) {
-    c("upgrade_idx", upgrade_idx)("base_value", base_value)("add_value", add_value);
-    c("upgrade_type", upgrade_type)("desc_type", desc_type)("desc", desc)("name", name)("icon", icon);
-    c("base_cost", base_cost)("increase_cost", increase_cost)("decrease_cost", decrease_cost);
-    c("max_level", max_level)("order", order);
+    c("upgrade_idx", upgrade_idx, Range(1, 23))("base_value", base_value, Range(0, 100000));
+    c("add_value", add_value, Range(0, 100000))("upgrade_type", upgrade_type, Range(1, 3))("desc_type", desc_type);
+    c("desc", desc)("name", name)("icon", icon)("base_cost", base_cost, Range(0, 1000000));
+    c("increase_cost", increase_cost, Range(0, 1000))("decrease_cost", decrease_cost, Range(0, 1000));
+    c("max_level", max_level, Range(1, 1000))("order", order, Range(1, 100));
   }
 };
 

@@ -13,7 +13,10 @@ struct UnitCardData {
   int32_t cost_card = 0;  // copies needed for the next level; -1 at the top level
   int32_t cost_gas = 0;   // candy price of the next level
 
-  void Bind(TableColumns& c) { c("level", level)("cost_card", cost_card)("cost_gas", cost_gas); }
+  void Bind(TableColumns& c) {
+    c("level", level, Range(1, 1000))("cost_card", cost_card, Range(-1, 100000))("cost_gas", cost_gas,
+                                                                                 Range(0, 10000000));
+  }
 };
 
 }  // namespace Quorvane

@@ -24,8 +24,9 @@ struct UnitPromotionData {
   std::string desc;                      // not read
 
   void Bind(TableColumns& c) {
-    c("unit_idx", unit_idx)("level", level)("skill_idx", skill_idx)("power_grade_value", power_grade_value);
-    c("hp_grade_value", hp_grade_value)("enforce_idx", enforce_idx)("enforce_value", enforce_value);
+    c("unit_idx", unit_idx, AtLeast(1))("level", level, Range(1, 1000))("skill_idx", skill_idx);
+    c("power_grade_value", power_grade_value)("hp_grade_value", hp_grade_value);
+    c("enforce_idx", enforce_idx, Range(1, 23))("enforce_value", enforce_value, Range(0, 100000));
     c("promotiongrade", promotiongrade)("prefab", prefab)("image", image)("skill_image", skill_image);
     c("desc", desc);
   }

@@ -13,7 +13,10 @@ struct WaveInfoData {
   std::vector<int32_t> unit_appear;  // spawn weights over the positions of the stage's unit_index
   int32_t unit_count = 0;            // enemies the wave spawns
 
-  void Bind(TableColumns& c) { c("wave", wave)("unit_appear", unit_appear)("unit_count", unit_count); }
+  void Bind(TableColumns& c) {
+    c("wave", wave, Range(1, 1000))("unit_appear", unit_appear, Range(0, 1000))("unit_count", unit_count,
+                                                                                Range(1, 100));
+  }
 };
 
 }  // namespace Quorvane

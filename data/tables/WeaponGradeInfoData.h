@@ -15,8 +15,8 @@ struct WeaponGradeInfoData {
   int32_t price = 0;       // not read
 
   void Bind(TableColumns& c) {
-    c("grade", grade)("base_value", base_value)("wave_value", wave_value)("luck_value", luck_value);
-    c("price", price);
+    c("grade", grade, Range(1, 3))("base_value", base_value, Range(0, 100000));
+    c("wave_value", wave_value, Range(0, 100000))("luck_value", luck_value, Range(0, 100000))("price", price);
   }
 };
 

@@ -37,12 +37,15 @@ struct WeaponInfoData {
   std::string type_desc_2;      // text key of the second type text
 
   void Bind(TableColumns& c) {
-    c("weapon_idx", weapon_idx)("level", level)("normal_type", normal_type)("category", category);
-    c("grade", grade)("target", target)("projectiel_spd", projectiel_spd)("weapon_type", weapon_type);
-    c("ingame_img", ingame_img)("bullet_img", bullet_img)("image", image)("type", type)("value", value);
-    c("cooltime", cooltime)("price", price)("offset", offset)("atk_type", atk_type)("name", name);
-    c("equip_order", equip_order)("desc", desc)("special_value", special_value);
-    c("special_value_2", special_value_2)("sfx", sfx)("type_desc", type_desc)("type_desc_2", type_desc_2);
+    c("weapon_idx", weapon_idx, AtLeast(1))("level", level, Range(1, 3))("normal_type", normal_type, Range(0, 1));
+    c("category", category, Range(1, 2))("grade", grade, Range(1, 3))("target", target, Range(1, 11));
+    c("projectiel_spd", projectiel_spd, Range(0, 10000))("weapon_type", weapon_type, Range(1, 45));
+    c("ingame_img", ingame_img)("bullet_img", bullet_img, Sprite("Atlas_InGame"));
+    c("image", image, Sprite("Atlas_UI_Weapon"))("type", type, Range(1, 303))("value", value, Range(1, 10000));
+    c("cooltime", cooltime, Range(10, 10000))("price", price, Range(0, 100000))("offset", offset, Range(-500, 500));
+    c("atk_type", atk_type, Range(1, 4))("name", name)("equip_order", equip_order, Range(-1, 100))("desc", desc);
+    c("special_value", special_value, Range(0, 10000))("special_value_2", special_value_2, Range(0, 10000));
+    c("sfx", sfx)("type_desc", type_desc)("type_desc_2", type_desc_2);
   }
 };
 

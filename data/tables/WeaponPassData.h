@@ -16,8 +16,8 @@ struct WeaponPassData {
   int32_t caps = 0;          // material spent in the training room that unlocks it
 
   void Bind(TableColumns& c) {
-    c("idx", idx)("reward_type", reward_type)("reward_idx", reward_idx)("reward_value", reward_value);
-    c("caps", caps);
+    c("idx", idx, AtLeast(1))("reward_type", reward_type, Range(1, 10))("reward_idx", reward_idx, Range(0, 100));
+    c("reward_value", reward_value, Range(0, 10000000))("caps", caps, Range(1, 100000000));
   }
 };
 

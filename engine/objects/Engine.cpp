@@ -29,6 +29,8 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   g_current = this;
   clock_ = std::make_unique<ManualClock>();
   startTime_ = lastNow_ = clock_->Now();
+  wallClock_ = std::make_unique<RealClock>();
+  wallStart_ = wallClock_->Now();
   routines_ = std::make_unique<RoutineScheduler>();
   scenes_ = std::make_unique<SceneManager>();
   assets_ = std::make_unique<Assets>(AssetsRoot(options_), options_.assetCompletionFrames);
@@ -59,6 +61,12 @@ Engine* Engine::CurrentOrNull() { return g_current; }
 void Engine::SetClock(std::unique_ptr<Clock> clock) {
   clock_ = std::move(clock);
   startTime_ = lastNow_ = clock_->Now() - time_.realtime;
+}
+
+void Engine::SetWallClock(std::unique_ptr<Clock> clock) {
+  const double elapsed = WallSeconds();
+  wallClock_ = std::move(clock);
+  wallStart_ = wallClock_->Now() - elapsed;  // wall time goes on from where it was
 }
 
 void Engine::StepFrame(double dt) {

@@ -56,6 +56,13 @@ class Engine final {
   void RunFrame();
   void SetClock(std::unique_ptr<Clock> clock);
   const Clock& clock() const { return *clock_; }
+  // The clock that bounds waits for what runs outside the frames (a network answer, a file on another
+  // thread): the real steady clock, whatever clock drives the frames, so a fixed-step run still gives an
+  // outside service its real seconds. Tests set a manual one and advance it themselves.
+  void SetWallClock(std::unique_ptr<Clock> clock);
+  const Clock& wallClock() const { return *wallClock_; }
+  // Seconds on the wall clock since the engine started (or since the wall clock was set).
+  double WallSeconds() const { return wallClock_->Now() - wallStart_; }
 
   TimeState& time() { return time_; }
   RoutineScheduler& routines() { return *routines_; }
@@ -119,6 +126,8 @@ class Engine final {
 
   EngineOptions options_;
   std::unique_ptr<Clock> clock_;
+  std::unique_ptr<Clock> wallClock_;
+  double wallStart_ = 0;
   double startTime_ = 0;
   double lastNow_ = 0;
   TimeState time_;

@@ -31,6 +31,7 @@ void Time::SetTimeScale(float scale) {
 double Time::time() { return Engine::Current().time().time; }
 double Time::unscaledTime() { return Engine::Current().time().unscaledTime; }
 double Time::realtimeSinceStartup() { return Engine::Current().time().realtime; }
+double Time::wallTimeSinceStartup() { return Engine::Current().WallSeconds(); }
 int64_t Time::frameCount() { return Engine::Current().time().frameCount; }
 
 }  // namespace engine

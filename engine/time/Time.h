@@ -31,6 +31,9 @@ class Time final {
   static double time();
   static double unscaledTime();
   static double realtimeSinceStartup();
+  // Seconds of the engine's wall clock since start-up: real seconds even when a manual clock drives the
+  // frames. Waits for an outside service are bounded with it.
+  static double wallTimeSinceStartup();
   static int64_t frameCount();
 };
 

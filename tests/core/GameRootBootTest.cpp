@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "engine/objects/Engine.h"
 #include "engine/prefs/Preferences.h"
 #include "tests/core/RootServiceFakes.h"
+#include "tests/support/FrameWallClock.h"
 #include "tests/support/TempAssets.h"
 
 namespace Quorvane {
@@ -201,6 +204,47 @@ TEST_F(GameRootBootTest, AMissingDefineKeyStopsTheBootWithOneMessageNamingEveryK
   EXPECT_EQ(messages, 1u);
 }
 
+// A Define value the game cannot play with stops the boot as a missing key does, naming where it is.
+TEST_F(GameRootBootTest, ADefineValueOutsideItsRangeOrOrderStopsTheBoot) {
+  struct Case {
+    const char* from;
+    const char* to;
+    const char* message;  // what the one boot error must say
+  };
+  const Case cases[] = {
+      {"enemy_appear_max_time,15,", "enemy_appear_max_time,2147483647,",
+       "Define.csv:23 column value: 2147483647 is above 50 (the column takes 0 to 50)"},
+      {"player_attack_radious,450,", "player_attack_radious,0,", "Define.csv:27 column value: 0 is below 50"},
+      {"enemy_appear_min_time,6,", "enemy_appear_min_time,20,",
+       "Define.csv row enemy_appear_min_time column value: 20 is above enemy_appear_max_time 15"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.to);
+    GameRoot::ResetProcessState();
+    BrokenAssets assets;
+    const auto file = std::filesystem::path(assets.root()) / "tables" / "Define.csv";
+    std::ifstream in(file);
+    std::string csv((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t at = csv.find(c.from);
+    ASSERT_NE(at, std::string::npos);
+    csv.replace(at, std::string(c.from).size(), c.to);
+    assets.Write("tables/Define.csv", csv);
+    engine::LogCapture log;
+    engine::Engine engine(engine::EngineOptions{assets.root(), 1});
+    Boot(engine, 200);
+    ASSERT_NE(GameRoot::GetInstance(), nullptr);
+    EXPECT_TRUE(GameRoot::GetInstance()->bootFailed());
+    EXPECT_FALSE(GameRoot::LoadComplete());
+    size_t stops = 0;
+    for (const auto& line : log.Lines()) {
+      if (line.level != engine::LogLevel::Error || line.message.find("the boot stopped") == std::string::npos) continue;
+      ++stops;
+      EXPECT_NE(line.message.find(c.message), std::string::npos) << line.message;
+    }
+    EXPECT_EQ(stops, 1u);
+  }
+}
+
 TEST_F(GameRootBootTest, ATableThatCannotBeReadStopsTheBootNamingTheFile) {
   BrokenAssets assets;
   const auto localize = std::filesystem::path(assets.root()) / "tables" / "Localize.csv";
@@ -257,8 +301,31 @@ TEST_F(GameRootBootTest, AServiceThatNeverAnswersDoesNotHoldTheBoot) {
   time.hang = true;
   RootServices::Get().Register<INetworkTime>(&time);
   engine::Engine engine;
+  engine::test::FrameWallClock::Install(engine);  // the frames stand for real seconds here
   Boot(engine, 1200);
   EXPECT_TRUE(GameRoot::LoadComplete()) << "the network-time wait gives up after its time-out";
+}
+
+// Under a fixed step eight seconds of frames pass in a moment; the service still gets eight real seconds.
+TEST_F(GameRootBootTest, AFixedStepBootWaitsForAServiceUntilItsWallTimeLimit) {
+  test::FakeNetworkTime time;
+  time.hang = true;
+  RootServices::Get().Register<INetworkTime>(&time);
+  engine::Engine engine;
+  auto wall = std::make_unique<engine::ManualClock>();
+  engine::ManualClock& wallClock = *wall;
+  engine.SetWallClock(std::move(wall));
+  engine::LogCapture log;
+  Boot(engine, 1200);  // 19 s of frames, no wall time
+  EXPECT_FALSE(GameRoot::LoadComplete()) << "the boot gave up on the network time by frame time";
+  EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "did not finish within"));
+  wallClock.Advance(7.9);
+  Boot(engine, 10);
+  EXPECT_FALSE(GameRoot::LoadComplete()) << "7.9 s of wall time are within the 8 s limit";
+  wallClock.Advance(0.2);
+  Boot(engine, 600);
+  EXPECT_TRUE(GameRoot::LoadComplete());
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "the network time did not finish within 8 s"));
 }
 
 }  // namespace

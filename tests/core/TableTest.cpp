@@ -20,7 +20,7 @@ struct StageRow {
   int32_t stage_idx = 0;
   std::string name;
   int32_t wave_count = 10;
-  void Bind(TableColumns& c) { c("stage_idx", stage_idx)("name", name)("wave_count", wave_count); }
+  void Bind(TableColumns& c) { c("stage_idx", stage_idx)("name", name)("wave_count", wave_count, Default()); }
 };
 class StageTable final : public Table<StageRow, int32_t> {
  public:
@@ -209,6 +209,22 @@ TEST(TableColumnsCheck, BlankCellsKeepTheDeclaredDefault) {
   ASSERT_NE(stages.GetData(1), nullptr);
   EXPECT_EQ(stages.GetData(1)->wave_count, 10);
   EXPECT_EQ(stages.GetData(1)->name, "");
+}
+
+// A forgotten number must not read as 0: without a declared default a blank number cell is an error like
+// "abc"; a blank text or list is empty.
+TEST(TableColumnsCheck, ABlankNumberCellWithoutADeclaredDefaultIsAnErrorAndTheRowIsSkipped) {
+  LogCapture log;
+  WeaponTable weapons;
+  ReadTable(weapons, "weapon_idx,level,cooltime,speed,pierce,values\n1,1,,1.5,true,\n2,1,10,,,\n", "WeaponInfo");
+  EXPECT_EQ(weapons.GetData({1, 1}), nullptr);
+  EXPECT_EQ(weapons.GetData({2, 1}), nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Error,
+                           "assets/tables/WeaponInfo.csv:2 column cooltime: \"\" is empty and the "
+                           "column has no default; row skipped"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "WeaponInfo.csv:3 column speed: \"\" is empty"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "WeaponInfo.csv:3 column pierce: \"\" is empty"));
+  EXPECT_FALSE(log.Contains("column values")) << "a blank list is an empty list";
 }
 
 TEST(TableColumnsCheck, AMissingColumnIsAnErrorAndUnknownColumnsAWarningButNotesAreQuiet) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/CoreTables.h"
 #include "core/Define.h"
@@ -29,6 +31,26 @@ class CountTable : public Table<CountRow, int32_t> {
 };
 // Registered under its own class, so asking for the base class must not find it.
 class SpecialCountTable final : public CountTable {};
+
+// A row whose columns declare their rules: a range, a list range, a default, and the three references.
+struct RuledRow {
+  int32_t idx = 0;
+  int32_t speed = 0;
+  std::vector<int32_t> weights;
+  int32_t bonus = 7;
+  int32_t count_idx = 0;
+  std::string look;
+  std::string picture;
+  void Bind(TableColumns& c) {
+    c("idx", idx)("speed", speed, Range(10, 500))("weights", weights, Range(0, 100))("bonus", bonus, Default());
+    c("count_idx", count_idx, KeyOf("SpecialCount"))("look", look, Template());
+    c("picture", picture, Sprite("Atlas_Test"));
+  }
+};
+class RuledTable final : public Table<RuledRow, int32_t> {
+ public:
+  RuledTable() : Table("idx") {}
+};
 
 class TablesAsset : public ::testing::Test {
  protected:
@@ -150,6 +172,68 @@ TEST(DefineKeys, AnOverrideChangesAnExistingRowButNeverAddsOne) {
   EXPECT_FALSE(define.OverrideValue("new_key", 1));
   EXPECT_EQ(define.GetData("new_key"), nullptr);
   EXPECT_EQ(define.DataList().size(), 1u);
+}
+
+TEST_F(TablesAsset, ValuesOutsideTheirColumnsRulesAreNamedWhereTheyAreAndRefusedInOneMessage) {
+  TableTypes::Instance().Register<RuledTable>("Ruled");
+  dir.Write("templates/Look_A.json", R"({"name": "Look_A"})");
+  dir.Write("atlases/Atlas_Test.json", R"({"sprites": [{"name": "Pic_A"}]})");
+  dir.Write("tables/Ruled.csv",
+            "idx,speed,weights,bonus,count_idx,look,picture\n"
+            "1,100,10;20,,1,Look_A,Pic_A\n"  // every value as its column declares, the bonus left default
+            "2,0,10;200,3,9,Look_B,Pic_B\n"  // each column broken once
+            "3,,10,3,1,Look_A,Pic_A\n");     // an empty number without a default: not read
+  dir.Write("data/Tables.json", R"({"tableList": ["Define", "Localize", "SpecialCount", "Ruled"]})");
+  LogCapture log;
+  engine::Engine engine(engine::EngineOptions{dir.str(), 1});
+  test::RunCreate<Tables>(engine);
+  const Tables* tables = Tables::Instance();
+  ASSERT_NE(tables, nullptr);
+  const RuledTable* ruled = tables->GetTable<RuledTable>();
+  ASSERT_NE(ruled, nullptr);
+  ASSERT_NE(ruled->GetData(1), nullptr);
+  EXPECT_EQ(ruled->GetData(1)->bonus, 7) << "a column with a default keeps it for an empty cell";
+  EXPECT_NE(ruled->GetData(2), nullptr) << "a row with values out of rule is kept; the boot refuses the tables";
+  EXPECT_EQ(ruled->GetData(3), nullptr) << "an empty number cell without a default is refused like \"abc\"";
+  EXPECT_TRUE(log.Contains(LogLevel::Error,
+                           "Ruled.csv:4 column speed: \"\" is empty and the column has no default; "
+                           "row skipped"));
+
+  std::vector<std::string> named;
+  for (const TableValueProblem& p : tables->valueProblems()) {
+    EXPECT_EQ(p.table, "Ruled");
+    EXPECT_EQ(p.row, "2");
+    named.push_back(p.column + ": " + p.message);
+  }
+  const std::vector<std::string> expected = {
+      "speed: 0 is below 10 (the column takes 10 to 500)",
+      "weights: 200 is above 100 (the column takes 0 to 100)",
+      "count_idx: '9' has no SpecialCount row",
+      "look: 'Look_B' names no template (there is no templates/Look_B.json)",
+      "picture: 'Pic_B' is no sprite of the atlas Atlas_Test",
+  };
+  EXPECT_EQ(named, expected);
+  for (const char* column : {"speed", "weights", "count_idx", "look", "picture"}) {
+    EXPECT_TRUE(log.Contains(LogLevel::Error, std::string("Ruled.csv:3 column ") + column + ": "))
+        << column << " is logged with its file and line";
+  }
+  const std::optional<std::string> refused = tables->CheckValues();
+  ASSERT_TRUE(refused.has_value());
+  EXPECT_NE(refused->find("5 value(s)"), std::string::npos) << *refused;
+  EXPECT_NE(refused->find("Ruled.csv:3 column look: 'Look_B' names no template"), std::string::npos) << *refused;
+}
+
+TEST_F(TablesAsset, TablesWhoseValuesKeepTheirRulesAreTaken) {
+  TableTypes::Instance().Register<RuledTable>("Ruled");
+  dir.Write("templates/Look_A.json", R"({"name": "Look_A"})");
+  dir.Write("atlases/Atlas_Test.json", R"({"sprites": [{"name": "Pic_A"}]})");
+  dir.Write("tables/Ruled.csv", "idx,speed,weights,bonus,count_idx,look,picture\n1,500,0;100,,1,Look_A,Pic_A\n");
+  dir.Write("data/Tables.json", R"({"tableList": ["Define", "Localize", "SpecialCount", "Ruled"]})");
+  engine::Engine engine(engine::EngineOptions{dir.str(), 1});
+  test::RunCreate<Tables>(engine);
+  ASSERT_NE(Tables::Instance(), nullptr);
+  EXPECT_TRUE(Tables::Instance()->valueProblems().empty());
+  EXPECT_EQ(Tables::Instance()->CheckValues(), std::nullopt);
 }
 
 }  // namespace

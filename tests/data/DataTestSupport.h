@@ -67,9 +67,14 @@ class TableFolder final {
     files_[table] = csv;
     order_.push_back(table);
   }
-  // Adds every shipped table, as it is on disk.
+  // Adds every shipped table, as it is on disk, with the shipped templates and atlases the tables name.
   void CopyShipped() {
     const std::filesystem::path shipped = ShippedAssets();
+    for (const char* folder : {"templates", "atlases"}) {
+      if (!std::filesystem::exists(dir_.path() / folder)) {
+        std::filesystem::create_directory_symlink(shipped / folder, dir_.path() / folder);
+      }
+    }
     std::ifstream list(shipped / "data" / "Tables.json");
     std::stringstream json;
     json << list.rdbuf();

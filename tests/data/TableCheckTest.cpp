@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/Define.h"
 #include "core/Tables.h"
 #include "data/TableCheck.h"
+#include "data/tables/EnemyInfo.h"
 #include "engine/log/Log.h"
 #include "engine/objects/Engine.h"
 #include "tests/data/DataTestSupport.h"
@@ -131,6 +135,148 @@ INSTANTIATE_TEST_SUITE_P(
                    [](std::string& csv) { Replace(csv, "\n1,100,", "\n2,100,"); },
                    "PlayerCharInfo row 1: the player's character 1 has no row"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+// What the boot refuses: the Define keys out of order, then the values outside their declared rules and
+// the stages that would stall, each in one message. A value problem is named there by file and line, so
+// the part from the column on is compared.
+::testing::AssertionResult BootRefuses(const std::string& expected) {
+  std::optional<std::string> refused = Define::CheckKeyOrders(Tables::Instance()->GetTable<Define>());
+  if (!refused) refused = Tables::Instance()->CheckValues();
+  if (!refused) return ::testing::AssertionFailure() << "the boot would take the tables";
+  const size_t column = expected.find("column ");
+  const std::string part = column == std::string::npos ? expected : expected.substr(column);
+  if (refused->find(part) != std::string::npos) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "expected the boot's refusal to name \"" << part << "\"; got " << *refused;
+}
+
+TEST(TableCheck, TheShippedTablesAreTakenByTheBoot) {
+  test::TableFolder folder;
+  folder.CopyShipped();
+  engine::Engine engine{engine::EngineOptions{folder.root(), 0}};
+  folder.Load(engine);
+  ASSERT_NE(Tables::Instance(), nullptr);
+  EXPECT_EQ(Tables::Instance()->CheckValues(), std::nullopt);
+}
+
+// Single edits of values the game cannot play with: each is named by the checker with its table, row and
+// column, and refused by the boot.
+class OutOfRule : public ::testing::TestWithParam<BrokenCase> {};
+
+TEST_P(OutOfRule, IsNamedByTheCheckerAndRefusedByTheBoot) {
+  const BrokenCase& c = GetParam();
+  test::TableFolder folder;
+  folder.CopyShipped();
+  c.breakIt(folder.Csv(c.table));
+  engine::Engine engine{engine::EngineOptions{folder.root(), 0}};
+  LogCapture log;
+  folder.Load(engine);
+  ASSERT_NE(Tables::Instance(), nullptr);
+  EXPECT_TRUE(test::HasProblemStartingWith(Errors(CheckTables(*Tables::Instance())), c.expected));
+  EXPECT_TRUE(BootRefuses(c.expected));
+}
+
+// Replaces the cell of column in the row whose first cell is key.
+std::function<void(std::string&)> SetCell(std::string key, std::string column, std::string value) {
+  return [=](std::string& csv) {
+    const size_t headerEnd = csv.find('\n');
+    std::vector<std::string> header;
+    for (size_t at = 0; at <= headerEnd;) {
+      const size_t end = std::min(csv.find(',', at), headerEnd);
+      header.push_back(csv.substr(at, end - at));
+      at = end + 1;
+    }
+    const auto index = std::find(header.begin(), header.end(), column) - header.begin();
+    ASSERT_LT(static_cast<size_t>(index), header.size()) << "no column " << column;
+    const size_t row = csv.find("\n" + key + ",");
+    ASSERT_NE(row, std::string::npos) << "no row " << key;
+    size_t at = row + 1;
+    for (long i = 0; i < index; ++i) at = csv.find(',', at) + 1;
+    const size_t end = std::min(csv.find(',', at), csv.find('\n', at));
+    csv.replace(at, end - at, value);
+  };
+}
+
+std::function<void(std::string&)> RemoveRow(std::string key) {
+  return [=](std::string& csv) {
+    const size_t at = csv.find("\n" + key + ",");
+    ASSERT_NE(at, std::string::npos) << "no row " << key;
+    csv.erase(at, csv.find('\n', at + 1) - at);
+  };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TableCheck, OutOfRule,
+    ::testing::Values(
+        BrokenCase{"EnemyStandsStill", "EnemyInfo", SetCell("2", "move_speed", "0"),
+                   "EnemyInfo row 2 column move_speed: 0 is below 10"},
+        BrokenCase{"EnemyWalksBackwards", "EnemyInfo", SetCell("2", "move_speed", "-40"),
+                   "EnemyInfo row 2 column move_speed: -40 is below 10"},
+        BrokenCase{"EnemyCrossesTheScreenInAFrame", "EnemyInfo", SetCell("2", "move_speed", "2000000000"),
+                   "EnemyInfo row 2 column move_speed: 2000000000 is above 500"},
+        BrokenCase{"EnemyWeakerEachStage", "EnemyInfo", SetCell("1", "hp_value_stage", "-10"),
+                   "EnemyInfo row 1 column hp_value_stage: -10 is below 0"},
+        BrokenCase{"NegativeShield", "EnemyInfo", SetCell("1", "protect_value", "-50"),
+                   "EnemyInfo row 1 column protect_value: -50 is below 0"},
+        BrokenCase{"UnbreakableShield", "EnemyInfo", SetCell("1", "protect_value", "1000"),
+                   "EnemyInfo row 1 column protect_value: 1000 is above 500"},
+        BrokenCase{"EnemyWithoutItsTemplate", "EnemyInfo", SetCell("1", "prefab", "Ingame_Enemy_Zombi_99"),
+                   "EnemyInfo row 1 column prefab: 'Ingame_Enemy_Zombi_99' names no template"},
+        BrokenCase{"StageBackgroundThatIsNoSprite", "StageInfo", SetCell("1", "background", "Bg_Stage_99"),
+                   "StageInfo row 1 column background: 'Bg_Stage_99' is no sprite of the atlas Atlas_UI_Bg"},
+        BrokenCase{"StageWeatherThatIsNoTemplate", "StageInfo", SetCell("1", "stage_weather", "Weather_Fog"),
+                   "StageInfo row 1 column stage_weather: 'Weather_Fog' names no template"},
+        BrokenCase{"StagePastTheWaveTable", "StageInfo", SetCell("1", "wave_count", "25"),
+                   "StageInfo row 1 column wave_count: wave 21 has no WaveInfo row"},
+        BrokenCase{"StageOfAMillionWaves", "StageInfo", SetCell("1", "wave_count", "1000000"),
+                   "StageInfo row 1 column wave_count: 1000000 is above 100"},
+        BrokenCase{"RemovedStage", "StageInfo", RemoveRow("2"), "StageInfo row 3 column stage: row 2 holds stage 3"},
+        BrokenCase{"RemovedWave", "WaveInfo", RemoveRow("3"),
+                   "StageInfo row 1 column wave_count: wave 3 has no WaveInfo row"},
+        BrokenCase{"WaveThatNeverEnds", "WaveInfo", SetCell("1", "unit_count", "100000"),
+                   "WaveInfo row 1 column unit_count: 100000 is above 100"},
+        BrokenCase{"NegativeWeaponValue", "WeaponInfo", SetCell("14", "value", "80;-12"),
+                   "WeaponInfo row (14, 1) column value: -12 is below 1"},
+        BrokenCase{"PlayerFiresEveryFrame", "PlayerCharInfo", SetCell("1", "attack_cooltime_value", "0"),
+                   "PlayerCharInfo row 1 column attack_cooltime_value: 0 is below 10"},
+        BrokenCase{"PlayerWithoutReach", "PlayerCharInfo", SetCell("1", "atk_range_factor", "0"),
+                   "PlayerCharInfo row 1 column atk_range_factor: 0 is below 10"},
+        BrokenCase{"NegativeLuck", "PlayerCharInfo", SetCell("1", "luck", "-5"),
+                   "PlayerCharInfo row 1 column luck: -5 is below 0"},
+        BrokenCase{"CriticalHitsThatHeal", "PlayerCharInfo", SetCell("1", "critical_dmg", "-150"),
+                   "PlayerCharInfo row 1 column critical_dmg: -150 is below 100"},
+        BrokenCase{"NegativeWeaponPrice", "WeaponInfo", SetCell("1", "price", "-5"),
+                   "WeaponInfo row (1, 1) column price: -5 is below 0"},
+        BrokenCase{"NegativeFoodLevels", "FoodInfo", SetCell("1", "max_lv", "-2"),
+                   "FoodInfo row 1 column max_lv: -2 is below 1"},
+        BrokenCase{"NegativeSpawnGap", "Define", SetCell("enemy_appear_min_time", "value", "-6"),
+                   "Define row enemy_appear_min_time column value: -6 is below 0"},
+        BrokenCase{"EndlessSpawnGap", "Define", SetCell("enemy_appear_max_time", "value", "2147483647"),
+                   "Define row enemy_appear_max_time column value: 2147483647 is above 50 (the column takes 0 to 50)"},
+        BrokenCase{"NoAttackRadius", "Define", SetCell("player_attack_radious", "value", "0"),
+                   "Define row player_attack_radious column value: 0 is below 50"},
+        BrokenCase{"ShortStagesWithoutEnemyHealth", "Define", SetCell("difficult_shortwave", "value", "0"),
+                   "Define row difficult_shortwave column value: 0 is below 10"},
+        BrokenCase{"ShortestSpawnGapAboveTheLongest", "Define", SetCell("enemy_appear_min_time", "value", "20"),
+                   "Define row enemy_appear_min_time column value: 20 is above enemy_appear_max_time 15"}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+// An empty cell in a number column is refused like "abc": the row is left out, and the stages that name
+// the enemy are refused by the boot.
+TEST(TableCheck, AnEmptyNumberCellIsRefusedLikeTextThatIsNoNumber) {
+  for (const char* cell : {"", "abc"}) {
+    SCOPED_TRACE(std::string("move_speed \"") + cell + "\"");
+    test::TableFolder folder;
+    folder.CopyShipped();
+    SetCell("2", "move_speed", cell)(folder.Csv("EnemyInfo"));
+    engine::Engine engine{engine::EngineOptions{folder.root(), 0}};
+    LogCapture log;
+    folder.Load(engine);
+    ASSERT_NE(Tables::Instance(), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "EnemyInfo.csv:3 column move_speed: \"" + std::string(cell) + "\""));
+    EXPECT_EQ(Tables::Instance()->GetTable<EnemyInfo>()->GetData(2), nullptr) << "the row is left out";
+    EXPECT_TRUE(BootRefuses("StageInfo row 1 column unit_index: enemy 2 has no EnemyInfo row"));
+  }
+}
 
 // The boards the extra-tile card reaches at its top level (10) come from the whole part of the card's
 // own buff, computed as the battle computes it. These two cards sit on either side of a whole number

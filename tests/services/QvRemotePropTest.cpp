@@ -6,11 +6,15 @@
 #include <chrono>
 #include <future>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "core/Define.h"
 #include "engine/log/Log.h"
+#include "services/DefineRemoteTarget.h"
 #include "services/QvRemoteProp.h"
+#include "tests/core/CoreTestSupport.h"
 #include "tests/services/RoutineRunner.h"
 #include "tests/support/WaitForPost.h"
 
@@ -143,6 +147,89 @@ TEST(QvRemoteProp, ASourceThatNeverAnswersTimesOutWithoutHoldingUpFrames) {
   ASSERT_TRUE(engine::test::WaitForPost(world.engine.mainThread())) << "the late read was never handed over";
   world.engine.StepFrame(0.016);
   EXPECT_EQ(define.rows, kAuthored) << "a value read after the time-out is not applied";
+}
+
+// Lets a reader stuck on the pipe finish: opening the other end for writing, then closing it, gives it an
+// end of file. Should the open never return, the test fails instead of hanging.
+void ReleaseStuckReader(const std::filesystem::path& fifo) {
+  std::future<int> writer = std::async(std::launch::async, [&fifo] { return ::open(fifo.c_str(), O_WRONLY); });
+  if (writer.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+    const int unblock = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ::close(writer.get());
+    ::close(unblock);
+    FAIL() << "the reader never opened the source";
+  }
+  ::close(writer.get());
+}
+
+TEST(QvRemoteProp, AFixedStepRunStillWaitsForTheSourceUntilItsWallTimeLimit) {
+  RoutineWorld world;
+  auto wall = std::make_unique<engine::ManualClock>();
+  engine::ManualClock& wallClock = *wall;
+  world.engine.SetWallClock(std::move(wall));
+  world.dir.Write("settings/remote_config.json", kSettings);
+  std::filesystem::create_directories(world.dir.path() / "remote");
+  const auto fifo = world.dir.path() / "remote" / "values.json";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  DefineRows define;
+  LogCapture log;
+  auto routine = world.Start(QvRemoteProp::FetchRemote(define));
+  for (int i = 0; i < 10; ++i) world.engine.StepFrame(1.0);
+  EXPECT_TRUE(routine.IsRunning()) << "ten seconds of frames but no wall time: the source still has its 2 s";
+  wallClock.Advance(1.9);
+  world.engine.StepFrame(0.016);
+  EXPECT_TRUE(routine.IsRunning());
+  wallClock.Advance(0.2);
+  world.engine.StepFrame(0.016);
+  EXPECT_FALSE(routine.IsRunning());
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "was not read within 2 s"));
+  ReleaseStuckReader(fifo);
+}
+
+// The fetch into the real Define table: each value is held to its key's declared range and to the order
+// of its pair, given the other fetched values; a refused value keeps the authored one.
+TEST(QvRemoteProp, AValueOutsideItsKeysRangeOrOrderIsRefusedAndTheAuthoredValueKept) {
+  struct Case {
+    const char* name;
+    std::string source;
+    int32_t min, max, radius;  // enemy_appear_min_time, enemy_appear_max_time, player_attack_radious after
+    const char* warning;       // null: none
+  };
+  const Case cases[] = {
+      {"values in range", R"({"enemy_appear_min_time": 4, "enemy_appear_max_time": 20})", 4, 20, 450, nullptr},
+      {"a longest gap past its range", R"({"enemy_appear_max_time": 2147483647})", 6, 15, 450,
+       R"("enemy_appear_max_time" = 2147483647 is outside enemy_appear_max_time's range 0 to 50)"},
+      {"a shortest gap past its range", R"({"enemy_appear_min_time": 2147483647})", 6, 15, 450,
+       R"("enemy_appear_min_time" = 2147483647 is outside)"},
+      {"no attack radius", R"({"player_attack_radious": 0})", 6, 15, 450,
+       R"("player_attack_radious" = 0 is outside player_attack_radious's range 50 to 2000)"},
+      {"a shortest gap above the authored longest", R"({"enemy_appear_min_time": 20})", 6, 15, 450,
+       R"("enemy_appear_min_time" = 20 would leave enemy_appear_min_time (20) above enemy_appear_max_time (15))"},
+      {"both moved up together", R"({"enemy_appear_min_time": 20, "enemy_appear_max_time": 30})", 20, 30, 450, nullptr},
+      {"a pair whose upper value is refused keeps its order with the authored one",
+       R"({"enemy_appear_min_time": 20, "enemy_appear_max_time": 99})", 6, 15, 450,
+       R"("enemy_appear_min_time" = 20 would leave)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RoutineWorld world;
+    world.dir.Write("settings/remote_config.json", kSettings);
+    world.dir.Write("remote/values.json", c.source);
+    Define define;
+    test::ReadTable(define,
+                    "index,value\nenemy_appear_min_time,6\nenemy_appear_max_time,15\nplayer_attack_radious,450\n",
+                    "Define");
+    DefineRemoteTarget target(define);
+    LogCapture log;
+    ASSERT_TRUE(world.RunToEnd(world.Start(QvRemoteProp::FetchRemote(target))));
+    EXPECT_EQ(define.GetValue("enemy_appear_min_time"), c.min);
+    EXPECT_EQ(define.GetValue("enemy_appear_max_time"), c.max);
+    EXPECT_EQ(define.GetValue("player_attack_radious"), c.radius);
+    if (c.warning)
+      EXPECT_TRUE(log.Contains(LogLevel::Warning, c.warning));
+    else
+      EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/objects/Engine.h"
 #include "engine/objects/GameObject.h"
 #include "engine/routines/Routine.h"
+#include "tests/support/FrameWallClock.h"
 #include "tests/support/TempAssets.h"
 
 namespace Quorvane::test {
@@ -18,6 +19,8 @@ namespace Quorvane::test {
 class RoutineHost : public engine::Component {};
 
 struct RoutineWorld {
+  RoutineWorld() { engine::test::FrameWallClock::Install(engine); }  // stepped frames stand for real seconds
+
   engine::test::TempDir dir;
   engine::Engine engine{engine::EngineOptions{dir.str(), 0}};
   RoutineHost* host = engine::GameObject::Create("GameRoot")->AddComponent<RoutineHost>();
