@@ -303,6 +303,7 @@ void InGameBattle::StartWave(int32_t waveidx) {
   const WaveInfoData* row = WaveRow(waveidx);
   if (row == nullptr || stageRow == nullptr) {
     engine::Log::Warning("InGameBattle: wave {} has no WaveInfo row; it brings no enemy", waveidx);
+    UnitCount = 0;  // what the stage's start read for its first wave is not this wave's
     return;
   }
   // The wave's income: material first, then money, each whole.

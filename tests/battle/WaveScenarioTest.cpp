@@ -24,8 +24,11 @@
 #include "battle/StandInScreens.h"
 #include "battle/WaveProgressWatch.h"
 #include "core/Config.h"
+#include "core/CsvDocument.h"
+#include "core/Tables.h"
 #include "core/effects/DamageTextEffect.h"
 #include "data/InGamePlayerData.h"
+#include "data/tables/WaveInfo.h"
 #include "engine/anim/Animator.h"
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
@@ -396,20 +399,25 @@ TEST_F(StalledWaveTest, EnemiesNobodyReachesAreGivenUpWithTheirStates) {
 }
 
 TEST_F(StalledWaveTest, AWaveWithoutItsRowIsGivenUp) {
-  engine::test::TempDir assets;
-  std::filesystem::copy(DUNECRAWL_SOURCE_ASSETS, assets.path(), std::filesystem::copy_options::recursive);
-  const std::filesystem::path waves = assets.path() / "tables" / "WaveInfo.csv";
+  // The boot refuses tables whose stage names a wave without its row, so the row goes from the loaded
+  // table: the watch is the guard for whatever the checks did not foresee.
   std::string csv;
   {
-    std::ifstream in(waves, std::ios::binary);
+    std::ifstream in(std::filesystem::path(DUNECRAWL_SOURCE_ASSETS) / "tables" / "WaveInfo.csv", std::ios::binary);
     csv.assign(std::istreambuf_iterator<char>(in), {});
   }
   const std::string first = "\n1,10;0;0;0;0,4\n";
   const size_t at = csv.find(first);
   ASSERT_NE(at, std::string::npos);
   csv.replace(at, first.size(), "\n");
-  assets.Write("tables/WaveInfo.csv", csv);
-  Boot(assets.str());
+  WaveInfo* waves = Tables::Instance()->GetTable<WaveInfo>();
+  ASSERT_NE(waves, nullptr);
+  std::vector<std::string> errors;
+  const CsvDocument document = CsvDocument::Parse(csv, "WaveInfo.csv", errors);
+  ASSERT_TRUE(errors.empty());
+  ASSERT_TRUE(waves->ReadCsv(document, "WaveInfo.csv"));
+  waves->Load();
+  ASSERT_EQ(waves->GetData(1), nullptr);
   ExpectTheDayGivenUp("stage 1 wave 1 made no progress for 90 s (0 enemies still to spawn, 0 being built)");
 }
 
