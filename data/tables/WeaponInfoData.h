@@ -40,7 +40,7 @@ struct WeaponInfoData {
     c("weapon_idx", weapon_idx, AtLeast(1))("level", level, Range(1, 3))("normal_type", normal_type, Range(0, 1));
     c("category", category, Range(1, 2))("grade", grade, Range(1, 3))("target", target, Range(1, 11));
     c("projectiel_spd", projectiel_spd, Range(0, 10000))("weapon_type", weapon_type, Range(1, 45));
-    c("ingame_img", ingame_img)("bullet_img", bullet_img, Sprite("Atlas_InGame"));
+    c("ingame_img", ingame_img, Sprite("Atlas_InGame"))("bullet_img", bullet_img, Sprite("Atlas_InGame"));
     c("image", image, Sprite("Atlas_UI_Weapon"))("type", type, Range(1, 303))("value", value, Range(1, 10000));
     c("cooltime", cooltime, Range(10, 10000))("price", price, Range(0, 100000))("offset", offset, Range(-500, 500));
     c("atk_type", atk_type, Range(1, 4))("name", name)("equip_order", equip_order, Range(-1, 100))("desc", desc);
