@@ -14,8 +14,9 @@ struct WaveInfoData {
   int32_t unit_count = 0;            // enemies the wave spawns
 
   void Bind(TableColumns& c) {
-    c("wave", wave, Range(1, 1000))("unit_appear", unit_appear, Range(0, 1000))("unit_count", unit_count,
-                                                                                Range(1, 100));
+    // Up to the crowd the battle is measured with (the stress benchmark's waves of up to 2000 enemies).
+    c("wave", wave, Range(1, 1000))("unit_appear", unit_appear, Range(0, 1000));
+    c("unit_count", unit_count, Range(1, 2000));
   }
 };
 

@@ -233,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"RemovedWave", "WaveInfo", RemoveRow("3"),
                    "StageInfo row 1 column wave_count: wave 3 has no WaveInfo row"},
         BrokenCase{"WaveThatNeverEnds", "WaveInfo", SetCell("1", "unit_count", "100000"),
-                   "WaveInfo row 1 column unit_count: 100000 is above 100"},
+                   "WaveInfo row 1 column unit_count: 100000 is above 2000"},
         BrokenCase{"NegativeWeaponValue", "WeaponInfo", SetCell("14", "value", "80;-12"),
                    "WeaponInfo row (14, 1) column value: -12 is below 1"},
         BrokenCase{"PlayerFiresEveryFrame", "PlayerCharInfo", SetCell("1", "attack_cooltime_value", "0"),
