@@ -185,6 +185,17 @@ class BrokenAssets {
   engine::test::TempDir dir;
 };
 
+// The boot's stop messages among the captured lines: a refused boot logs exactly one.
+std::vector<std::string> BootStops(const engine::LogCapture& log) {
+  std::vector<std::string> stops;
+  for (const auto& line : log.Lines()) {
+    if (line.level == engine::LogLevel::Error && line.message.find("the boot stopped") != std::string::npos) {
+      stops.push_back(line.message);
+    }
+  }
+  return stops;
+}
+
 TEST_F(GameRootBootTest, AMissingDefineKeyStopsTheBootWithOneMessageNamingEveryKey) {
   BrokenAssets assets;
   assets.Write("tables/Define.csv", "index,value\nversion_aos,1\n");
@@ -194,14 +205,9 @@ TEST_F(GameRootBootTest, AMissingDefineKeyStopsTheBootWithOneMessageNamingEveryK
   ASSERT_NE(GameRoot::GetInstance(), nullptr);
   EXPECT_TRUE(GameRoot::GetInstance()->bootFailed());
   EXPECT_FALSE(GameRoot::LoadComplete());
-  size_t messages = 0;
-  for (const auto& line : log.Lines()) {
-    if (line.level == engine::LogLevel::Error && line.message.find("the boot stopped") != std::string::npos) {
-      ++messages;
-      EXPECT_NE(line.message.find("camera_open_bag"), std::string::npos) << line.message;
-    }
-  }
-  EXPECT_EQ(messages, 1u);
+  const std::vector<std::string> stops = BootStops(log);
+  for (const std::string& stop : stops) EXPECT_NE(stop.find("camera_open_bag"), std::string::npos) << stop;
+  EXPECT_EQ(stops.size(), 1u);
 }
 
 // A Define value the game cannot play with stops the boot as a missing key does, naming where it is.
@@ -235,13 +241,9 @@ TEST_F(GameRootBootTest, ADefineValueOutsideItsRangeOrOrderStopsTheBoot) {
     ASSERT_NE(GameRoot::GetInstance(), nullptr);
     EXPECT_TRUE(GameRoot::GetInstance()->bootFailed());
     EXPECT_FALSE(GameRoot::LoadComplete());
-    size_t stops = 0;
-    for (const auto& line : log.Lines()) {
-      if (line.level != engine::LogLevel::Error || line.message.find("the boot stopped") == std::string::npos) continue;
-      ++stops;
-      EXPECT_NE(line.message.find(c.message), std::string::npos) << line.message;
-    }
-    EXPECT_EQ(stops, 1u);
+    const std::vector<std::string> stops = BootStops(log);
+    for (const std::string& stop : stops) EXPECT_NE(stop.find(c.message), std::string::npos) << stop;
+    EXPECT_EQ(stops.size(), 1u);
   }
 }
 

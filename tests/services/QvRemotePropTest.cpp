@@ -114,6 +114,26 @@ TEST(QvRemoteProp, WithoutAUsableSourceDefineKeepsItsAuthoredValues) {
   }
 }
 
+// Opens the pipe for writing, which blocks until the stuck reader has opened it; should it never, opening
+// the other end ourselves lets the open return, and the test fails instead of hanging.
+void OpenForTheStuckReader(const std::filesystem::path& fifo, int& fd) {
+  std::future<int> writer = std::async(std::launch::async, [&fifo] { return ::open(fifo.c_str(), O_WRONLY); });
+  if (writer.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+    const int unblock = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ::close(writer.get());
+    ::close(unblock);
+    FAIL() << "the reader never opened the source";
+  }
+  fd = writer.get();
+}
+
+// Lets a reader stuck on the pipe finish: closing the other end gives it an end of file.
+void ReleaseStuckReader(const std::filesystem::path& fifo) {
+  int fd = -1;
+  OpenForTheStuckReader(fifo, fd);
+  if (fd >= 0) ::close(fd);
+}
+
 TEST(QvRemoteProp, ASourceThatNeverAnswersTimesOutWithoutHoldingUpFrames) {
   RoutineWorld world;
   world.dir.Write("settings/remote_config.json", kSettings);
@@ -130,36 +150,15 @@ TEST(QvRemoteProp, ASourceThatNeverAnswersTimesOutWithoutHoldingUpFrames) {
   EXPECT_EQ(define.rows, kAuthored);
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "was not read within 2 s"));
 
-  // Let the stuck reader finish; what it reads now comes too late to apply. Opening the pipe for writing
-  // blocks until the reader has opened it; should it never, opening the other end ourselves lets the
-  // open return, and the test fails instead of hanging.
-  std::future<int> writer = std::async(std::launch::async, [&fifo] { return ::open(fifo.c_str(), O_WRONLY); });
-  if (writer.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
-    const int unblock = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
-    ::close(writer.get());
-    ::close(unblock);
-    FAIL() << "the reader never opened the source";
-  }
-  const int fd = writer.get();
+  // Let the stuck reader finish; what it reads now comes too late to apply.
+  int fd = -1;
+  ASSERT_NO_FATAL_FAILURE(OpenForTheStuckReader(fifo, fd));
   ASSERT_GE(fd, 0) << "cannot open the source for writing";
   ASSERT_EQ(::write(fd, "{\"coin\": 1}", 11), 11);
   ::close(fd);
   ASSERT_TRUE(engine::test::WaitForPost(world.engine.mainThread())) << "the late read was never handed over";
   world.engine.StepFrame(0.016);
   EXPECT_EQ(define.rows, kAuthored) << "a value read after the time-out is not applied";
-}
-
-// Lets a reader stuck on the pipe finish: opening the other end for writing, then closing it, gives it an
-// end of file. Should the open never return, the test fails instead of hanging.
-void ReleaseStuckReader(const std::filesystem::path& fifo) {
-  std::future<int> writer = std::async(std::launch::async, [&fifo] { return ::open(fifo.c_str(), O_WRONLY); });
-  if (writer.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
-    const int unblock = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
-    ::close(writer.get());
-    ::close(unblock);
-    FAIL() << "the reader never opened the source";
-  }
-  ::close(writer.get());
 }
 
 TEST(QvRemoteProp, AFixedStepRunStillWaitsForTheSourceUntilItsWallTimeLimit) {
