@@ -4,9 +4,9 @@
 #include <string>
 
 #include "battle/GameSpeedSystem.h"
-#include "battle/RootSystemOf.h"
 #include "battle/WorkshopSystem.h"
 #include "core/NumberText.h"
+#include "core/RootSystemOf.h"
 #include "data/IUserDataMode.h"
 #include "data/InGameData.h"
 #include "data/ProjectUtility.h"

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "battle/CardSystem.h"
-#include "battle/RootSystemOf.h"
 #include "battle/StartBuffSystem.h"
 #include "battle/WorkshopSystem.h"
 #include "core/Config.h"
 #include "core/GameRoot.h"
+#include "core/RootSystemOf.h"
 #include "data/tables/WeaponInfoData.h"
 
 namespace Quorvane {

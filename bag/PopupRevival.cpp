@@ -4,7 +4,7 @@
 #include "bag/PopupStageResult.h"
 #include "bag/RunPopupSupport.h"
 #include "battle/DefineReader.h"
-#include "battle/RootSystemOf.h"
+#include "core/RootSystemOf.h"
 #include "core/UISystem.h"
 #include "data/ProjectUtility.h"
 #include "data/UserDataSystem.h"

@@ -9,7 +9,7 @@
 #include "bag/SuppliescComponent.h"
 #include "bag/WeaponSystem.h"
 #include "battle/DefineReader.h"
-#include "battle/RootSystemOf.h"
+#include "core/RootSystemOf.h"
 #include "data/IUserDataMode.h"
 #include "data/ProjectUtility.h"
 #include "engine/log/Log.h"

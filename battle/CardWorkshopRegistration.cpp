@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "battle/CardSystem.h"
-#include "battle/RootSystemOf.h"
 #include "battle/WeaponBookSystem.h"
 #include "battle/WorkshopSystem.h"
 #include "core/RootServices.h"
+#include "core/RootSystemOf.h"
 #include "data/DataServices.h"
 
 namespace Quorvane {
@@ -30,9 +30,9 @@ class CardWorkshopBuffs final : public IRunBuffs {
 
 CardWorkshopRegistration::CardWorkshopRegistration() : buffs_(std::make_unique<CardWorkshopBuffs>()) {
   RootServices& services = RootServices::Get();
-  services.SetFactory(CardSystem::kName, [] { return std::make_unique<CardSystem>(); });
-  services.SetFactory(WorkshopSystem::kName, [] { return std::make_unique<WorkshopSystem>(); });
-  services.SetFactory(WeaponBookSystem::kName, [] { return std::make_unique<WeaponBookSystem>(); });
+  services.SetFactory<CardSystem>(CardSystem::kName);
+  services.SetFactory<WorkshopSystem>(WorkshopSystem::kName);
+  services.SetFactory<WeaponBookSystem>(WeaponBookSystem::kName);
   DataServices::Get().Register<IRunBuffs>(buffs_.get());
 }
 

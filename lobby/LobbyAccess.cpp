@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "battle/RootSystemOf.h"
 #include "core/Localize.h"
 #include "core/LocalizeExtention.h"
 #include "core/RootServices.h"
+#include "core/RootSystemOf.h"
 #include "core/Tables.h"
 #include "core/UISystem.h"
 #include "data/IUserDataMode.h"
@@ -17,12 +17,8 @@
 
 namespace Quorvane::lobby {
 
-UserDataSystem* Store() { return RootSystemOf<UserDataSystem>(); }
-
-UISystem* Screens() { return RootSystemOf<UISystem>(); }
-
 int32_t NewestStage() {
-  UserDataSystem* store = Store();
+  UserDataSystem* store = RootSystemOf<UserDataSystem>();
   return store != nullptr ? store->ActiveMode().StageData().StageIdx : 1;
 }
 
@@ -32,12 +28,12 @@ bool GateOpen(ContentsOpenSystem::ContentsOpenType gate) {
 }
 
 bool TutorialStarted(const std::string& key) {
-  const UserDataSystem* store = Store();
+  const UserDataSystem* store = RootSystemOf<UserDataSystem>();
   return store != nullptr && store->IsClearTuto(key);
 }
 
 bool Owns(std::string_view productId) {
-  const UserDataSystem* store = Store();
+  const UserDataSystem* store = RootSystemOf<UserDataSystem>();
   if (store == nullptr) return false;
   return std::find(store->BuyInappIds.begin(), store->BuyInappIds.end(), productId) != store->BuyInappIds.end();
 }

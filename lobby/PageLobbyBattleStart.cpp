@@ -6,12 +6,12 @@
 #include "battle/InGameBase.h"
 #include "battle/InGameBaseStage.h"
 #include "battle/InGameSystem.h"
-#include "battle/RootSystemOf.h"
 #include "battle/UnitSystem.h"
 #include "core/PopupOption.h"
 #include "core/QvParameter.h"
 #include "core/RootAnalytics.h"
 #include "core/RootServices.h"
+#include "core/RootSystemOf.h"
 #include "core/UISystem.h"
 #include "data/IUserDataMode.h"
 #include "data/UserDataSystem.h"
@@ -34,7 +34,7 @@ void OpenOnClick(const engine::Ref<engine::Button>& button, std::function<void(T
   engine::Button* b = button.Get();
   if (b == nullptr) return;
   b->onClick.AddListener([onLoad = std::move(onLoad), onClose = std::move(onClose)] {
-    if (UISystem* ui = lobby::Screens()) ui->OpenUI<T>(onLoad, onClose);
+    if (UISystem* ui = RootSystemOf<UISystem>()) ui->OpenUI<T>(onLoad, onClose);
   });
 }
 
@@ -45,7 +45,7 @@ void OpenPageOnClick(const engine::Ref<engine::Button>& button, engine::Ref<Page
   engine::Button* b = button.Get();
   if (b == nullptr) return;
   b->onClick.AddListener([opener, onLoad = std::move(onLoad), onClose = std::move(onClose)] {
-    UISystem* ui = lobby::Screens();
+    UISystem* ui = RootSystemOf<UISystem>();
     if (ui != nullptr && opener) LobbyPages::OpenAbove<T>(*ui, *opener, onLoad, onClose);
   });
 }
@@ -106,7 +106,7 @@ void PageLobbyBattle::OnClickStart() {
 }
 
 void PageLobbyBattle::StartRun(int32_t stageidx) {
-  UserDataSystem* store = lobby::Store();
+  UserDataSystem* store = RootSystemOf<UserDataSystem>();
   if (store == nullptr) return;
   StageData& stage = store->ActiveMode().StageData();
   if (stage.HighScoreWave == 0) stage.HighScoreWave = 1;

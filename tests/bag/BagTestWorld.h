@@ -17,16 +17,14 @@
 #include <utility>
 #include <vector>
 
-#include "bag/BagRegistration.h"
+#include "app/GameComposition.h"
 #include "bag/BagServices.h"
 #include "bag/MergeTileComponent.h"
 #include "bag/MergeTileGroup.h"
 #include "bag/MergeWeaponComponent.h"
 #include "bag/MergeWeaponGroup.h"
 #include "bag/WeaponSystem.h"
-#include "battle/BattleRegistration.h"
 #include "battle/CardSystem.h"
-#include "battle/CardWorkshopRegistration.h"
 #include "battle/InGameBase.h"
 #include "battle/InGameBaseStage.h"
 #include "battle/InGameBattle.h"
@@ -34,7 +32,6 @@
 #include "battle/StartWeaponSystem.h"
 #include "battle/UnitCardSystem.h"
 #include "core/Config.h"
-#include "core/CoreComponents.h"
 #include "core/Define.h"
 #include "core/EffectSystem.h"
 #include "core/GameRoot.h"
@@ -42,7 +39,6 @@
 #include "core/Tables.h"
 #include "core/UISystem.h"
 #include "data/CardData.h"
-#include "data/DataRegistration.h"
 #include "data/DataServices.h"
 #include "data/EquipCardData.h"
 #include "data/IUserDataMode.h"
@@ -139,9 +135,7 @@ class BagWorld : public ::testing::Test {
   void TearDown() override {
     BagServices::Get().Reset();
     GameRoot::ResetProcessState();
-    cardWorkshopRegistration.reset();
-    battleRegistration.reset();
-    dataRegistration.reset();
+    game.reset();
     DataServices::Get().Reset();
     RootServices::Get().Reset();
   }
@@ -163,11 +157,7 @@ class BagWorld : public ::testing::Test {
     dir.Write("templates/Test/BagHost.json", kHostTemplate);
 
     auto& registry = engine::ComponentRegistry::Instance();
-    RegisterCoreComponents(registry);
-    dataRegistration.emplace();
-    battleRegistration.emplace();
-    cardWorkshopRegistration.emplace();
-    RegisterBag();
+    game.emplace(GamePreset::UpToBag);
     RootServices::Get().Register<IAnalytics>(&analytics);
     registry.Register<TestMergeInventory>("TestMergeInventory");
     RunCreate<Tables>(engine);
@@ -336,9 +326,7 @@ class BagWorld : public ::testing::Test {
   StartWeaponSystem* startWeapons = nullptr;
   ScriptedAds ads;
   RecordingAnalytics analytics;
-  std::optional<DataRegistration> dataRegistration;
-  std::optional<BattleRegistration> battleRegistration;
-  std::optional<CardWorkshopRegistration> cardWorkshopRegistration;
+  std::optional<GameComposition> game;
 
   // A shipped asset copied into the throw-away assets folder.
   void CopyShipped(const std::string& relative) {

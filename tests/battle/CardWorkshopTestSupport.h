@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "app/GameComposition.h"
 #include "battle/CardSystem.h"
-#include "battle/CardWorkshopRegistration.h"
 #include "battle/WeaponBookSystem.h"
 #include "battle/WorkshopSystem.h"
 #include "core/Define.h"
@@ -19,7 +19,6 @@
 #include "core/RootServices.h"
 #include "core/Tables.h"
 #include "data/CardData.h"
-#include "data/DataRegistration.h"
 #include "data/DataServices.h"
 #include "data/EquipCardData.h"
 #include "data/IUserDataMode.h"
@@ -61,8 +60,7 @@ class CardWorkshopWorld : public ::testing::Test {
   }
   void TearDown() override {
     GameRoot::ResetProcessState();
-    cardWorkshopRegistration.reset();
-    dataRegistration.reset();
+    game.reset();
     DataServices::Get().Reset();
     RootServices::Get().Reset();
   }
@@ -78,8 +76,7 @@ class CardWorkshopWorld : public ::testing::Test {
     dir.Write("tables/CardGradeInfo.csv", "grade,ratio,card_exp\n1,70,2;3;4;-1\n2,25,1;1;1;-1\n");
     dir.Write("tables/CardInfo.csv", kCardInfoHeader + cardRows);
     dir.Write("tables/TrainingInfo.csv", kTrainingInfoHeader + trainingRows);
-    dataRegistration.emplace();
-    cardWorkshopRegistration.emplace();
+    game.emplace(GamePreset::UpToBattle);
     RunCreate<Tables>(engine);
     ASSERT_NE(Tables::Instance(), nullptr);
     define = Tables::Instance()->GetTable<Define>();
@@ -113,8 +110,7 @@ class CardWorkshopWorld : public ::testing::Test {
 
   engine::test::TempDir dir;
   engine::Engine engine;
-  std::optional<DataRegistration> dataRegistration;
-  std::optional<CardWorkshopRegistration> cardWorkshopRegistration;
+  std::optional<GameComposition> game;
   Define* define = nullptr;
   GameRoot* root = nullptr;
   UserDataSystem* store = nullptr;

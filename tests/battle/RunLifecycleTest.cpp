@@ -12,9 +12,9 @@
 
 #include "battle/GameSpeedSystem.h"
 #include "battle/InGameBattle.h"
-#include "battle/RootSystemOf.h"
 #include "battle/StandInScreens.h"
 #include "battle/StartWeaponSystem.h"
+#include "core/RootSystemOf.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
 #include "tests/battle/BattleTestSupport.h"

@@ -108,7 +108,11 @@ TEST_F(DataRegistrationTest, AFirstLaunchFillsTheRealStoreAndSavesStage1AtOnce) 
   const DataRegistration registration;
   auto writer = std::make_shared<test::RecordingSaveWriter>();
   RootServices& services = RootServices::Get();
-  services.SetFactory("UserDataSystem", [writer] {
+  // The core's systems and this library's store, in the game's order.
+  RootSystemTable table = CoreRootSystems();
+  table.insert(table.begin() + 1, RootSystemEntry::Of<UserDataSystem>(UserDataSystem::kName).EveryFrame());
+  services.SetRootSystems(table);
+  services.ReplaceFactory("UserDataSystem", [writer] {
     auto store = std::make_unique<UserDataSystem>();
     store->SetSaveWriter(writer);
     return store;
