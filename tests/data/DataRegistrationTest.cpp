@@ -77,6 +77,8 @@ TEST_F(DataRegistrationTest, TheStoreKnowsItsSaveFileAndTheWeaponTableItsPicture
   engine::test::TempDir dir;
   std::optional<DataRegistration> registration;
   for (const std::string& dataDir : {std::string(), dir.str()}) {
+    registration.reset();
+    RootServices::Get().Reset();  // a new process: the ended registration's factory goes too
     RootServices::Get().dataDir = dataDir;
     registration.emplace();
     std::unique_ptr<RootSystem> system = RootServices::Get().Create("UserDataSystem");
