@@ -8,7 +8,6 @@
 
 #include "battle/BattleServices.h"
 #include "battle/BossHpProgress.h"
-#include "battle/CardSystem.h"
 #include "battle/IBagScreens.h"
 #include "battle/InGameBattle.h"
 #include "battle/InGameEnemyHpProgress.h"
@@ -16,16 +15,13 @@
 #include "battle/InGamePlayerBuffValue.h"
 #include "battle/InGameSystem.h"
 #include "battle/InGameUnitSystem.h"
-#include "battle/RootSystemOf.h"
-#include "battle/StartBuffSystem.h"
-#include "battle/StartWeaponSystem.h"
 #include "battle/UnitSystem.h"
-#include "battle/WorkshopSystem.h"
 #include "core/Config.h"
 #include "core/Define.h"
 #include "core/EffectSystem.h"
 #include "core/GameRoot.h"
 #include "core/QvUtility.h"
+#include "core/RootSystemOf.h"
 #include "core/SoundPlayer.h"
 #include "core/Tables.h"
 #include "core/UISystem.h"
@@ -48,6 +44,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/routines/Routine.h"
 #include "engine/time/Time.h"
+#include "progression/CardSystem.h"
+#include "progression/StartBuffSystem.h"
+#include "progression/StartWeaponSystem.h"
+#include "progression/WorkshopSystem.h"
 
 namespace Quorvane {
 namespace {
