@@ -21,10 +21,11 @@
 #include "core/Tables.h"
 #include "data/IUserDataMode.h"
 #include "data/ProjectUtility.h"
+#include "data/Rows.h"
 #include "data/UserDataSystem.h"
-#include "data/tables/EnemyInfo.h"
-#include "data/tables/StageInfo.h"
-#include "data/tables/WeaponInfo.h"
+#include "data/tables/EnemyInfoData.h"
+#include "data/tables/StageInfoData.h"
+#include "data/tables/WeaponInfoData.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/log/Log.h"
@@ -60,12 +61,6 @@ double TrainingBuff(int32_t n, bool multi) {
   return workshop != nullptr ? workshop->GetBuffValue(n, multi) : (multi ? 1.0 : 0.0);
 }
 
-const EnemyInfoData* EnemyRow(int32_t idx) {
-  const Tables* tables = Tables::Instance();
-  const EnemyInfo* enemies = tables != nullptr ? tables->GetTable<EnemyInfo>() : nullptr;
-  return enemies != nullptr ? enemies->GetData(idx) : nullptr;
-}
-
 StageData* RunStage() {
   UserDataSystem* store = RootSystemOf<UserDataSystem>();
   return store != nullptr ? &store->ActiveMode().StageData() : nullptr;
@@ -77,9 +72,7 @@ EnemyStats::StatInput StatInputNow() {
   if (StageData* stage = RunStage()) {
     in.wave = stage->WaveIdxProperty.Value();
     in.newestStage = stage->StageIdx;
-    const Tables* tables = Tables::Instance();
-    const StageInfo* stages = tables != nullptr ? tables->GetTable<StageInfo>() : nullptr;
-    const StageInfoData* stageRow = stages != nullptr ? stages->GetData(stage->StartWaveStageIdx) : nullptr;
+    const StageInfoData* stageRow = Rows::Stage(stage->StartWaveStageIdx);
     in.runWaveCount = stageRow != nullptr ? stageRow->wave_count : 0;
   }
   if (const StartBuffSystem* buffs = RootSystemOf<StartBuffSystem>()) {
@@ -150,7 +143,7 @@ void EnemyUnitBase::Set(int32_t enemyidx, engine::GameObject* target, int32_t or
   // A new life starts with no debuff: a slow or poison of an earlier life neither tints nor cuts this one.
   stats_.ClearDebuffs();
 
-  const EnemyInfoData* row = EnemyRow(enemyidx);
+  const EnemyInfoData* row = Rows::Enemy(enemyidx);
   if (row == nullptr) {
     engine::Log::Error("EnemyUnitBase: enemy {} has no EnemyInfo row; it keeps no stats", enemyidx);
     return;
@@ -182,10 +175,7 @@ void EnemyUnitBase::GetWeaponReward() {
   if (!ProjectUtility::GetGachaWeaponIdx(idx, level)) return;
   RewardWeaponIdx = idx;
   RewardWeaponLevel = level;
-  const Tables* tables = Tables::Instance();
-  const WeaponInfo* weapons = tables != nullptr ? tables->GetTable<WeaponInfo>() : nullptr;
-  const WeaponInfoData* weapon = weapons != nullptr ? weapons->GetData({idx, level}) : nullptr;
-  if (weapon != nullptr) view_->ShowCarriedDrop(*weapon);
+  if (const WeaponInfoData* weapon = Rows::Weapon(idx, level)) view_->ShowCarriedDrop(*weapon);
 }
 
 bool EnemyUnitBase::CarriesDrop() const { return view_->CarriesDrop(); }

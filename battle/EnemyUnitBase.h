@@ -161,8 +161,6 @@ class EnemyUnitBase : public engine::Component {
   uint32_t Life() const { return life_; }
   const std::map<int32_t, EnemyDebuffData>& Debuffs() const { return stats_.Debuffs(); }
 
-  const EnemyStats& Stats() const { return stats_; }
-
  protected:
   // The player's unit (what Set was given).
   engine::GameObject* Target() const;
@@ -173,8 +171,6 @@ class EnemyUnitBase : public engine::Component {
   bool IsPlayerCollider(const engine::Collider2D* other) const;
   bool IsPaused() const;
   float DistanceToTarget() const;
-
- protected:
   EnemyView& View() { return *view_; }
   // One throw at the player's unit through the battle's hook (the ranged kind).
   void ThrowAtPlayer();

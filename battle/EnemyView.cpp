@@ -19,7 +19,7 @@
 #include "core/UISystem.h"
 #include "core/effects/DamageTextEffect.h"
 #include "core/effects/PlainEffectTypes.h"
-#include "data/tables/WeaponInfo.h"
+#include "data/tables/WeaponInfoData.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/log/Log.h"

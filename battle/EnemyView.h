@@ -63,8 +63,6 @@ class EnemyView {
   void PlayDropSound();
   void ShowBody(bool shown);
 
-  Tint CurrentTint() const { return tint_; }
-
  private:
   template <class Bar>
   void PrepareBar(engine::Ref<Bar> EnemyUnitBase::*bar, bool EnemyView::*loading);
