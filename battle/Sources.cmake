@@ -12,6 +12,8 @@ target_sources(dunecrawl_battle PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/InGameBattle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WaveProgressWatch.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InGameBullet.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EnemyStats.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EnemyView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EnemyUnitBase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LongDistanceEnemy.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ArangeHealEnemy.cpp

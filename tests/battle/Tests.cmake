@@ -8,6 +8,7 @@ target_sources(dunecrawl_battle_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/InGameSystemTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BattleTemplatesTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EnemyNumbersTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EnemyStatsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EnemyTemplatesTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WaveProgressWatchTest.cpp)
 # The battle scene's start-up and the run's lifecycle, played headlessly from the first scene.
