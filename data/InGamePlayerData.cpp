@@ -8,8 +8,9 @@
 #include "core/Tables.h"
 #include "data/DataServices.h"
 #include "data/FoodDataGroup.h"
-#include "data/tables/FoodInfo.h"
-#include "data/tables/PlayerCharInfo.h"
+#include "data/Rows.h"
+#include "data/tables/FoodInfoData.h"
+#include "data/tables/PlayerCharInfoData.h"
 #include "engine/log/Log.h"
 
 namespace Quorvane {
@@ -38,24 +39,14 @@ double TR(Buff id, bool multi) {
   return DataServices::Get().Service<IRunBuffs>().TrainingValue(static_cast<int32_t>(id), multi);
 }
 
-const FoodInfoData* FoodRow(int32_t foodidx) {
-  const Tables* tables = Tables::Instance();
-  const FoodInfo* foods = tables != nullptr ? tables->GetTable<FoodInfo>() : nullptr;
-  return foods != nullptr ? foods->GetData(foodidx) : nullptr;
-}
-
 }  // namespace
 
-const PlayerCharInfoData* InGamePlayerData::CharRow() const {
-  const Tables* tables = Tables::Instance();
-  const PlayerCharInfo* chars = tables != nullptr ? tables->GetTable<PlayerCharInfo>() : nullptr;
-  return chars != nullptr ? chars->GetData(UnitIdx) : nullptr;
-}
+const PlayerCharInfoData* InGamePlayerData::CharRow() const { return Rows::PlayerChar(UnitIdx); }
 
 double InGamePlayerData::FoodValue(int32_t foodidx) const {
   const FoodData* food = foods != nullptr ? foods->FindFoodData(foodidx) : nullptr;
   if (food == nullptr) return 0.0;
-  const FoodInfoData* row = FoodRow(foodidx);
+  const FoodInfoData* row = Rows::Food(foodidx);
   if (row == nullptr) return 0.0;
   return static_cast<double>(static_cast<int64_t>(food->FoodLevel()) * row->value);
 }
@@ -176,7 +167,7 @@ void InGamePlayerData::FoodPlayerValueConverter(int32_t foodidx) {
       SetPlayerValue(PlayerAbilityType::LifeStealValue);
       break;
     case kFoodInstantHeal:
-      if (const FoodInfoData* row = FoodRow(kFoodInstantHeal)) {
+      if (const FoodInfoData* row = Rows::Food(kFoodInstantHeal)) {
         Heal(static_cast<int32_t>(std::trunc(StartHp.Value() * row->value / 100)));
       } else {
         engine::Log::Warning("InGamePlayerData: the instant-heal food {} has no FoodInfo row; nothing is healed",
