@@ -6,13 +6,13 @@
 #include <limits>
 
 #include "core/Config.h"
+#include "core/CoreRows.h"
 #include "core/GameRoot.h"
 #include "core/Localize.h"
 #include "core/LocalizeExtention.h"
 #include "core/RewardFly.h"
 #include "core/RootAnalytics.h"
 #include "core/RootServices.h"
-#include "core/Tables.h"
 #include "data/IUserDataMode.h"
 #include "data/Rows.h"
 #include "data/UserDataSystem.h"
@@ -48,14 +48,6 @@ std::optional<size_t> DrawWeighted(std::span<const Weight> entries, int64_t (*we
     if (draw < sum) return i;
   }
   return std::nullopt;
-}
-
-const Tables* TablesOrNull() { return Tables::Instance(); }
-
-template <class T>
-const T* FindTable() {
-  const Tables* tables = TablesOrNull();
-  return tables != nullptr ? tables->GetTable<T>() : nullptr;
 }
 
 int32_t RunWave(const IUserDataMode& mode) { return mode.StageData().WaveIdxProperty.Value(); }
@@ -116,7 +108,7 @@ UserDataSystem* ProjectUtility::Store() {
 }
 
 void ProjectUtility::Init() {
-  const Localize* texts = FindTable<Localize>();
+  const Localize* texts = CoreRows::Texts();
   str_seconds = LocalizeExtention::GetString(texts, "str_time_second");
   str_minute = LocalizeExtention::GetString(texts, "str_time_minute");
   str_hour = LocalizeExtention::GetString(texts, "str_time_hour");
