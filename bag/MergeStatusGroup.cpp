@@ -50,16 +50,16 @@ MergeStatusGroup::Bins MergeStatusGroup::Binned(const WeaponInfoData& row) {
   const size_t count = std::min(row.type.size(), row.value.size());
   for (size_t i = 0; i < count; ++i) {
     const int64_t value = row.value[i];
-    switch (row.type[i]) {
-      case 2:
+    switch (static_cast<ConfigEnums::WeaponStatusType>(row.type[i])) {
+      case ConfigEnums::WeaponStatusType::Heal:
         bins.hp = Saturated(bins.hp + value);
         break;
-      case 3:
+      case ConfigEnums::WeaponStatusType::Defense:
         bins.defence = Saturated(bins.defence + value);
         break;
-      case 1:
-      case 4:
-      case 5:
+      case ConfigEnums::WeaponStatusType::Damage:
+      case ConfigEnums::WeaponStatusType::Bomb:
+      case ConfigEnums::WeaponStatusType::Slow:
         bins.attack = Saturated(bins.attack + value);
         break;
       default:
