@@ -9,6 +9,9 @@
 // A key that repeats an earlier row's is found as the first such row, and its later rows are only in the
 // authored list (see core/Table.h). The table checker (TableChecker, LobbyShopCheck), which judges whole
 // tables and their files, still reads the tables themselves through Tables.
+//
+// UnitCardData here is the unit-card level row (Quorvane::UnitCardData); the owned unit-card record of the
+// same short name lives in the global namespace, so code that includes this header writes it ::UnitCardData.
 
 #include <cstdint>
 #include <span>

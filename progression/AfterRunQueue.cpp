@@ -12,6 +12,7 @@
 #include "core/RootServices.h"
 #include "core/RootSystemOf.h"
 #include "data/IUserDataMode.h"
+#include "data/TutorialKey.h"
 #include "data/UserDataSystem.h"
 #include "engine/log/Log.h"
 #include "progression/ActivePlayerData.h"
@@ -25,12 +26,6 @@ namespace Quorvane {
 namespace {
 
 using Gate = ContentsOpenSystem::ContentsOpenType;
-
-constexpr const char* kJourneyTutorial = "1";
-constexpr const char* kCardTutorial = "2";
-constexpr const char* kTrainingTutorial = "3";
-constexpr const char* kTrainingFollowUpTutorial = "4";
-constexpr const char* kPackageTutorial = "5";
 
 struct Queue {
   std::deque<std::function<void()>> actions;
@@ -94,18 +89,18 @@ void AfterRunQueue::Start() {
   ITutorial& tutorials = RootServices::Get().Service<ITutorial>();
   auto& actions = queue->actions;
 
-  if (!store->IsClearTuto(kJourneyTutorial) && GateOpen(Gate::milestone)) {
-    actions.emplace_back([] { StartTutorialAction(kJourneyTutorial); });
+  if (!store->IsClearTuto(TutorialKey::Journey) && GateOpen(Gate::milestone)) {
+    actions.emplace_back([] { StartTutorialAction(TutorialKey::Journey); });
     tutorials.SetOnActiveTutoEnd(NextOf(queue));
   }
-  if (!store->IsClearTuto(kTrainingTutorial) && GateOpen(Gate::WorkShop)) {
+  if (!store->IsClearTuto(TutorialKey::TrainingRoom) && GateOpen(Gate::WorkShop)) {
     actions.emplace_back([] { OpenContentAction(Config::ContentsIdx::Training); });
   }
-  if (!store->IsClearTuto(kCardTutorial) && GateOpen(Gate::SkillCardOpen)) {
+  if (!store->IsClearTuto(TutorialKey::SkillCard) && GateOpen(Gate::SkillCardOpen)) {
     actions.emplace_back([] { OpenContentAction(Config::ContentsIdx::SkillCard); });
   }
   if (store->GetRecordCount(Config::RecordCountKeys::FirstReviewPopup) == 0 && GateOpen(Gate::ReviewPopup) &&
-      store->IsClearTuto(kTrainingTutorial)) {
+      store->IsClearTuto(TutorialKey::TrainingRoom)) {
     actions.emplace_back([weak] {
       std::shared_ptr<Queue> q = weak.lock();
       UserDataSystem* s = Store();
@@ -114,11 +109,12 @@ void AfterRunQueue::Start() {
       ProgressionServices::Get().Service<IAfterRunPopups>().OpenReview(NextOf(q));
     });
   }
-  if (store->ActiveMode().StageData().StageIdx >= kFollowUpTutorialStage && !store->IsClearTuto(kTrainingTutorial)) {
-    actions.emplace_back([] { StartTutorialAction(kTrainingFollowUpTutorial); });
+  if (store->ActiveMode().StageData().StageIdx >= kFollowUpTutorialStage &&
+      !store->IsClearTuto(TutorialKey::TrainingRoom)) {
+    actions.emplace_back([] { StartTutorialAction(TutorialKey::TrainingFollowUp); });
     tutorials.SetOnActiveTutoEnd(NextOf(queue));
   }
-  if (GateOpen(Gate::PackagePopup) && store->IsClearTuto(kPackageTutorial)) {
+  if (GateOpen(Gate::PackagePopup) && store->IsClearTuto(TutorialKey::StartWeapon)) {
     const bool ownsAdRemoval = RootServices::Get().Service<IShopService>().RewardNoAds();
     std::optional<PackageOffer> offer = PackageOfferChoice::Choose(
         PackageOfferChoice::TableRows(), *store, ownsAdRemoval, ProgressionServices::Get().Service<IShopOffers>());

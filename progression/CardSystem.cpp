@@ -2,13 +2,13 @@
 
 #include <limits>
 
-#include "core/Tables.h"
 #include "data/BuffFormulas.h"
 #include "data/CardData.h"
 #include "data/EquipCardData.h"
 #include "data/IUserDataMode.h"
+#include "data/Rows.h"
 #include "data/UpgradeCardInfo.h"
-#include "data/tables/CardInfo.h"
+#include "data/tables/CardInfoData.h"
 #include "engine/log/Log.h"
 #include "progression/DefineReader.h"
 
@@ -38,20 +38,20 @@ double CardSystem::DisplayValue(const CardInfoData& row, int32_t level) {
   return ShownAsPercent(row) ? value * 100.0 : value;
 }
 
-const CardInfo* CardSystem::Cards() const {
-  const Tables* tables = Tables::Instance();
-  const CardInfo* cards = tables != nullptr ? tables->GetTable<CardInfo>() : nullptr;
-  if (cards == nullptr && !reportedNoTable_) {
+std::span<const CardInfoData> CardSystem::Cards() const {
+  const std::span<const CardInfoData> cards = Rows::Cards();
+  if (cards.empty() && !reportedNoTable_) {
     reportedNoTable_ = true;
-    engine::Log::Error("CardSystem: the CardInfo table is not loaded; every card buff reads as no card");
+    engine::Log::Error("CardSystem: the CardInfo table is not loaded or has no rows; every card buff reads as no card");
   }
   return cards;
 }
 
+const CardInfoData* CardSystem::Row(int32_t cardidx) const { return Cards().empty() ? nullptr : Rows::Card(cardidx); }
+
 double CardSystem::GetCardbuff(int32_t bufftype, bool multi, bool isequip) const {
   const double neutral = multi ? 1.0 : 0.0;
-  const CardInfo* cards = Cards();
-  const CardInfoData* row = cards != nullptr ? cards->GetData(bufftype) : nullptr;
+  const CardInfoData* row = Row(bufftype);
   if (row == nullptr) return neutral;
   const IUserDataMode* mode = player_.Mode();
   if (mode == nullptr) return neutral;
@@ -61,8 +61,7 @@ double CardSystem::GetCardbuff(int32_t bufftype, bool multi, bool isequip) const
 }
 
 double CardSystem::GetDisplayCardbuff(int32_t bufftype, bool /*multi*/) const {
-  const CardInfo* cards = Cards();
-  const CardInfoData* row = cards != nullptr ? cards->GetData(bufftype) : nullptr;
+  const CardInfoData* row = Row(bufftype);
   if (row == nullptr) {
     engine::Log::Error("CardSystem: card {} has no CardInfo row; its value shows as 0", bufftype);
     return 0.0;
@@ -77,8 +76,7 @@ double CardSystem::GetDisplayCardbuff(int32_t bufftype, bool /*multi*/) const {
 }
 
 double CardSystem::GetDisplayCardbuff(int32_t bufftype, int32_t level) const {
-  const CardInfo* cards = Cards();
-  const CardInfoData* row = cards != nullptr ? cards->GetData(bufftype) : nullptr;
+  const CardInfoData* row = Row(bufftype);
   if (row == nullptr) {
     engine::Log::Error("CardSystem: card {} has no CardInfo row; its value at level {} shows as 0", bufftype, level);
     return 0.0;
@@ -101,9 +99,7 @@ bool CardSystem::IsMaxLevelCheck(int32_t cardidx) const {
 }
 
 bool CardSystem::IsGradeMaxCheck(int32_t grade) const {
-  const CardInfo* cards = Cards();
-  if (cards == nullptr) return true;
-  for (const CardInfoData& row : cards->DataList()) {
+  for (const CardInfoData& row : Cards()) {
     if (row.grade != grade) continue;
     if (!IsMaxLevelCheck(row.card_idx)) return false;
   }
@@ -113,8 +109,7 @@ bool CardSystem::IsGradeMaxCheck(int32_t grade) const {
 void CardSystem::AddCard(int32_t cardidx, int32_t count) {
   IUserDataMode* mode = player_.Mode();
   if (mode == nullptr) return;
-  const CardInfo* cards = Cards();
-  const CardInfoData* row = cards != nullptr ? cards->GetData(cardidx) : nullptr;
+  const CardInfoData* row = Row(cardidx);
   const std::shared_ptr<CardData> card = FindCardData(cardidx);
   if (card == nullptr) {
     if (row == nullptr) {

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "core/Config.h"
 #include "core/RootSystem.h"
@@ -19,7 +20,6 @@
 namespace Quorvane {
 
 class CardData;
-class CardInfo;
 struct CardInfoData;
 
 class CardSystem final : public RootSystem {
@@ -58,7 +58,9 @@ class CardSystem final : public RootSystem {
   int32_t card_max_level() const { return card_max_level_; }
 
  private:
-  const CardInfo* Cards() const;
+  // The card rows in table order, reported once when there are none.
+  std::span<const CardInfoData> Cards() const;
+  const CardInfoData* Row(int32_t cardidx) const;
   // The card buff with critical chance and damage shown as percentages.
   static double DisplayValue(const CardInfoData& row, int32_t level);
 

@@ -1,8 +1,8 @@
 #include "progression/ContentsOpenSystem.h"
 
-#include "core/Tables.h"
 #include "data/IUserDataMode.h"
-#include "data/tables/ContentsOpen.h"
+#include "data/Rows.h"
+#include "data/tables/ContentsOpenData.h"
 
 namespace Quorvane {
 
@@ -11,9 +11,7 @@ bool ContentsOpenSystem::ContentsOpenCheck(int32_t opentype) const {
       opentype > static_cast<int32_t>(ContentsOpenType::InterNoAdsShopOpen)) {
     return false;
   }
-  const Tables* tables = Tables::Instance();
-  const ContentsOpen* gates = tables != nullptr ? tables->GetTable<ContentsOpen>() : nullptr;
-  const ContentsOpenData* row = gates != nullptr ? gates->GetData(opentype) : nullptr;
+  const ContentsOpenData* row = Rows::ContentsOpen(opentype);
   const IUserDataMode* mode = row != nullptr ? player_.Mode() : nullptr;
   if (mode == nullptr) return false;
   const StageData& progress = mode->StageData();

@@ -1,14 +1,13 @@
 #include "progression/DefineReader.h"
 
+#include "core/CoreRows.h"
 #include "core/Define.h"
-#include "core/Tables.h"
 #include "engine/log/Log.h"
 
 namespace Quorvane {
 
 DefineReader::DefineReader() {
-  Tables* tables = Tables::Instance();
-  define_ = tables != nullptr ? tables->GetTable<Define>() : nullptr;
+  define_ = CoreRows::Constants();
   if (define_ == nullptr) engine::Log::Error("Define: the table is not loaded; the tuning constants read as 0");
 }
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/Config.h"
-#include "core/Tables.h"
+#include "data/Rows.h"
 #include "data/UserDataSystem.h"
-#include "data/tables/ShopProductPopup.h"
+#include "data/tables/ShopProductPopupData.h"
 #include "progression/IShopOffers.h"
 
 namespace Quorvane {
@@ -74,10 +74,7 @@ std::optional<Popup> PackageOfferChoice::PopupFor(const std::string& id) {
 
 std::vector<std::string> PackageOfferChoice::TableRows() {
   std::vector<std::string> rows;
-  const Tables* tables = Tables::Instance();
-  const ShopProductPopup* table = tables != nullptr ? tables->GetTable<ShopProductPopup>() : nullptr;
-  if (table == nullptr) return rows;
-  for (const ShopProductPopupData& row : table->DataList()) rows.push_back(row.product_id);
+  for (const ShopProductPopupData& row : Rows::ShopProductPopups()) rows.push_back(row.product_id);
   return rows;
 }
 

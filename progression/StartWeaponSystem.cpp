@@ -4,10 +4,10 @@
 #include <limits>
 
 #include "core/RootAnalytics.h"
-#include "core/Tables.h"
 #include "data/IUserDataMode.h"
+#include "data/Rows.h"
 #include "data/UserDataSystem.h"
-#include "data/tables/WeaponInfo.h"
+#include "data/tables/WeaponInfoData.h"
 #include "engine/log/Log.h"
 
 namespace Quorvane {
@@ -15,12 +15,6 @@ namespace Quorvane {
 namespace {
 
 constexpr int32_t kFirstStartWeapon = 1;
-
-const WeaponInfoData* LevelOneRow(int32_t weaponIdx) {
-  const Tables* tables = Tables::Instance();
-  const WeaponInfo* weapons = tables != nullptr ? tables->GetTable<WeaponInfo>() : nullptr;
-  return weapons != nullptr ? weapons->GetData(IntPair{weaponIdx, 1}) : nullptr;
-}
 
 int32_t Saturated(int64_t value) {
   return static_cast<int32_t>(
@@ -52,8 +46,8 @@ void StartWeaponSystem::AddWeapon(int32_t startweaponidx) {
   UserDataSystem* store = player_.Store();
   if (store == nullptr || FindWeaponData(startweaponidx) != nullptr) return;
   PlayerStartWeaponData& start = store->ActiveMode().PlayerStartWeaponData();
-  const WeaponInfoData* added = LevelOneRow(startweaponidx);
-  const WeaponInfoData* equipped = LevelOneRow(start.EquipWeaponIdx);
+  const WeaponInfoData* added = Rows::Weapon(startweaponidx, 1);
+  const WeaponInfoData* equipped = Rows::Weapon(start.EquipWeaponIdx, 1);
   if (added == nullptr) {
     engine::Log::Error(
         "StartWeaponSystem: start weapon {} has no level-1 WeaponInfo row; it is granted but not "

@@ -5,11 +5,11 @@
 #include <limits>
 
 #include "core/Config.h"
-#include "core/Tables.h"
 #include "data/BuffFormulas.h"
 #include "data/IUserDataMode.h"
+#include "data/Rows.h"
 #include "data/WorkShopUnlockData.h"
-#include "data/tables/TrainingInfo.h"
+#include "data/tables/TrainingInfoData.h"
 #include "engine/log/Log.h"
 #include "progression/DefineReader.h"
 
@@ -80,21 +80,14 @@ void WorkshopSystem::Create() {
   speed_cost_increase_ = define.Int("speed_cost_increase");
 }
 
-const TrainingInfo* WorkshopSystem::Upgrades() const {
-  const Tables* tables = Tables::Instance();
-  const TrainingInfo* upgrades = tables != nullptr ? tables->GetTable<TrainingInfo>() : nullptr;
-  if (upgrades == nullptr && !reportedNoTable_) {
+const TrainingInfoData* WorkshopSystem::Row(int32_t upgradeidx) const {
+  if (Rows::Trainings().empty() && !reportedNoTable_) {
     reportedNoTable_ = true;
     engine::Log::Error(
-        "WorkshopSystem: the TrainingInfo table is not loaded; every upgrade reads as not bought "
-        "and costs 0");
+        "WorkshopSystem: the TrainingInfo table is not loaded or has no rows; every upgrade reads as not "
+        "bought and costs 0");
   }
-  return upgrades;
-}
-
-const TrainingInfoData* WorkshopSystem::Row(int32_t upgradeidx) const {
-  const TrainingInfo* upgrades = Upgrades();
-  return upgrades != nullptr ? upgrades->GetData(upgradeidx) : nullptr;
+  return Rows::Training(upgradeidx);
 }
 
 double WorkshopSystem::GetBuffValue(int32_t upgradeidx, bool ismulti) const {

@@ -19,7 +19,6 @@
 
 namespace Quorvane {
 
-class TrainingInfo;
 struct TrainingInfoData;
 
 class WorkshopSystem final : public RootSystem {
@@ -54,7 +53,6 @@ class WorkshopSystem final : public RootSystem {
   int32_t speed_cost_increase() const { return speed_cost_increase_; }
 
  private:
-  const TrainingInfo* Upgrades() const;
   const TrainingInfoData* Row(int32_t upgradeidx) const;
   engine::BigInteger SpeedCost(int32_t level) const;
   static engine::BigInteger UpgradeCost(const TrainingInfoData& row, int32_t level);

@@ -10,10 +10,10 @@
 #include <unordered_set>
 
 #include "core/QvUtility.h"
-#include "core/Tables.h"
+#include "data/Rows.h"
 #include "data/UserDataSystem.h"
 #include "data/schema/UserData_generated.h"
-#include "data/tables/StageInfo.h"
+#include "data/tables/StageInfoData.h"
 #include "engine/log/Log.h"
 
 namespace Quorvane {
@@ -81,13 +81,12 @@ int32_t NonNegativeBalance(int32_t saved, const char* name) {
 // The stage a saved stage number stands for: itself when the table has it, otherwise the nearest stage the
 // table has (the lower one of two as near), so a save from a longer stage list keeps the player's progress.
 int32_t NearestStage(int32_t saved) {
-  const Tables* tables = Tables::Instance();
-  const StageInfo* stages = tables != nullptr ? tables->GetTable<StageInfo>() : nullptr;
-  if (stages == nullptr || stages->DataList().empty()) return saved;  // SetStageIdx says why it keeps its stage
-  if (saved >= 1 && stages->GetData(saved) != nullptr) return saved;
+  const std::span<const StageInfoData> stages = Rows::Stages();
+  if (stages.empty()) return saved;  // SetStageIdx says why it keeps its stage
+  if (saved >= 1 && Rows::Stage(saved) != nullptr) return saved;
   int32_t nearest = 0;
   int64_t distance = 0;
-  for (const StageInfoData& row : stages->DataList()) {
+  for (const StageInfoData& row : stages) {
     if (row.stage < 1) continue;
     const int64_t d = std::abs(static_cast<int64_t>(row.stage) - saved);
     if (nearest == 0 || d < distance || (d == distance && row.stage < nearest)) {
@@ -471,7 +470,7 @@ bool ReadInto(UserDataSystem& store, const Data::UserData& root) {
   main.UnitCardDatas().Clear();
   if (root.unitcardinfodatas() != nullptr) {
     for (const Data::UnitCardInfo* unit : *root.unitcardinfodatas()) {
-      main.UnitCardDatas().Add(std::make_shared<UnitCardData>(unit->cardidx(), unit->cardlevel(), unit->cardcount()));
+      main.UnitCardDatas().Add(std::make_shared<::UnitCardData>(unit->cardidx(), unit->cardlevel(), unit->cardcount()));
     }
   }
 
