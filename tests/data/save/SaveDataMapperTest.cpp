@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -77,6 +80,41 @@ TEST_F(SaveDataMapperTest, EveryFieldOfACompleteSaveIsReadAndWrittenBackUnchange
   // And once more from the written buffer, into a store that already holds that state.
   ASSERT_TRUE(SaveDataMapper::Fill(store, *Data::GetUserData(written.data())));
   EXPECT_EQ(Written(), save);
+}
+
+std::vector<uint8_t> SavedFile(const std::string& name) {
+  std::ifstream in(std::filesystem::path(DUNECRAWL_SAVE_FIXTURES) / name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Saves the writer made before its fields were declared in one list ("full.dat" from FullSave(),
+// "new-player.dat" from a new player's store): each loads into a new store, and the next save stores
+// what the file held, field by field.
+TEST_F(SaveDataMapperTest, SavesOfTheEarlierWriterLoadUnchanged) {
+  UserDataSystem newPlayer;
+  newPlayer.Load();
+  const std::vector<uint8_t> newPlayerSave = SaveDataMapper::Build(newPlayer);
+  struct Case {
+    const char* file;
+    UserDataSample holds;  // what the file holds
+  };
+  const Case cases[] = {
+      {"full.dat", FullSave()},
+      {"new-player.dat", UserDataSample::Read(*Data::GetUserData(newPlayerSave.data()))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const std::vector<uint8_t> old = SavedFile(c.file);
+    ASSERT_TRUE(SaveFileStorage::Verify(old)) << "the fixture is missing or damaged";
+    EXPECT_EQ(UserDataSample::Read(*Data::GetUserData(old.data())), c.holds);
+    UserDataSystem loaded;
+    loaded.Load();
+    ASSERT_TRUE(SaveDataMapper::Fill(loaded, *Data::GetUserData(old.data())));
+    UserDataSample expected = c.holds;
+    if (expected.uuid == 0) expected.uuid = loaded.UUID;  // a save without an id gets one
+    written = SaveDataMapper::Build(loaded);
+    EXPECT_EQ(UserDataSample::Read(*Data::GetUserData(written.data())), expected);
+  }
 }
 
 TEST_F(SaveDataMapperTest, TheWaveIsWrittenButNeverRead) {
