@@ -7,8 +7,9 @@
 // its rules: how the member is written, read (a clamp, a default, a refusal) and copied. BuildTable,
 // ReadTable and CopyTable walk that one list, so adding a saved field is one line beside the schema's.
 //
-// A table is built in two steps, as the generated Create functions do: every field's strings, lists and
-// nested tables first, in the declared order, then the table with its fields in the declared order. A
+// A table is built in two steps, since FlatBuffers builds nothing else while a table is open: every
+// field's strings, lists and nested tables first, in the declared order, then the table with its fields
+// in the declared order. A
 // read stops at the first field that refuses the save (its codec logged why) and answers false.
 
 #include <flatbuffers/flatbuffers.h>

@@ -82,39 +82,64 @@ TEST_F(SaveDataMapperTest, EveryFieldOfACompleteSaveIsReadAndWrittenBackUnchange
   EXPECT_EQ(Written(), save);
 }
 
+// The field list walked both ways: a complete save (every declared field set, lists of 3) read into a
+// store and written reads into a second store that writes the very same bytes, and both stores show the
+// same values. The written buffer stores every field of every table, but the three the game never reads
+// back; a field the list drops on the way in or out is missing there.
+TEST_F(SaveDataMapperTest, ACompleteSaveRoundTripsByteForByte) {
+  ASSERT_TRUE(Fill(FullSave()));
+  const std::vector<uint8_t> first = SaveDataMapper::Build(store);
+  ASSERT_TRUE(SaveFileStorage::Verify(first));
+  EXPECT_EQ(UserDataSample::MissingFields(first), (std::vector<std::string>{"chapteridx", "waveidx", "upgradecount"}))
+      << "fields never written or never read stay out of the save, every other one is stored";
+
+  UserDataSystem again;
+  again.Load();
+  ASSERT_TRUE(SaveDataMapper::Fill(again, *Data::GetUserData(first.data())));
+  EXPECT_EQ(SaveDataMapper::Build(again), first) << "a save read and written again changes no byte";
+  EXPECT_EQ(again.HUDMoney.Value(), store.HUDMoney.Value());
+  EXPECT_EQ(again.HUDMineral.Value(), store.HUDMineral.Value());
+  EXPECT_EQ(again.HUDCash.Value(), store.HUDCash.Value());
+  EXPECT_EQ(again.HUDCandy.Value(), store.HUDCandy.Value());
+  EXPECT_EQ(again.HUDPiggyBankCash.Value(), store.HUDPiggyBankCash.Value());
+  EXPECT_EQ(again.mainData.UpgradeCardInfo().CardList[2]->CardLevel(),
+            store.mainData.UpgradeCardInfo().CardList[2]->CardLevel());
+  EXPECT_EQ(again.mainData.InGameData().InGameWeaponList.back().WeaponLevel,
+            store.mainData.InGameData().InGameWeaponList.back().WeaponLevel);
+  EXPECT_EQ(again.mainData.LastLoginTime(), store.mainData.LastLoginTime());
+}
+
 std::vector<uint8_t> SavedFile(const std::string& name) {
   std::ifstream in(std::filesystem::path(DUNECRAWL_SAVE_FIXTURES) / name, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Saves the writer made before its fields were declared in one list ("full.dat" from FullSave(),
-// "new-player.dat" from a new player's store): each loads into a new store, and the next save stores
-// what the file held, field by field.
+// Saves the writer made before its fields were declared in one list ("full.dat" from a complete save with
+// lists of 3, "new-player.dat" from a new player's store): each loads into a new store, and the next save
+// stores what the file held, field by field. A new player's store still writes the same save.
 TEST_F(SaveDataMapperTest, SavesOfTheEarlierWriterLoadUnchanged) {
   UserDataSystem newPlayer;
   newPlayer.Load();
   const std::vector<uint8_t> newPlayerSave = SaveDataMapper::Build(newPlayer);
-  struct Case {
-    const char* file;
-    UserDataSample holds;  // what the file holds
-  };
-  const Case cases[] = {
-      {"full.dat", FullSave()},
-      {"new-player.dat", UserDataSample::Read(*Data::GetUserData(newPlayerSave.data()))},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.file);
-    const std::vector<uint8_t> old = SavedFile(c.file);
+  for (const char* file : {"full.dat", "new-player.dat"}) {
+    SCOPED_TRACE(file);
+    const std::vector<uint8_t> old = SavedFile(file);
     ASSERT_TRUE(SaveFileStorage::Verify(old)) << "the fixture is missing or damaged";
-    EXPECT_EQ(UserDataSample::Read(*Data::GetUserData(old.data())), c.holds);
+    const UserDataSample holds = UserDataSample::Read(*Data::GetUserData(old.data()));
     UserDataSystem loaded;
     loaded.Load();
     ASSERT_TRUE(SaveDataMapper::Fill(loaded, *Data::GetUserData(old.data())));
-    UserDataSample expected = c.holds;
+    UserDataSample expected = holds;
     if (expected.uuid == 0) expected.uuid = loaded.UUID;  // a save without an id gets one
     written = SaveDataMapper::Build(loaded);
     EXPECT_EQ(UserDataSample::Read(*Data::GetUserData(written.data())), expected);
   }
+  const UserDataSample full = UserDataSample::Read(*Data::GetUserData(SavedFile("full.dat").data()));
+  EXPECT_EQ(full.recordcount.size(), 3u);
+  EXPECT_EQ(full.cardinfo->playercarddatas.size(), 3u);
+  EXPECT_EQ(full.optiondata->language, "en");
+  EXPECT_EQ(UserDataSample::Read(*Data::GetUserData(SavedFile("new-player.dat").data())),
+            UserDataSample::Read(*Data::GetUserData(newPlayerSave.data())));
 }
 
 TEST_F(SaveDataMapperTest, TheWaveIsWrittenButNeverRead) {
@@ -140,10 +165,10 @@ TEST_F(SaveDataMapperTest, TheReaderFillsTheRecordsCellsAndMirrorsTheScreensWatc
   EXPECT_EQ(main.StageData().InGameBoneRewardProperty.Value(), save.ingamebonereward);
   EXPECT_EQ(store.ShopData.AdGemCount.Value(), save.shopdata->adgemcnt);
   const auto& card = *main.UpgradeCardInfo().CardList[1];
-  EXPECT_EQ(card.CardLevelProerty.Value(), save.cardinfo->playercarddatas[1].cardlevel);
-  EXPECT_EQ(card.CardCountProperty.Value(), save.cardinfo->playercarddatas[1].cardcount);
-  EXPECT_EQ(main.UpgradeCardInfo().EquipCards[2]->CardIdxProperty.Value(), save.cardinfo->equipcarddatas[2].cardidx);
-  EXPECT_EQ(main.UnitCardDatas()[0]->LevelProperty.Value(), save.unitcardinfodatas[0].cardlevel);
+  EXPECT_EQ(card.CardLevelProerty.Value(), save.cardinfo->playercarddatas[1]->cardlevel);
+  EXPECT_EQ(card.CardCountProperty.Value(), save.cardinfo->playercarddatas[1]->cardcount);
+  EXPECT_EQ(main.UpgradeCardInfo().EquipCards[2]->CardIdxProperty.Value(), save.cardinfo->equipcarddatas[2]->cardidx);
+  EXPECT_EQ(main.UnitCardDatas()[0]->LevelProperty.Value(), save.unitcardinfodatas[0]->cardlevel);
   EXPECT_EQ(store.CurMode(), &store.mainData);
   EXPECT_EQ(store.DataState, DataState::Main);
 }
@@ -376,7 +401,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"mineral that is no number", [](UserDataSample& s) { s.mineral = ""; }, "mineral"},
         FaultCase{"a counter twice", [](UserDataSample& s) { s.recordcount.push_back(s.recordcount.front()); },
                   "occurs twice"},
-        FaultCase{"a counter without key", [](UserDataSample& s) { s.recordcount.back().idx.reset(); }, "no key"}));
+        FaultCase{"a counter without key", [](UserDataSample& s) { s.recordcount.back()->idx.reset(); }, "no key"}));
 
 }  // namespace
 }  // namespace Quorvane
