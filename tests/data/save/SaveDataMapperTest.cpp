@@ -1,6 +1,7 @@
 // The store's mapping to and from the save buffer: every field of a complete save survives a read into the
-// store and a write back, the event container is never written, the reader's documented quirks (repeats,
-// empty keys, ids, absent tables) and each content fault that makes it refuse a save.
+// store and a write back (to the same bytes on a second round), saves of the earlier writer load, the
+// event container is never written, the reader's documented quirks (repeats, empty keys, ids, absent
+// tables) and each content fault that makes it refuse a save.
 
 #include <gtest/gtest.h>
 

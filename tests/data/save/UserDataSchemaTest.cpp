@@ -102,6 +102,36 @@ TEST(UserDataSchema, AFullSampleReadsBackFieldByField) {
   EXPECT_EQ(UserDataSample::Read(*Data::GetUserData(buffer.data())), sample);
 }
 
+// A sample makes a buffer without a text or a table as well as one with an empty text, so the reader's
+// tests can tell "missing" from "empty"; copies are deep, so changing one leaves the other as it was.
+TEST(UserDataSchema, ASampleKeepsAbsentAndEmptyApart) {
+  struct Case {
+    const char* name;
+    void (*change)(UserDataSample&);
+    bool moneyStored;
+    bool optionsStored;
+  };
+  const Case cases[] = {
+      {"as made", [](UserDataSample&) {}, true, true},
+      {"an empty text", [](UserDataSample& s) { s.money = ""; }, true, true},
+      {"no text", [](UserDataSample& s) { s.money.reset(); }, false, true},
+      {"no table", [](UserDataSample& s) { s.optiondata.reset(); }, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const UserDataSample full = UserDataSample::Full(1);
+    UserDataSample sample = full;
+    c.change(sample);
+    const std::vector<uint8_t> buffer = sample.Build();
+    ASSERT_TRUE(SaveFileStorage::Verify(buffer));
+    const Data::UserData& root = *Data::GetUserData(buffer.data());
+    EXPECT_EQ(root.money() != nullptr, c.moneyStored);
+    EXPECT_EQ(root.optiondata() != nullptr, c.optionsStored);
+    EXPECT_EQ(UserDataSample::Read(root), sample);
+    EXPECT_TRUE(full.money.has_value() && full.optiondata) << "the copy's change reached the original";
+  }
+}
+
 // A value equal to its schema default is left out of the buffer and reads back as that default; any
 // other value, 0 and false included where the default differs, is stored.
 // Whether a generated table stores the field (the generated classes hide their Table base).
