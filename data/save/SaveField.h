@@ -2,10 +2,11 @@
 // One field of a save table and the record member it holds, and the walk over a table's fields. A save
 // table declares its fields once, in SaveFields<Table> (data/save/SaveFields.h):
 //   Field(&Data::ShopData::adgemcnt, &Data::ShopDataBuilder::add_adgemcnt, &ShopData::AdGemCount)
-// that is the generated accessor, the generated setter, the member (a member pointer, or a function of
-// the record giving the member or a GetSet pair) and the field's codec (Plain unless said), which holds
-// its rules: how the member is written, read (a clamp, a default, a refusal) and copied. BuildTable,
-// ReadTable and CopyTable walk that one list, so adding a saved field is one line beside the schema's.
+// that is the generated accessor, the generated setter, the field's codec when it is not Plain and the
+// member (a member pointer, or a function of the record giving the member or a GetSet pair). The codec
+// holds the field's rules: how the member is written, read (a clamp, a default, a refusal) and copied.
+// BuildTable, ReadTable and CopyTable walk that one list, so adding a saved field is one line beside the
+// schema's.
 //
 // A table is built in two steps, since FlatBuffers builds nothing else while a table is open: every
 // field's strings, lists and nested tables first, in the declared order, then the table with its fields
@@ -320,9 +321,14 @@ struct SaveField {
   }
 };
 
-template <class Table, class Saved, class Builder, class Param, class Ref, class Codec = Plain>
-constexpr auto Field(Saved (Table::*read)() const, void (Builder::*add)(Param), Ref ref, Codec codec = {}) {
+// The member comes last, so a function reaching it reads as the end of the line.
+template <class Table, class Saved, class Builder, class Param, class Codec, class Ref>
+constexpr auto Field(Saved (Table::*read)() const, void (Builder::*add)(Param), Codec codec, Ref ref) {
   return SaveField<Table, Saved, Builder, Param, Ref, Codec>{read, add, ref, codec};
+}
+template <class Table, class Saved, class Builder, class Param, class Ref>
+constexpr auto Field(Saved (Table::*read)() const, void (Builder::*add)(Param), Ref ref) {
+  return Field(read, add, Plain{}, ref);
 }
 
 template <class Table, class Saved, class Builder, class Param>

@@ -45,70 +45,65 @@ struct SaveFields<Data::UserData> {
     const auto stage = [](auto& s) -> auto& { return s.mainData.StageData(); };
     return std::tuple{
         Field(
-            &T::money, &B::add_money, [=](auto& s) -> auto& { return main(s).Money(); }, WholeNumber{"money", true}),
-        Field(&T::cash, &B::add_cash, &Record::Cash, NotBelowZero{{}, "gems"}),
-        Field(&T::stageidx, &B::add_stageidx, stage, StageNumber{}),
+            &T::money, &B::add_money, WholeNumber{"money", true}, [=](auto& s) -> auto& { return main(s).Money(); }),
+        Field(&T::cash, &B::add_cash, NotBelowZero{{}, "gems"}, &Record::Cash),
+        Field(&T::stageidx, &B::add_stageidx, StageNumber{}, stage),
         UnusedField(&T::chapteridx, &B::add_chapteridx),
-        Field(&T::buyinappids, &B::add_buyinappids, &Record::BuyInappIds, Joined{}),
-        Field(&T::tutorial, &B::add_tutorial, &Record::Tutorial, Joined{}),
+        Field(&T::buyinappids, &B::add_buyinappids, Joined{}, &Record::BuyInappIds),
+        Field(&T::tutorial, &B::add_tutorial, Joined{}, &Record::Tutorial),
         Field(&T::lastlogintime, &B::add_lastlogintime,
               [=](auto& s) { return GetSet(main(s), &UserDataMain::LastLoginTime, &UserDataMain::SetLastLoginTime); }),
-        Field(&T::optiondata, &B::add_optiondata, Self{}, Nested<Data::OptionData>{"optiondata"}),
-        Field(&T::recordcount, &B::add_recordcount, &Record::RecordCount, KeyedList<Data::RecordCount>{"counter"}),
+        Field(&T::optiondata, &B::add_optiondata, Nested<Data::OptionData>{"optiondata"}, Self{}),
+        Field(&T::recordcount, &B::add_recordcount, KeyedList<Data::RecordCount>{"counter"}, &Record::RecordCount),
         Field(
-            &T::waveidx, &B::add_waveidx, [=](auto& s) -> auto& { return stage(s).WaveIdxProperty; }, WrittenOnly{}),
+            &T::waveidx, &B::add_waveidx, WrittenOnly{}, [=](auto& s) -> auto& { return stage(s).WaveIdxProperty; }),
         Field(
-            &T::mineral, &B::add_mineral, [=](auto& s) -> auto& { return main(s).Material(); }, WholeNumber{"mineral"}),
+            &T::mineral, &B::add_mineral, WholeNumber{"mineral"}, [=](auto& s) -> auto& { return main(s).Material(); }),
         Field(
-            &T::workshopupgradedatas,
-            &B::add_workshopupgradedatas, [=](auto& s) -> auto& { return main(s).WorkShopBuffList(); },
-            TableList<Data::WorkShopUpgradeData>{}),
+            &T::workshopupgradedatas, &B::add_workshopupgradedatas,
+            TableList<Data::WorkShopUpgradeData>{}, [=](auto& s) -> auto& { return main(s).WorkShopBuffList(); }),
         Field(
             &T::lastclearwaveidx, &B::add_lastclearwaveidx, [=](auto& s) -> auto& { return stage(s).HighScoreWave; }),
         Field(
-            &T::ingamedata, &B::add_ingamedata, [=](auto& s) -> auto& { return main(s).InGameData(); },
-            Nested<Data::InGameData>{"ingamedata"}),
+            &T::ingamedata, &B::add_ingamedata,
+            Nested<Data::InGameData>{"ingamedata"}, [=](auto& s) -> auto& { return main(s).InGameData(); }),
         Field(
-            &T::cardinfo, &B::add_cardinfo, [=](auto& s) -> auto& { return main(s).UpgradeCardInfo(); },
-            Nested<Data::CardInfo>{}),
+            &T::cardinfo, &B::add_cardinfo,
+            Nested<Data::CardInfo>{}, [=](auto& s) -> auto& { return main(s).UpgradeCardInfo(); }),
         Field(
-            &T::workshopunlockdatas,
-            &B::add_workshopunlockdatas, [=](auto& s) -> auto& { return main(s).WorkShopUnlockData(); },
-            TableList<Data::WorkShopUnLockData>{}),
-        Field(&T::uuid, &B::add_uuid, &Record::UUID, NewIdIfZero{}),
+            &T::workshopunlockdatas, &B::add_workshopunlockdatas,
+            TableList<Data::WorkShopUnLockData>{}, [=](auto& s) -> auto& { return main(s).WorkShopUnlockData(); }),
+        Field(&T::uuid, &B::add_uuid, NewIdIfZero{}, &Record::UUID),
         Field(
             &T::adshowcount, &B::add_adshowcount, [=](auto& s) -> auto& { return stage(s).AdsShowCount; }),
         UnusedField(&T::upgradecount, &B::add_upgradecount),
-        Field(&T::shopdata, &B::add_shopdata, &Record::ShopData, Nested<Data::ShopData>{}),
+        Field(&T::shopdata, &B::add_shopdata, Nested<Data::ShopData>{}, &Record::ShopData),
         Field(
-            &T::piggiybankadreward,
-            &B::add_piggiybankadreward, [=](auto& s) -> auto& { return main(s).PiggyBankAdReward(); },
-            Nested<Data::PiggyBankAdRewardData>{}),
+            &T::piggiybankadreward, &B::add_piggiybankadreward,
+            Nested<Data::PiggyBankAdRewardData>{}, [=](auto& s) -> auto& { return main(s).PiggyBankAdReward(); }),
         Field(
-            &T::unitcardinfodatas, &B::add_unitcardinfodatas, [=](auto& s) -> auto& { return main(s).UnitCardDatas(); },
-            TableList<Data::UnitCardInfo>{}),
+            &T::unitcardinfodatas, &B::add_unitcardinfodatas,
+            TableList<Data::UnitCardInfo>{}, [=](auto& s) -> auto& { return main(s).UnitCardDatas(); }),
         Field(
-            &T::journeydata, &B::add_journeydata, [=](auto& s) -> auto& { return main(s).JourneyData(); },
-            Nested<Data::JourneyData>{}),
+            &T::journeydata, &B::add_journeydata,
+            Nested<Data::JourneyData>{}, [=](auto& s) -> auto& { return main(s).JourneyData(); }),
         Field(
-            &T::weapondatas, &B::add_weapondatas, [=](auto& s) -> auto& { return main(s).WeaponDatas(); },
-            DistinctInts{}),
+            &T::weapondatas, &B::add_weapondatas,
+            DistinctInts{}, [=](auto& s) -> auto& { return main(s).WeaponDatas(); }),
         Field(
-            &T::weaponguiddatas, &B::add_weaponguiddatas, [=](auto& s) -> auto& { return main(s).WeaponBookDatas(); },
-            TableList<Data::WeaponGuidData>{}),
+            &T::weaponguiddatas, &B::add_weaponguiddatas,
+            TableList<Data::WeaponGuidData>{}, [=](auto& s) -> auto& { return main(s).WeaponBookDatas(); }),
         Field(
-            &T::milestonefirstselectweapon,
-            &B::add_milestonefirstselectweapon, [=](auto& s) -> auto& { return main(s).MileStoneGetWeaponDatas(); },
-            DistinctInts{}),
+            &T::milestonefirstselectweapon, &B::add_milestonefirstselectweapon,
+            DistinctInts{}, [=](auto& s) -> auto& { return main(s).MileStoneGetWeaponDatas(); }),
         Field(
             &T::bossgemreward, &B::add_bossgemreward, [=](auto& s) -> auto& { return stage(s).BossClearRewardGem; }),
         Field(
             &T::ingamebonereward,
             &B::add_ingamebonereward, [=](auto& s) -> auto& { return stage(s).InGameBoneRewardProperty; }),
         Field(
-            &T::playerweapondata,
-            &B::add_playerweapondata, [=](auto& s) -> auto& { return main(s).PlayerStartWeaponData(); },
-            Nested<Data::PlayerStartWeaponData>{}),
+            &T::playerweapondata, &B::add_playerweapondata,
+            Nested<Data::PlayerStartWeaponData>{}, [=](auto& s) -> auto& { return main(s).PlayerStartWeaponData(); }),
         Field(
             &T::candy, &B::add_candy, [=](auto& s) -> auto& { return main(s).Candy(); }),
         Field(&T::workshopweaponrewardorder, &B::add_workshopweaponrewardorder,
@@ -128,7 +123,7 @@ struct SaveFields<Data::OptionData> {
     using T = Data::OptionData;
     using B = Data::OptionDataBuilder;
     return std::tuple{
-        Field(&T::language, &B::add_language, &Record::Language, LanguageName{}),
+        Field(&T::language, &B::add_language, LanguageName{}, &Record::Language),
         Field(&T::bgm, &B::add_bgm, &Record::Bgm),
         Field(&T::effect, &B::add_effect, &Record::Effect),
         Field(&T::slowgraphic, &B::add_slowgraphic, &Record::SlowGraphic),
@@ -147,7 +142,7 @@ struct SaveFields<Data::RecordCount> {
     using T = Data::RecordCount;
     using B = Data::RecordCountBuilder;
     return std::tuple{
-        Field(&T::idx, &B::add_idx, &Record::first, KeyText{"counter"}),
+        Field(&T::idx, &B::add_idx, KeyText{"counter"}, &Record::first),
         Field(&T::count, &B::add_count, &Record::second),
     };
   }
@@ -189,13 +184,13 @@ struct SaveFields<Data::InGameData> {
     return std::tuple{
         Field(&T::startwaveidx, &B::add_startwaveidx, &Record::StartWaveIdx),
         Field(&T::isstart, &B::add_isstart, &Record::IsStart),
-        Field(&T::ingameweapondatas, &B::add_ingameweapondatas, &Record::InGameWeaponList,
-              TableList<Data::InGameWeaponData>{}),
-        Field(&T::ingamefooddatas, &B::add_ingamefooddatas, &Record::InGameFoodList, TableList<Data::InGameFoodData>{}),
+        Field(&T::ingameweapondatas, &B::add_ingameweapondatas, TableList<Data::InGameWeaponData>{},
+              &Record::InGameWeaponList),
+        Field(&T::ingamefooddatas, &B::add_ingamefooddatas, TableList<Data::InGameFoodData>{}, &Record::InGameFoodList),
         Field(&T::isnightcheck, &B::add_isnightcheck, &Record::IsNightCheck),
         Field(&T::rerollcount, &B::add_rerollcount, &Record::ReRollCount),
         // Tiles opened by ads keep their repeats: each entry is one opening.
-        Field(&T::ingameadbagorder, &B::add_ingameadbagorder, &Record::InGameAdBagCountList, Ints{}),
+        Field(&T::ingameadbagorder, &B::add_ingameadbagorder, Ints{}, &Record::InGameAdBagCountList),
         Field(&T::ingamespeedcount, &B::add_ingamespeedcount, &Record::CurInGameSpeedCount),
         Field(&T::startstageidx, &B::add_startstageidx, &Record::StartStageIdx),
         Field(&T::revivalcount, &B::add_revivalcount, &Record::RevivalCount),
@@ -240,8 +235,8 @@ struct SaveFields<Data::CardInfo> {
     using B = Data::CardInfoBuilder;
     return std::tuple{
         Field(&T::cardslotcount, &B::add_cardslotcount, &Record::EquipCardCount),
-        Field(&T::equipcarddatas, &B::add_equipcarddatas, &Record::EquipCards, TableList<Data::EquipCardData>{}),
-        Field(&T::playercarddatas, &B::add_playercarddatas, &Record::CardList, TableList<Data::UpgradeCardData>{}),
+        Field(&T::equipcarddatas, &B::add_equipcarddatas, TableList<Data::EquipCardData>{}, &Record::EquipCards),
+        Field(&T::playercarddatas, &B::add_playercarddatas, TableList<Data::UpgradeCardData>{}, &Record::CardList),
     };
   }
 };
@@ -324,8 +319,8 @@ struct SaveFields<Data::JourneyData> {
     using T = Data::JourneyData;
     using B = Data::JourneyDataBuilder;
     return std::tuple{
-        Field(&T::normalrewarddatas, &B::add_normalrewarddatas, &Record::NormalGetJourneyList, Ints{}),
-        Field(&T::specialrewarddatas, &B::add_specialrewarddatas, &Record::PremiumGetJourneyList, Ints{}),
+        Field(&T::normalrewarddatas, &B::add_normalrewarddatas, Ints{}, &Record::NormalGetJourneyList),
+        Field(&T::specialrewarddatas, &B::add_specialrewarddatas, Ints{}, &Record::PremiumGetJourneyList),
     };
   }
 };
@@ -353,8 +348,8 @@ struct SaveFields<Data::PlayerStartWeaponData> {
     using B = Data::PlayerStartWeaponDataBuilder;
     return std::tuple{
         Field(&T::equipweaponidx, &B::add_equipweaponidx, &Record::EquipWeaponIdx),
-        Field(&T::startweapondatas, &B::add_startweapondatas, &Record::StartWeaponDatas,
-              TableList<Data::StartWeapon>{}),
+        Field(&T::startweapondatas, &B::add_startweapondatas, TableList<Data::StartWeapon>{},
+              &Record::StartWeaponDatas),
     };
   }
 };
