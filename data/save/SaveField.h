@@ -10,8 +10,8 @@
 //
 // A table is built in two steps, since FlatBuffers builds nothing else while a table is open: every
 // field's strings, lists and nested tables first, in the declared order, then the table with its fields
-// in the declared order. A
-// read stops at the first field that refuses the save (its codec logged why) and answers false.
+// in the declared order. A read stops at the first field that refuses the save (its codec logged why)
+// and answers false.
 
 #include <flatbuffers/flatbuffers.h>
 
