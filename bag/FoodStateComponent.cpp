@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "battle/FoodSystem.h"
-#include "battle/RootSystemOf.h"
 #include "core/Config.h"
 #include "core/Localize.h"
 #include "core/LocalizeExtention.h"
+#include "core/RootSystemOf.h"
 #include "core/Tables.h"
 #include "data/tables/FoodInfo.h"
 #include "engine/objects/Fields.h"

@@ -2,9 +2,9 @@
 
 #include "battle/BattleServices.h"
 #include "battle/GameSpeedSystem.h"
-#include "battle/RootSystemOf.h"
 #include "core/Localize.h"
 #include "core/LocalizeExtention.h"
+#include "core/RootSystemOf.h"
 #include "core/Tables.h"
 #include "data/ProjectUtility.h"
 #include "engine/objects/Fields.h"

@@ -14,12 +14,10 @@
 #include "bag/MergeTileComponent.h"
 #include "bag/MergeWeaponComponent.h"
 #include "bag/WeaponRows.h"
-#include "battle/CardSystem.h"
-#include "battle/RootSystemOf.h"
-#include "battle/UnitCardSystem.h"
 #include "battle/UnitSystem.h"
 #include "core/Config.h"
 #include "core/GameRoot.h"
+#include "core/RootSystemOf.h"
 #include "core/Tables.h"
 #include "data/IUserDataMode.h"
 #include "data/tables/BagSlotInfo.h"
@@ -29,6 +27,8 @@
 #include "engine/objects/GameObject.h"
 #include "engine/random/Random.h"
 #include "engine/ui/RectTransform.h"
+#include "progression/CardSystem.h"
+#include "progression/UnitCardSystem.h"
 
 namespace Quorvane {
 

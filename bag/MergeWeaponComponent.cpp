@@ -7,12 +7,10 @@
 #include "bag/MergeTileComponent.h"
 #include "bag/MergeWeaponGroup.h"
 #include "bag/WeaponRows.h"
-#include "battle/RootSystemOf.h"
-#include "battle/StartWeaponSystem.h"
-#include "battle/WeaponBookSystem.h"
 #include "core/Config.h"
 #include "core/EffectSystem.h"
 #include "core/GameRoot.h"
+#include "core/RootSystemOf.h"
 #include "core/effects/LuckTextEffect.h"
 #include "data/IUserDataMode.h"
 #include "data/ProjectUtility.h"
@@ -27,6 +25,8 @@
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "progression/StartWeaponSystem.h"
+#include "progression/WeaponBookSystem.h"
 
 namespace Quorvane {
 

@@ -8,11 +8,10 @@
 #include "bag/BagServices.h"
 #include "bag/PopupRevival.h"
 #include "bag/RunPopupSupport.h"
-#include "battle/DefineReader.h"
 #include "battle/InGameBaseStage.h"
-#include "battle/RootSystemOf.h"
 #include "battle/UnitSystem.h"
 #include "core/GameRoot.h"
+#include "core/RootSystemOf.h"
 #include "core/Tables.h"
 #include "core/UISystem.h"
 #include "data/IUserDataMode.h"
@@ -27,6 +26,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "progression/DefineReader.h"
 
 namespace Quorvane {
 

@@ -5,17 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "battle/CardSystem.h"
 #include "battle/FoodSystem.h"
 #include "battle/GameSpeedSystem.h"
 #include "battle/InGameUnitSystem.h"
-#include "battle/RootSystemOf.h"
 #include "battle/UnitSystem.h"
-#include "battle/WorkshopSystem.h"
 #include "core/Config.h"
 #include "core/Localize.h"
 #include "core/LocalizeExtention.h"
 #include "core/NumberText.h"
+#include "core/RootSystemOf.h"
 #include "core/Tables.h"
 #include "data/FoodData.h"
 #include "data/FoodDataGroup.h"
@@ -30,6 +28,8 @@
 #include "engine/objects/Fields.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Text.h"
+#include "progression/CardSystem.h"
+#include "progression/WorkshopSystem.h"
 
 namespace Quorvane {
 

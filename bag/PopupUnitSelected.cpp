@@ -5,9 +5,8 @@
 #include "bag/RunPopupSupport.h"
 #include "bag/UnitSelectCompoent.h"
 #include "battle/InGameSystem.h"
-#include "battle/RootSystemOf.h"
-#include "battle/UnitCardSystem.h"
 #include "core/LocalizeExtention.h"
+#include "core/RootSystemOf.h"
 #include "core/Tables.h"
 #include "data/IUserDataMode.h"
 #include "data/UnitCardData.h"
@@ -18,6 +17,7 @@
 #include "engine/random/Random.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "progression/UnitCardSystem.h"
 
 namespace Quorvane {
 

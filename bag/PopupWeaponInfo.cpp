@@ -3,17 +3,17 @@
 #include <string>
 
 #include "bag/WeaponRows.h"
-#include "battle/RootSystemOf.h"
-#include "battle/WeaponBookSystem.h"
 #include "core/Config.h"
 #include "core/Localize.h"
 #include "core/LocalizeExtention.h"
 #include "core/NumberText.h"
+#include "core/RootSystemOf.h"
 #include "core/Tables.h"
 #include "data/tables/WeaponInfoData.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "progression/WeaponBookSystem.h"
 
 namespace Quorvane {
 

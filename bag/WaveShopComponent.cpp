@@ -6,12 +6,11 @@
 #include "bag/BagSound.h"
 #include "bag/PopupMoneyNotEnough.h"
 #include "bag/PopupWaveShop.h"
-#include "battle/DefineReader.h"
 #include "battle/FoodSystem.h"
-#include "battle/RootSystemOf.h"
 #include "core/Config.h"
 #include "core/Localize.h"
 #include "core/LocalizeExtention.h"
+#include "core/RootSystemOf.h"
 #include "core/Tables.h"
 #include "core/UISystem.h"
 #include "data/FoodData.h"
@@ -26,6 +25,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "progression/DefineReader.h"
 
 namespace Quorvane {
 

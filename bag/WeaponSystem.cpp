@@ -9,7 +9,6 @@
 
 #include "bag/MergeWeaponGroup.h"
 #include "bag/WeaponRows.h"
-#include "battle/DefineReader.h"
 #include "core/Config.h"
 #include "core/Tables.h"
 #include "data/IUserDataMode.h"
@@ -20,6 +19,7 @@
 #include "data/tables/WeaponInfo.h"
 #include "engine/random/Random.h"
 #include "engine/time/Time.h"
+#include "progression/DefineReader.h"
 
 namespace Quorvane {
 

@@ -1,9 +1,9 @@
 #include "battle/FoodSystem.h"
 
-#include "battle/DefineReader.h"
 #include "core/Tables.h"
 #include "data/IUserDataMode.h"
 #include "data/tables/FoodInfo.h"
+#include "progression/DefineReader.h"
 
 namespace Quorvane {
 

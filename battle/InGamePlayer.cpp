@@ -9,12 +9,10 @@
 #include "battle/InGameBullet.h"
 #include "battle/InGamePlayerMath.h"
 #include "battle/InGameSystem.h"
-#include "battle/RootSystemOf.h"
-#include "battle/StartBuffSystem.h"
-#include "battle/StartWeaponSystem.h"
 #include "core/Config.h"
 #include "core/Localize.h"
 #include "core/LocalizeExtention.h"
+#include "core/RootSystemOf.h"
 #include "core/Tables.h"
 #include "core/UISystem.h"
 #include "core/presentation/TweenScriptComponent.h"
@@ -36,6 +34,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "engine/time/Time.h"
+#include "progression/StartBuffSystem.h"
+#include "progression/StartWeaponSystem.h"
 
 namespace Quorvane {
 

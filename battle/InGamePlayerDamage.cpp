@@ -4,17 +4,16 @@
 #include <string>
 
 #include "battle/BattleServices.h"
-#include "battle/ContentsOpenSystem.h"
 #include "battle/EnemyUnitBase.h"
 #include "battle/IBagScreens.h"
 #include "battle/InGameBattle.h"
 #include "battle/InGamePlayer.h"
 #include "battle/InGamePlayerMath.h"
-#include "battle/RootSystemOf.h"
 #include "core/EffectSystem.h"
 #include "core/GameRoot.h"
 #include "core/Localize.h"
 #include "core/LocalizeExtention.h"
+#include "core/RootSystemOf.h"
 #include "core/Tables.h"
 #include "core/effects/DamageTextEffect.h"
 #include "core/effects/LifeStealEffect.h"
@@ -32,6 +31,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/random/Random.h"
+#include "progression/ContentsOpenSystem.h"
 
 namespace Quorvane {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "battle/RootSystemOf.h"
 #include "core/Localize.h"
 #include "core/LocalizeExtention.h"
 #include "core/RootServices.h"
+#include "core/RootSystemOf.h"
 #include "core/Tables.h"
 #include "core/UISystem.h"
 #include "data/IUserDataMode.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "battle/ContentsOpenSystem.h"
 #include "core/UISystem.h"
 #include "engine/objects/GameObject.h"
+#include "progression/ContentsOpenSystem.h"
 
 namespace engine {
 class Preferences;

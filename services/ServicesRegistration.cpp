@@ -6,9 +6,9 @@
 
 #include "bag/BagServices.h"
 #include "battle/BattleServices.h"
-#include "battle/RootSystemOf.h"
 #include "core/Define.h"
 #include "core/RootServices.h"
+#include "core/RootSystemOf.h"
 #include "core/Tables.h"
 #include "data/IUserDataMode.h"
 #include "data/ProjectUtility.h"

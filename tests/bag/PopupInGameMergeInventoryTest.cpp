@@ -9,9 +9,9 @@
 #include "bag/PopupMoneyNotEnough.h"
 #include "bag/WeaponRows.h"
 #include "battle/BattleServices.h"
-#include "battle/StartWeaponSystem.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "progression/StartWeaponSystem.h"
 #include "tests/bag/BagScreenWorld.h"
 #include "tests/support/ScriptedPlayer.h"
 
