@@ -7,19 +7,11 @@
 #include "bag/BagRegistration.h"
 #include "bag/WeaponSystem.h"
 #include "battle/BattleRegistration.h"
-#include "battle/CardSystem.h"
-#include "battle/CardWorkshopRegistration.h"
-#include "battle/ContentsOpenSystem.h"
 #include "battle/FoodSystem.h"
 #include "battle/GameSpeedSystem.h"
 #include "battle/InGameSystem.h"
 #include "battle/InGameUnitSystem.h"
-#include "battle/StartBuffSystem.h"
-#include "battle/StartWeaponSystem.h"
-#include "battle/UnitCardSystem.h"
 #include "battle/UnitSystem.h"
-#include "battle/WeaponBookSystem.h"
-#include "battle/WorkshopSystem.h"
 #include "core/CoreComponents.h"
 #include "core/EffectSystem.h"
 #include "core/PlainScreen.h"
@@ -30,6 +22,14 @@
 #include "data/UserDataSystem.h"
 #include "engine/objects/ComponentRegistry.h"
 #include "lobby/LobbyRegistration.h"
+#include "progression/CardSystem.h"
+#include "progression/ContentsOpenSystem.h"
+#include "progression/ProgressionRegistration.h"
+#include "progression/StartBuffSystem.h"
+#include "progression/StartWeaponSystem.h"
+#include "progression/UnitCardSystem.h"
+#include "progression/WeaponBookSystem.h"
+#include "progression/WorkshopSystem.h"
 #include "services/ServicesRegistration.h"
 #include "services/ShopSystem.h"
 
@@ -51,24 +51,24 @@ struct Slot {
 const std::vector<Slot>& WholeGameSlots() {
   using P = GamePreset;
   static const std::vector<Slot> slots = {
-      {P::UpToBattle, Entry::Of<UISystem>("UISystem")},
-      {P::UpToBattle, Entry::Of<UserDataSystem>(UserDataSystem::kName).EveryFrame()},
+      {P::UpToProgression, Entry::Of<UISystem>("UISystem")},
+      {P::UpToProgression, Entry::Of<UserDataSystem>(UserDataSystem::kName).EveryFrame()},
       {P::UpToBattle, Entry::Of<InGameSystem>(InGameSystem::kName)},
-      {P::UpToBattle, Entry::Of<EffectSystem>(EffectSystem::kName)},
-      {P::UpToBattle, Entry::Of<SceneSystem>("SceneSystem")},
+      {P::UpToProgression, Entry::Of<EffectSystem>(EffectSystem::kName)},
+      {P::UpToProgression, Entry::Of<SceneSystem>("SceneSystem")},
       {P::WholeGame, Entry::Of<ShopSystem>(ShopSystem::kName).Initialize(1).OneSecond(1)},
       {P::UpToBattle, Entry::Of<InGameUnitSystem>("InGameUnitSystem").Initialize(5)},
-      {P::UpToBattle, Entry::Of<WorkshopSystem>(WorkshopSystem::kName).Initialize(4)},
+      {P::UpToProgression, Entry::Of<WorkshopSystem>(WorkshopSystem::kName).Initialize(4)},
       {P::UpToBattle, Entry::Of<UnitSystem>("UnitSystem").Initialize(3)},
-      {P::UpToBattle, Entry::Of<CardSystem>(CardSystem::kName).Initialize(2)},
+      {P::UpToProgression, Entry::Of<CardSystem>(CardSystem::kName).Initialize(2)},
       {P::UpToBattle, Entry::Of<GameSpeedSystem>(GameSpeedSystem::kName).Initialize(6).AfterTheTick()},
-      {P::UpToBattle, Entry::Of<ContentsOpenSystem>(ContentsOpenSystem::kName)},
-      {P::UpToBattle, Entry::Of<UnitCardSystem>("UnitCardSystem").Initialize(7)},
+      {P::UpToProgression, Entry::Of<ContentsOpenSystem>(ContentsOpenSystem::kName)},
+      {P::UpToProgression, Entry::Of<UnitCardSystem>("UnitCardSystem").Initialize(7)},
       {P::UpToBag, Entry::Of<WeaponSystem>(WeaponSystem::kName).Initialize(8).EveryFrame()},
       {P::UpToBattle, Entry::Of<FoodSystem>(FoodSystem::kName).Initialize(9)},
-      {P::UpToBattle, Entry::Of<WeaponBookSystem>(WeaponBookSystem::kName)},
-      {P::UpToBattle, Entry::Of<StartWeaponSystem>(StartWeaponSystem::kName).Initialize(10)},
-      {P::UpToBattle, Entry::Of<StartBuffSystem>(StartBuffSystem::kName)},
+      {P::UpToProgression, Entry::Of<WeaponBookSystem>(WeaponBookSystem::kName)},
+      {P::UpToProgression, Entry::Of<StartWeaponSystem>(StartWeaponSystem::kName).Initialize(10)},
+      {P::UpToProgression, Entry::Of<StartBuffSystem>(StartBuffSystem::kName)},
   };
   return slots;
 }
@@ -86,10 +86,10 @@ void RegisterBagScreenStandIns(engine::ComponentRegistry& registry) {
 struct GameComposition::Libraries {
   explicit Libraries(GamePreset preset) {
     RegisterCoreComponents(engine::ComponentRegistry::Instance());
-    battle.emplace();
-    cardWorkshop.emplace();
+    if (preset >= GamePreset::UpToBattle) battle.emplace();
+    progression.emplace();
     if (preset == GamePreset::UpToBattle) RegisterBagScreenStandIns(engine::ComponentRegistry::Instance());
-    if (preset != GamePreset::UpToBattle) bag.emplace();
+    if (preset >= GamePreset::UpToBag) bag.emplace();
     if (preset == GamePreset::WholeGame) {
       lobby.emplace();
       services.emplace();
@@ -101,12 +101,12 @@ struct GameComposition::Libraries {
     services.reset();
     lobby.reset();
     bag.reset();
-    cardWorkshop.reset();
+    progression.reset();
     battle.reset();
   }
 
   std::optional<BattleRegistration> battle;
-  std::optional<CardWorkshopRegistration> cardWorkshop;
+  std::optional<ProgressionRegistration> progression;
   std::optional<BagRegistration> bag;
   std::optional<LobbyRegistration> lobby;
   std::optional<ServicesRegistration> services;

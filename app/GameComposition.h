@@ -15,9 +15,10 @@
 namespace Quorvane {
 
 enum class GamePreset {
-  UpToBattle,  // core, data, battle with its skill cards and training room
-  UpToBag,     // and the bag
-  WholeGame,   // and the lobby and the outside services
+  UpToProgression,  // core, data and the between-run rules (skill cards, training room, weapon book ...)
+  UpToBattle,       // and the battle
+  UpToBag,          // and the bag
+  WholeGame,        // and the lobby and the outside services
 };
 
 class GameComposition final {

@@ -2,6 +2,7 @@
 
 #include "battle/BattleServices.h"
 #include "battle/GameSpeedSystem.h"
+#include "core/CoreRows.h"
 #include "core/Localize.h"
 #include "core/LocalizeExtention.h"
 #include "core/RootSystemOf.h"
@@ -40,8 +41,7 @@ void GameSpeedComponent::Awake() {
 
 void GameSpeedComponent::Init() {
   subscriptions_.Clear();
-  const Tables* tables = Tables::Instance();
-  const Localize* texts = tables != nullptr ? tables->GetTable<Localize>() : nullptr;
+  const Localize* texts = CoreRows::Texts();
   if (engine::Text* t = RewardTimeText.Get()) t->text = "10" + LocalizeExtention::GetString(texts, "str_time_minute");
   GameSpeedSystem* speed = RootSystemOf<GameSpeedSystem>();
   if (speed == nullptr) return;

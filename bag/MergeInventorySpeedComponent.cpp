@@ -4,7 +4,6 @@
 #include <string>
 
 #include "battle/GameSpeedSystem.h"
-#include "battle/WorkshopSystem.h"
 #include "core/NumberText.h"
 #include "core/RootSystemOf.h"
 #include "data/IUserDataMode.h"
@@ -17,6 +16,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "progression/WorkshopSystem.h"
 
 namespace Quorvane {
 

@@ -13,7 +13,6 @@
 #include "bag/MergeTileGroup.h"
 #include "bag/MergeTrayLayout.h"
 #include "bag/MergeWeaponComponent.h"
-#include "bag/WeaponRows.h"
 #include "bag/WeaponSystem.h"
 #include "battle/InGameBase.h"
 #include "battle/InGameBaseStage.h"
@@ -25,6 +24,7 @@
 #include "core/RootSystemOf.h"
 #include "data/IUserDataMode.h"
 #include "data/ProjectUtility.h"
+#include "data/Rows.h"
 #include "data/UserDataSystem.h"
 #include "data/tables/WeaponInfoData.h"
 #include "engine/assets/Assets.h"
@@ -323,7 +323,7 @@ bool MergeWeaponGroup::NightEndWeaponSell(std::function<void()> action) {
   for (const auto& ref : pieces) {
     MergeWeaponComponent* piece = ref.Get();
     if (piece == nullptr || !Shown(*piece) || !piece->EquipTileComponentList.empty()) continue;
-    const WeaponInfoData* row = WeaponRows::Find(piece->WeaponIdx, piece->WeaponLevel);
+    const WeaponInfoData* row = Rows::Weapon(piece->WeaponIdx, piece->WeaponLevel);
     if (row == nullptr) continue;  // kept in the tray, unsold
     // The flight pays as it starts; the counter catches up when it lands.
     ProjectUtility::PlayGoodsEffect(piece->transform()->position(), static_cast<int32_t>(Config::RewardType::Currency),

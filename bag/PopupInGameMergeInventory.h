@@ -25,6 +25,7 @@
 #include "bag/IMergeInventory.h"
 #include "bag/MergeDragState.h"
 #include "bag/MergeInventoryPanel.h"
+#include "core/ConfigEnums.h"
 #include "core/UIAttributes.h"
 #include "core/UIBase.h"
 #include "engine/math/Vector.h"
@@ -66,8 +67,9 @@ class PopupInGameMergeInventory final : public UIBase, public IMergeInventory, p
   static constexpr float kSellDelay = 1.5f;         // of the night skip's sale
   static constexpr float kMaxTextTime = 2.0f;
   static constexpr float kEffectTime = 5.0f;
-  static constexpr int32_t kAddBagCountBuff = 23;  // the skill card that widens the board
-  static constexpr int32_t kTallBoardSlots = 12;   // from this board size on the camera reads the "_4" keys
+  // The skill card that widens the board.
+  static constexpr int32_t kAddBagCountBuff = static_cast<int32_t>(ConfigEnums::WorkShopIdx::AddBagCount);
+  static constexpr int32_t kTallBoardSlots = 12;  // from this board size on the camera reads the "_4" keys
 
   // The panel's template, built under the screen when it is created.
   std::string PanelTemplate = MergeInventoryPanel::kTemplate;

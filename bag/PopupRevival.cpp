@@ -3,7 +3,6 @@
 #include "bag/BagServices.h"
 #include "bag/PopupStageResult.h"
 #include "bag/RunPopupSupport.h"
-#include "battle/DefineReader.h"
 #include "core/RootSystemOf.h"
 #include "core/UISystem.h"
 #include "data/ProjectUtility.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "progression/DefineReader.h"
 
 namespace Quorvane {
 

@@ -5,7 +5,6 @@
 
 #include "battle/ArangeHealEnemy.h"
 #include "battle/BattleViewComponents.h"
-#include "battle/ContentsOpenSystem.h"
 #include "battle/DustUnitEnemy.h"
 #include "battle/EnemyInGameBullet.h"
 #include "battle/FoodSystem.h"
@@ -24,9 +23,6 @@
 #include "battle/LongDistanceEnemy.h"
 #include "battle/PanAndZoom.h"
 #include "battle/PopupWelcomeBack.h"
-#include "battle/StartBuffSystem.h"
-#include "battle/StartWeaponSystem.h"
-#include "battle/UnitCardSystem.h"
 #include "battle/UnitSystem.h"
 #include "core/RootServices.h"
 #include "core/RootSystemOf.h"
@@ -75,13 +71,9 @@ class GameSpeedService final : public IGameSpeed {
 void RegisterSystems(RootServices& services) {
   services.SetFactory<InGameUnitSystem>("InGameUnitSystem");
   services.SetFactory<UnitSystem>("UnitSystem");
-  services.SetFactory<UnitCardSystem>("UnitCardSystem");
   services.SetFactory<InGameSystem>(InGameSystem::kName);
   services.SetFactory<GameSpeedSystem>(GameSpeedSystem::kName);
-  services.SetFactory<ContentsOpenSystem>(ContentsOpenSystem::kName);
   services.SetFactory<FoodSystem>(FoodSystem::kName);
-  services.SetFactory<StartWeaponSystem>(StartWeaponSystem::kName);
-  services.SetFactory<StartBuffSystem>(StartBuffSystem::kName);
 }
 
 void RegisterComponents(engine::ComponentRegistry& registry) {

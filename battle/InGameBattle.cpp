@@ -7,15 +7,12 @@
 
 #include "battle/BattleServices.h"
 #include "battle/BossHpProgress.h"
-#include "battle/CardSystem.h"
-#include "battle/ContentsOpenSystem.h"
 #include "battle/EnemyUnitBase.h"
 #include "battle/FoodSystem.h"
 #include "battle/IBagScreens.h"
 #include "battle/InGameSystem.h"
 #include "battle/InGameUnitSystem.h"
 #include "battle/UnitSystem.h"
-#include "battle/WorkshopSystem.h"
 #include "core/Config.h"
 #include "core/GameRoot.h"
 #include "core/QvUtility.h"
@@ -46,6 +43,9 @@
 #include "engine/tween/SpriteTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
+#include "progression/CardSystem.h"
+#include "progression/ContentsOpenSystem.h"
+#include "progression/WorkshopSystem.h"
 
 namespace Quorvane {
 namespace {

@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "battle/DefineReader.h"
 #include "battle/InGameBase.h"
 #include "core/GameRoot.h"
 #include "core/LoadingPages.h"
@@ -18,6 +17,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/time/DateTime.h"
+#include "progression/DefineReader.h"
 
 namespace Quorvane {
 

@@ -3,6 +3,7 @@
 #include "battle/InGameBase.h"
 #include "battle/InGameBaseStage.h"
 #include "battle/InGameSystem.h"
+#include "core/CoreRows.h"
 #include "core/Localize.h"
 #include "core/LocalizeExtention.h"
 #include "core/RootSystemOf.h"
@@ -30,9 +31,7 @@ void PopupWelcomeBack::OnCreated() {
 void PopupWelcomeBack::Set(int32_t waveidx) {
   engine::Text* text = WaveText.Get();
   if (text == nullptr) return;
-  const Tables* tables = Tables::Instance();
-  text->text = LocalizeExtention::GetFormat(tables != nullptr ? tables->GetTable<Localize>() : nullptr,
-                                            "str_ingame_wave_num", waveidx);
+  text->text = LocalizeExtention::GetFormat(CoreRows::Texts(), "str_ingame_wave_num", waveidx);
 }
 
 void PopupWelcomeBack::OnClickRestart() {

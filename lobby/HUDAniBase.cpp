@@ -4,6 +4,7 @@
 #include "core/RootServices.h"
 #include "core/RootSystemOf.h"
 #include "core/UISystem.h"
+#include "data/TutorialKey.h"
 #include "engine/objects/Fields.h"
 #include "engine/objects/GameObject.h"
 #include "lobby/LobbyAccess.h"
@@ -44,6 +45,6 @@ void HUDAniBase::Hide() {
 
 UISystem* HUDAniBase::ScreenManager() const { return RootSystemOf<UISystem>(); }
 
-bool HUDAniBase::TutorialOneRuns() { return RootServices::Get().Service<ITutorial>().IsActive("1"); }
+bool HUDAniBase::TutorialOneRuns() { return RootServices::Get().Service<ITutorial>().IsActive(TutorialKey::Journey); }
 
 }  // namespace Quorvane

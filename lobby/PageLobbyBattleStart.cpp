@@ -14,6 +14,7 @@
 #include "core/RootSystemOf.h"
 #include "core/UISystem.h"
 #include "data/IUserDataMode.h"
+#include "data/Rows.h"
 #include "data/UserDataSystem.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
@@ -91,7 +92,7 @@ void PageLobbyBattle::OnClickStart() {
                          lobby::NewestStage());
     return;
   }
-  if (lobby::StageRow(stage) == nullptr) {
+  if (Rows::Stage(stage) == nullptr) {
     engine::Log::Error("PageLobbyBattle: stage {} has no StageInfo row; no run starts", stage);
     return;
   }

@@ -6,6 +6,7 @@
 
 #include "bag/BagServices.h"
 #include "battle/BattleServices.h"
+#include "core/CoreRows.h"
 #include "core/Define.h"
 #include "core/RootServices.h"
 #include "core/RootSystemOf.h"
@@ -30,7 +31,7 @@ namespace Quorvane {
 namespace {
 
 engine::Routine FetchIntoDefine() {
-  Define* define = Tables::Instance() ? Tables::Instance()->GetTable<Define>() : nullptr;
+  Define* define = CoreRows::Constants();
   if (define == nullptr) {
     engine::Log::Warning("QvRemoteProp: no Define table to configure");
     co_return;

@@ -41,6 +41,8 @@
 #include "engine/objects/Engine.h"
 #include "engine/objects/GameObject.h"
 #include "engine/prefs/Preferences.h"
+#include "progression/ProgressionRegistration.h"
+#include "progression/ProgressionServices.h"
 #include "tests/core/CoreTestSupport.h"
 #include "tests/core/RootServiceFakes.h"
 #include "tests/support/TempAssets.h"
@@ -53,6 +55,7 @@ inline void ResetProcess() {
   RootServices::Get().Reset();
   DataServices::Get().Reset();
   BattleServices::Get().Reset();
+  ProgressionServices::Get().Reset();
 }
 
 // The game's composition up to the battle, with the analytics recorded and an English device; its end
@@ -76,12 +79,6 @@ class UpToBattle final {
   RecordingAnalytics& analytics_;
   FixedLocale locale_;
 };
-
-inline int CountEvents(const std::vector<RecordedEvent>& events, const std::string& name) {
-  int n = 0;
-  for (const auto& e : events) n += e.name == name ? 1 : 0;
-  return n;
-}
 
 class BattleSystemsWorld : public ::testing::Test {
  protected:

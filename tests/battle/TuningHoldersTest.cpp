@@ -6,7 +6,6 @@
 
 #include "app/GameComposition.h"
 #include "battle/InGameUnitSystem.h"
-#include "battle/UnitCardSystem.h"
 #include "battle/UnitSystem.h"
 #include "core/Define.h"
 #include "core/RootServices.h"
@@ -15,6 +14,8 @@
 #include "engine/objects/Engine.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/time/DateTime.h"
+#include "progression/ProgressionRegistration.h"
+#include "progression/UnitCardSystem.h"
 #include "tests/core/CoreTestSupport.h"
 #include "tests/core/RootServiceFakes.h"
 

@@ -5,6 +5,7 @@
 #include "app/GameComposition.h"
 #include "bag/BagServices.h"
 #include "battle/BattleServices.h"
+#include "core/CoreComponents.h"
 #include "core/GameRoot.h"
 #include "core/IDeviceLocale.h"
 #include "core/RootServices.h"
@@ -15,6 +16,9 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/random/Random.h"
 #include "platform/PlatformServices.h"
+#include "progression/ProgressionRegistration.h"
+#include "progression/ProgressionServices.h"
+#include "services/ServicesRegistration.h"
 #include "tests/support/StagesWonSave.h"
 
 namespace Quorvane::test {
@@ -35,6 +39,7 @@ void ForgetEverything() {
   RootServices::Get().Reset();
   DataServices::Get().Reset();
   BattleServices::Get().Reset();
+  ProgressionServices::Get().Reset();
   BagServices::Get().Reset();
 }
 
