@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "battle/BattleServices.h"
 #include "core/Config.h"
 #include "core/IShopService.h"
 #include "core/ITutorial.h"
