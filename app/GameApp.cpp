@@ -3,12 +3,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "bag/BagRegistration.h"
-#include "battle/BattleRegistration.h"
+#include "app/GameComposition.h"
 #include "core/Config.h"
-#include "core/CoreComponents.h"
 #include "core/RootServices.h"
-#include "data/DataRegistration.h"
 #include "data/DataServices.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/audio/Audio.h"
@@ -17,16 +14,12 @@
 #include "engine/backend/Screenshot.h"
 #include "engine/backend/SdlBackend.h"
 #include "engine/log/Log.h"
-#include "engine/objects/ComponentRegistry.h"
 #include "engine/objects/Engine.h"
 #include "engine/objects/RunLoop.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/random/Random.h"
-#include "lobby/LobbyRegistration.h"
 #include "platform/NativeDevice.h"
 #include "platform/PlatformServices.h"
-#include "progression/ProgressionRegistration.h"
-#include "services/ServicesRegistration.h"
 
 namespace Quorvane {
 
@@ -83,13 +76,7 @@ int GameApp::Run() {
   services.dataDir = options_.dataDir;
   DeviceLocale locale;
   services.Register<IDeviceLocale>(&locale);
-  RegisterCoreComponents(engine::ComponentRegistry::Instance());
-  const BattleRegistration battle;
-  const ProgressionRegistration progression;
-  RegisterBag();
-  const LobbyRegistration lobby;
-  const ServicesRegistration serviceStart;
-  const DataRegistration data;
+  const GameComposition game(GamePreset::WholeGame);
 
   std::unique_ptr<engine::Backend> backend;
   if (!options_.headless) {

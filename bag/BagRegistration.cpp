@@ -75,14 +75,18 @@ void RegisterBagComponents(engine::ComponentRegistry& registry) {
   registry.Register<StateFoodComponent>("StateFoodComponent");
 }
 
-void RegisterBag() {
-  RootServices::Get().SetFactory(WeaponSystem::kName, [] { return std::make_unique<WeaponSystem>(); });
+BagRegistration::BagRegistration() : screens_(std::make_unique<BagScreens>()) {
+  RootServices::Get().SetFactory<WeaponSystem>(WeaponSystem::kName);
   RegisterBagComponents(engine::ComponentRegistry::Instance());
-  // One for the process: the battle and the run snapshot reach the bag screen through it.
-  static BagScreens screens;
-  BattleServices::Get().Register<IBagScreens>(&screens);
-  DataServices::Get().Register<IBagSnapshotSource>(&screens);
-  BagServices::Get().Register<IRunBagScreen>(&screens);
+  BattleServices::Get().Register<IBagScreens>(screens_.get());
+  DataServices::Get().Register<IBagSnapshotSource>(screens_.get());
+  BagServices::Get().Register<IRunBagScreen>(screens_.get());
+}
+
+BagRegistration::~BagRegistration() {
+  BagServices::Get().Withdraw<IRunBagScreen>(screens_.get());
+  DataServices::Get().Withdraw<IBagSnapshotSource>(screens_.get());
+  BattleServices::Get().Withdraw<IBagScreens>(screens_.get());
 }
 
 }  // namespace Quorvane

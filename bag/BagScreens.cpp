@@ -20,26 +20,25 @@ namespace Quorvane {
 
 namespace {
 
-UISystem* Screens() { return RootSystemOf<UISystem>(); }
-
 template <class T>
 void HideIfShown() {
-  if (UISystem* ui = Screens()) standin::HideIfShown<T>(*ui);
+  if (UISystem* ui = RootSystemOf<UISystem>()) standin::HideIfShown<T>(*ui);
 }
 
 }  // namespace
 
 PopupInGameMergeInventory* BagScreens::Screen() {
-  UISystem* ui = Screens();
+  UISystem* ui = RootSystemOf<UISystem>();
   return ui != nullptr ? ui->GetUI<PopupInGameMergeInventory>() : nullptr;
 }
 
 void BagScreens::OpenMergeInventoryInit() {
-  if (UISystem* ui = Screens()) ui->OpenUI<PopupInGameMergeInventory>([](PopupInGameMergeInventory* s) { s->Init(); });
+  if (UISystem* ui = RootSystemOf<UISystem>())
+    ui->OpenUI<PopupInGameMergeInventory>([](PopupInGameMergeInventory* s) { s->Init(); });
 }
 
 void BagScreens::OpenMergeInventoryReStart() {
-  if (UISystem* ui = Screens()) {
+  if (UISystem* ui = RootSystemOf<UISystem>()) {
     ui->OpenUI<PopupInGameMergeInventory>([](PopupInGameMergeInventory* s) { s->ReStart(); });
   }
 }
@@ -79,7 +78,7 @@ Quorvane::BossHpProgress* BagScreens::BossHpProgress() {
 void BagScreens::OpenStartBuff(std::function<void()> onClose) { RunPopups::OpenStartBuff(std::move(onClose)); }
 
 void BagScreens::OpenTutorialInGameMerge(std::function<void()> onClose) {
-  if (UISystem* ui = Screens()) ui->OpenUI<PopupTutorialInGameMerge>({}, std::move(onClose));
+  if (UISystem* ui = RootSystemOf<UISystem>()) ui->OpenUI<PopupTutorialInGameMerge>({}, std::move(onClose));
 }
 
 void BagScreens::OpenSuppliesSelected(std::function<void()> onClose) {
@@ -87,7 +86,7 @@ void BagScreens::OpenSuppliesSelected(std::function<void()> onClose) {
 }
 
 void BagScreens::OpenWaveShop(std::function<void()> onClose) {
-  if (UISystem* ui = Screens())
+  if (UISystem* ui = RootSystemOf<UISystem>())
     ui->OpenUI<PopupWaveShop>([](PopupWaveShop* shop) { shop->Init(); }, std::move(onClose));
 }
 

@@ -6,6 +6,7 @@
 #include "core/Localize.h"
 #include "core/LocalizeExtention.h"
 #include "core/RootSystemOf.h"
+#include "core/Tables.h"
 #include "data/ProjectUtility.h"
 #include "engine/objects/Fields.h"
 #include "engine/objects/GameObject.h"

@@ -17,6 +17,7 @@
 #include "core/Config.h"
 #include "core/GameRoot.h"
 #include "core/RootSystemOf.h"
+#include "core/Tables.h"
 #include "data/IUserDataMode.h"
 #include "data/Rows.h"
 #include "data/tables/BagSlotInfoData.h"

@@ -37,11 +37,6 @@ constexpr float kLuckySeconds = 1.0f;
 constexpr int32_t kAttackBuff = static_cast<int32_t>(Config::WeaponStatusType::AttackBuff);
 constexpr int32_t kCriticalBuff = static_cast<int32_t>(Config::WeaponStatusType::CriticalBuff);
 
-IUserDataMode* ActiveMode() {
-  UserDataSystem* store = ProjectUtility::Store();
-  return store != nullptr ? &store->ActiveMode() : nullptr;
-}
-
 void AddToWeaponBook(int32_t weaponidx, int32_t level) {
   const GameRoot* root = GameRoot::GetInstance();
   WeaponBookSystem* book = root != nullptr ? root->Get<WeaponBookSystem>() : nullptr;
@@ -113,7 +108,7 @@ void MergeWeaponComponent::Set(int32_t weaponidx, int32_t level, engine::Transfo
 }
 
 void MergeWeaponComponent::FollowCooldowns() {
-  IUserDataMode* mode = ActiveMode();
+  IUserDataMode* mode = ProjectUtility::ActiveMode();
   if (mode == nullptr) return;
   auto& list = mode->BagData().EquipWeaponList;
   bagListSubscriptions_.Add(list.ObserveAdd([this](size_t, const std::shared_ptr<EquipWeaponData>& entry) {
@@ -234,7 +229,7 @@ void MergeWeaponComponent::SelectDone() {
 
 void MergeWeaponComponent::EnterBoard(int32_t anchorOrder) {
   EquipTileOrder = anchorOrder;
-  IUserDataMode* mode = ActiveMode();
+  IUserDataMode* mode = ProjectUtility::ActiveMode();
   if (mode != nullptr) mode->BagData().AddWeaponData(WeaponIdx, WeaponLevel, anchorOrder);
   placedBuffs_.clear();
   const WeaponInfoData* row = Rows::Weapon(WeaponIdx, WeaponLevel);
@@ -256,7 +251,7 @@ void MergeWeaponComponent::LeaveBoard() {
     }
   }
   EquipTileComponentList.clear();
-  if (IUserDataMode* mode = ActiveMode()) mode->BagData().RemoveWeaponData(EquipTileOrder);
+  if (IUserDataMode* mode = ProjectUtility::ActiveMode()) mode->BagData().RemoveWeaponData(EquipTileOrder);
   // Exactly what the placement added: a merge since then changed the level, not the buffs.
   if (StartWeaponSystem* buffs = RootSystemOf<StartWeaponSystem>()) {
     for (const auto& [type, value] : placedBuffs_) buffs->RemoveBuff(type, value);
@@ -329,7 +324,7 @@ void MergeWeaponComponent::OnDisable() {
     }
   }
   // Outside a battle the label has nothing to come back for.
-  const IUserDataMode* mode = ActiveMode();
+  const IUserDataMode* mode = ProjectUtility::ActiveMode();
   if (engine::GameObject* label = LuckyEffect.Get()) {
     if (mode != nullptr && !mode->StageData().IsStartBattle.Value()) {
       engine::Object::Destroy(label);

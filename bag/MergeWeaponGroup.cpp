@@ -43,11 +43,6 @@ constexpr float kAdPieceStartX = 600;
 constexpr int32_t kAdFallbackLevel = 2;
 constexpr int32_t kAdFallbackGrade = 2;
 
-IUserDataMode* ActiveMode() {
-  UserDataSystem* store = ProjectUtility::Store();
-  return store != nullptr ? &store->ActiveMode() : nullptr;
-}
-
 const WeaponSystem* Weapons() { return RootSystemOf<WeaponSystem>(); }
 
 bool Shown(const MergeWeaponComponent& piece) { return piece.gameObject()->activeSelf(); }
@@ -94,7 +89,7 @@ void MergeWeaponGroup::Init(IMergeInventory& mergeinventory) {
 
 void MergeWeaponGroup::ReStart(IMergeInventory& mergeinventory) {
   Init(mergeinventory);
-  IUserDataMode* mode = ActiveMode();
+  IUserDataMode* mode = ProjectUtility::ActiveMode();
   MergeTileGroup* board = mergeinventory.GetMergeTileGroup();
   if (mode == nullptr) return;
   const std::vector<InGameWeaponData> snapshot = mode->InGameData().InGameWeaponList;
@@ -286,7 +281,7 @@ bool MergeWeaponGroup::ReRollAction() {
 }
 
 bool MergeWeaponGroup::IsAdWeaponGetCheck() const {
-  const IUserDataMode* mode = ActiveMode();
+  const IUserDataMode* mode = ProjectUtility::ActiveMode();
   const WeaponSystem* weapons = Weapons();
   const float luck = mode != nullptr ? static_cast<float>(mode->InGamePlayerData().LuckValue) / 10.0f : 0.0f;
   const float chance = luck + static_cast<float>(weapons != nullptr ? weapons->additional_item_value() : 0);
@@ -304,7 +299,7 @@ void MergeWeaponGroup::AdWeaponCheck() {
   }
   MergeWeaponComponent* piece = TakePiece(offer->WeaponIdx, offer->Level, true);
   if (piece == nullptr) return;
-  const IUserDataMode* mode = ActiveMode();
+  const IUserDataMode* mode = ProjectUtility::ActiveMode();
   if (!RootServices::Get().Service<IShopService>().RewardNoAds()) {
     SendRootEvent("m_ads_weapon", {{"stage", mode != nullptr ? mode->StageData().StartWaveStageIdx : 0},
                                    {"idx", offer->WeaponIdx},

@@ -63,11 +63,6 @@ namespace Quorvane {
 
 namespace {
 
-IUserDataMode* ActiveMode() {
-  UserDataSystem* store = ProjectUtility::Store();
-  return store != nullptr ? &store->ActiveMode() : nullptr;
-}
-
 bool Interactable(const engine::Ref<engine::Button>& button) {
   const engine::Button* b = button.Get();
   return b != nullptr && b->interactable;
@@ -209,7 +204,7 @@ void PopupInGameMergeInventory::OnDestroy() {
 // ---- run starts ----
 
 void PopupInGameMergeInventory::SetBoardSize() {
-  IUserDataMode* mode = ActiveMode();
+  IUserDataMode* mode = ProjectUtility::ActiveMode();
   if (mode == nullptr) return;
   const CardSystem* cards = RootSystemOf<CardSystem>();
   const double extra = cards != nullptr ? cards->GetCardbuff(kAddBagCountBuff, false, true) : 0.0;
@@ -223,7 +218,7 @@ void PopupInGameMergeInventory::FetchCamera() {
 }
 
 void PopupInGameMergeInventory::WriteCameraHeights() {
-  IUserDataMode* mode = ActiveMode();
+  IUserDataMode* mode = ProjectUtility::ActiveMode();
   InGameSystem* host = RootSystemOf<InGameSystem>();
   if (mode != nullptr && host != nullptr) host->SetCameraHeights(mode->StageData().BagSlotCount);
 }
@@ -254,7 +249,7 @@ void PopupInGameMergeInventory::Init() {
   SetButtonShown(PauseBtn, gates != nullptr && gates->ContentsOpenCheck(ContentsOpenSystem::ContentsOpenType::ExitBtn));
   if (HudCurrencyTop* bar = CurrencyTop.Get()) bar->BuffSync();
   WriteCameraHeights();
-  IUserDataMode* mode = ActiveMode();
+  IUserDataMode* mode = ProjectUtility::ActiveMode();
   const int32_t startWeapon = mode != nullptr ? mode->PlayerStartWeaponData().EquipWeaponIdx : 0;
   After(kStartEquipDelay, [self = engine::Ref<PopupInGameMergeInventory>(this), startWeapon] {
     PopupInGameMergeInventory* me = self.Get();
@@ -308,13 +303,13 @@ void PopupInGameMergeInventory::ReStart() {
   if (engine::Animator* anim = MaxTextAnim.Get()) anim->gameObject()->SetActive(false);
   disposables_.Clear();
   SubscribeRun(Form::ContinuedRun);
-  IUserDataMode* mode = ActiveMode();
+  IUserDataMode* mode = ProjectUtility::ActiveMode();
   if (mode != nullptr) ChooseNextWaveRewardImg(mode->StageData().WaveIdxProperty.Value());
   OpenBag();
 }
 
 void PopupInGameMergeInventory::SubscribeRun(Form form) {
-  IUserDataMode* mode = ActiveMode();
+  IUserDataMode* mode = ProjectUtility::ActiveMode();
   UserDataSystem* store = ProjectUtility::Store();
   if (mode == nullptr || store == nullptr) return;
   StageData& stage = mode->StageData();
@@ -348,7 +343,7 @@ void PopupInGameMergeInventory::SubscribeRun(Form form) {
 }
 
 void PopupInGameMergeInventory::OnWave(int32_t wave, Form form) {
-  IUserDataMode* mode = ActiveMode();
+  IUserDataMode* mode = ProjectUtility::ActiveMode();
   if (engine::Text* text = WaveCountText.Get()) {
     text->text = LocalizeExtention::GetFormat(CoreRows::Texts(), "str_popup_return_wave", wave, CurLastWaveCount);
   }
@@ -383,12 +378,12 @@ void PopupInGameMergeInventory::OnNight(bool night, Form form) {
   if (MergeTileGroup* board = MergeTileGroupRef.Get()) board->SelectTileClear();
   if (sound != nullptr) sound->SetBGMVolume(sound->BGM_VOLUME());
   SetButtonShown(RerollBtn, false);
-  IUserDataMode* mode = ActiveMode();
+  IUserDataMode* mode = ProjectUtility::ActiveMode();
   if (mode != nullptr) ChooseNextWaveRewardImg(mode->StageData().WaveIdxProperty.Value() + 1);
 }
 
 void PopupInGameMergeInventory::ChooseNextWaveRewardImg(int32_t wave) {
-  IUserDataMode* mode = ActiveMode();
+  IUserDataMode* mode = ProjectUtility::ActiveMode();
   const FoodSystem* foods = RootSystemOf<FoodSystem>();
   const ContentsOpenSystem* gates = RootSystemOf<ContentsOpenSystem>();
   if (mode == nullptr || foods == nullptr) return;
@@ -444,7 +439,7 @@ void PopupInGameMergeInventory::OpenBag() {
 
 void PopupInGameMergeInventory::CloseBag() {
   ChangeBtnState(BtnState::Open);
-  IUserDataMode* mode = ActiveMode();
+  IUserDataMode* mode = ProjectUtility::ActiveMode();
   const InGameSystem* host = RootSystemOf<InGameSystem>();
   MovePanel(CloseBagHeight(mode != nullptr ? mode->StageData().BagSlotCount : 9),
             host != nullptr ? host->camera_close_bag : 0.0f);
@@ -480,7 +475,7 @@ void PopupInGameMergeInventory::NightOpenBag(bool isfirst) {
 
 void PopupInGameMergeInventory::OnClickNightSkip() {
   if (isWeaponSellDelay_ || CurBtnState != BtnState::NightSkip) return;
-  IUserDataMode* mode = ActiveMode();
+  IUserDataMode* mode = ProjectUtility::ActiveMode();
   const ContentsOpenSystem* gates = RootSystemOf<ContentsOpenSystem>();
   if (mode != nullptr && gates != nullptr &&
       gates->ContentsOpenCheck(ContentsOpenSystem::ContentsOpenType::InterisenseAd)) {
@@ -516,7 +511,7 @@ void PopupInGameMergeInventory::OnClickNightSkip() {
 }
 
 void PopupInGameMergeInventory::NightSkipHandOff() {
-  IUserDataMode* mode = ActiveMode();
+  IUserDataMode* mode = ProjectUtility::ActiveMode();
   if (mode == nullptr) return;
   mode->StageData().IsNightProperty.SetValue(false);
   StartNextWave();
@@ -530,14 +525,14 @@ void PopupInGameMergeInventory::StartNextWave() {
     battle->NextStartWave();
     return;
   }
-  if (IUserDataMode* mode = ActiveMode()) RaiseWave(*mode);
+  if (IUserDataMode* mode = ProjectUtility::ActiveMode()) RaiseWave(*mode);
 }
 
 // ---- the reroll ----
 
 void PopupInGameMergeInventory::RefreshRerollAvailability() {
   engine::Button* button = RerollBtn.Get();
-  IUserDataMode* mode = ActiveMode();
+  IUserDataMode* mode = ProjectUtility::ActiveMode();
   UserDataSystem* store = ProjectUtility::Store();
   if (button == nullptr || mode == nullptr || store == nullptr) return;
   const engine::BigInteger money = mode->Money().Value();
@@ -557,7 +552,7 @@ void PopupInGameMergeInventory::BuyReroll() {
 }
 
 void PopupInGameMergeInventory::OnClickReroll() {
-  IUserDataMode* mode = ActiveMode();
+  IUserDataMode* mode = ProjectUtility::ActiveMode();
   UserDataSystem* store = ProjectUtility::Store();
   if (mode == nullptr || store == nullptr || isWeaponSellDelay_) return;
   // A piece held by a finger would vanish under it: nothing is paid while the gesture is on.
@@ -603,7 +598,7 @@ void PopupInGameMergeInventory::EnemyKillAddWeapon(int32_t weaponidx, int32_t we
 }
 
 void PopupInGameMergeInventory::SetUnitCount(int32_t unitcount) {
-  IUserDataMode* mode = ActiveMode();
+  IUserDataMode* mode = ProjectUtility::ActiveMode();
   const int32_t total = mode != nullptr ? mode->StageData().WaveStartUnitCount : 0;
   if (engine::Text* text = UnitCountText.Get()) text->text = Pair(unitcount, total);
   if (engine::Slider* slider = UnitCountSlider.Get()) {

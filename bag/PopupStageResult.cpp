@@ -12,6 +12,7 @@
 #include "battle/UnitSystem.h"
 #include "core/GameRoot.h"
 #include "core/RootSystemOf.h"
+#include "core/Tables.h"
 #include "core/UISystem.h"
 #include "data/IUserDataMode.h"
 #include "data/ProjectUtility.h"

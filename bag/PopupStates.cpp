@@ -15,6 +15,7 @@
 #include "core/LocalizeExtention.h"
 #include "core/NumberText.h"
 #include "core/RootSystemOf.h"
+#include "core/Tables.h"
 #include "data/FoodBuff.h"
 #include "data/FoodData.h"
 #include "data/FoodDataGroup.h"

@@ -7,6 +7,7 @@
 #include "battle/InGameSystem.h"
 #include "core/LocalizeExtention.h"
 #include "core/RootSystemOf.h"
+#include "core/Tables.h"
 #include "data/IUserDataMode.h"
 #include "data/Rows.h"
 #include "data/UnitCardData.h"

@@ -10,6 +10,7 @@
 #include "core/Config.h"
 #include "core/RootAnalytics.h"
 #include "core/RootSystemOf.h"
+#include "core/Tables.h"
 #include "core/UISystem.h"
 #include "data/FoodData.h"
 #include "data/FoodDataGroup.h"

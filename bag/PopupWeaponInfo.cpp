@@ -8,6 +8,7 @@
 #include "core/LocalizeExtention.h"
 #include "core/NumberText.h"
 #include "core/RootSystemOf.h"
+#include "core/Tables.h"
 #include "data/Rows.h"
 #include "data/tables/WeaponInfoData.h"
 #include "engine/objects/GameObject.h"

@@ -12,6 +12,7 @@
 #include "core/Localize.h"
 #include "core/LocalizeExtention.h"
 #include "core/RootSystemOf.h"
+#include "core/Tables.h"
 #include "core/UISystem.h"
 #include "data/FoodData.h"
 #include "data/FoodDataGroup.h"

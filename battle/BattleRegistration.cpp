@@ -69,11 +69,11 @@ class GameSpeedService final : public IGameSpeed {
 };
 
 void RegisterSystems(RootServices& services) {
-  services.SetFactory("InGameUnitSystem", [] { return std::make_unique<InGameUnitSystem>(); });
-  services.SetFactory("UnitSystem", [] { return std::make_unique<UnitSystem>(); });
-  services.SetFactory(InGameSystem::kName, [] { return std::make_unique<InGameSystem>(); });
-  services.SetFactory(GameSpeedSystem::kName, [] { return std::make_unique<GameSpeedSystem>(); });
-  services.SetFactory(FoodSystem::kName, [] { return std::make_unique<FoodSystem>(); });
+  services.SetFactory<InGameUnitSystem>("InGameUnitSystem");
+  services.SetFactory<UnitSystem>("UnitSystem");
+  services.SetFactory<InGameSystem>(InGameSystem::kName);
+  services.SetFactory<GameSpeedSystem>(GameSpeedSystem::kName);
+  services.SetFactory<FoodSystem>(FoodSystem::kName);
 }
 
 void RegisterComponents(engine::ComponentRegistry& registry) {

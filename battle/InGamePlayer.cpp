@@ -14,6 +14,7 @@
 #include "core/Localize.h"
 #include "core/LocalizeExtention.h"
 #include "core/RootSystemOf.h"
+#include "core/Tables.h"
 #include "core/UISystem.h"
 #include "core/presentation/TweenScriptComponent.h"
 #include "data/DataServices.h"
@@ -43,8 +44,6 @@ namespace Quorvane {
 namespace {
 
 using Buff = ConfigEnums::WorkShopIdx;
-
-UserDataSystem* Store() { return RootSystemOf<UserDataSystem>(); }
 
 bool IsProjectileColumn(int32_t t) { return t == 1 || (t >= 4 && t <= 8); }
 
@@ -90,14 +89,14 @@ void InGamePlayer::SetHead(const char* sprite) {
 }
 
 bool InGamePlayer::IsNight() const {
-  UserDataSystem* store = Store();
+  UserDataSystem* store = RootSystemOf<UserDataSystem>();
   return store != nullptr && store->ActiveMode().StageData().IsNightProperty.Value();
 }
 
 void InGamePlayer::Init() {
   ++life_;
   UnitIdx = 1;
-  UserDataSystem* store = Store();
+  UserDataSystem* store = RootSystemOf<UserDataSystem>();
   if (store == nullptr) {
     engine::Log::Error("InGamePlayer: no player data; the unit is not set up");
     return;
@@ -218,7 +217,7 @@ void InGamePlayer::NightText(bool isnight) {
     if (balloon != nullptr) balloon->SetActive(false);
     return;
   }
-  UserDataSystem* store = Store();
+  UserDataSystem* store = RootSystemOf<UserDataSystem>();
   const int32_t w = store != nullptr ? store->ActiveMode().StageData().WaveIdxProperty.Value() : 0;
   const Localize* texts = CoreRows::Texts();
   std::string text;
@@ -241,7 +240,7 @@ void InGamePlayer::FlipBasedOnPlayerPosition(const engine::Transform* target) {
 }
 
 void InGamePlayer::Update() {
-  UserDataSystem* store = Store();
+  UserDataSystem* store = RootSystemOf<UserDataSystem>();
   if (Battle.Get() == nullptr || store == nullptr || Info == nullptr) return;
   IUserDataMode& mode = store->ActiveMode();
   if (!mode.StageData().IsStartBattle.Value() || CurAniName == "Death") return;
@@ -356,7 +355,7 @@ bool InGamePlayer::Shoot(EquipWeaponData& weapondata) {
         const StartBuffSystem* startBuffs = RootSystemOf<StartBuffSystem>();
         const int32_t buff =
             startBuffs != nullptr ? startBuffs->CurStartGetBuff(StartBuffSystem::StartBuffType::MoneyX2) : 0;
-        if (UserDataSystem* store = Store()) {
+        if (UserDataSystem* store = RootSystemOf<UserDataSystem>()) {
           store->SetReward(Config::RewardType::Currency, static_cast<int32_t>(Config::CurrencyID::Money),
                            engine::BigInteger(InGamePlayerMath::MoneyAmount(v, buff)), true);
         }

@@ -16,6 +16,7 @@
 #include "core/Localize.h"
 #include "core/LocalizeExtention.h"
 #include "core/RootSystemOf.h"
+#include "core/Tables.h"
 #include "core/effects/DamageTextEffect.h"
 #include "core/effects/LifeStealEffect.h"
 #include "core/effects/LifeStealTextEffect.h"

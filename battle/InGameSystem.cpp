@@ -23,8 +23,6 @@ namespace Quorvane {
 
 namespace {
 
-UserDataSystem* Store() { return RootSystemOf<UserDataSystem>(); }
-
 // The services a stage change sets up again, in this order.
 constexpr const char* kStageChangeInitOrder[] = {"AdsAbilitySystem", "ShopSystem",       "GameNotificationSystem",
                                                  "CardSystem",       "UnitSystem",       "WorkshopSystem",
@@ -70,7 +68,7 @@ void InGameSystem::ChangeMode(GameType type, std::function<void()> action) {
 }
 
 void InGameSystem::InitStageData(int32_t stage) {
-  UserDataSystem* store = Store();
+  UserDataSystem* store = RootSystemOf<UserDataSystem>();
   if (store == nullptr) return;
   IUserDataMode& mode = store->ActiveMode();
   mode.StageData().SetStageIdx(stage);
@@ -79,7 +77,7 @@ void InGameSystem::InitStageData(int32_t stage) {
 }
 
 void InGameSystem::NextGameStage(bool Init, bool next) {
-  UserDataSystem* store = Store();
+  UserDataSystem* store = RootSystemOf<UserDataSystem>();
   if (store != nullptr) {
     StageData& stage = store->ActiveMode().StageData();
     stage.SetStageIdx(stage.StageIdx + 1);
@@ -93,7 +91,7 @@ void InGameSystem::NextGameStage(bool Init, bool next) {
   if (root == nullptr) return;
   root->WaitEndFrameCallback([this, Init, next] {
     GameRoot* r = GameRoot::GetInstance();
-    UserDataSystem* s = Store();
+    UserDataSystem* s = RootSystemOf<UserDataSystem>();
     if (r == nullptr || s == nullptr) return;
     InitStageData(s->ActiveMode().StageData().StageIdx);
     if (engine::Preferences* prefs = RootServices::Get().preferences) {

@@ -7,6 +7,7 @@
 #include "core/Localize.h"
 #include "core/LocalizeExtention.h"
 #include "core/RootSystemOf.h"
+#include "core/Tables.h"
 #include "data/IUserDataMode.h"
 #include "data/UserDataSystem.h"
 #include "engine/log/Log.h"

@@ -12,8 +12,9 @@ namespace {
 
 template <std::size_t... I>
 void RegisterEffects(engine::ComponentRegistry& registry, std::index_sequence<I...>) {
-  ((EffectCatalog::Effects[I].plain ? registry.Register<PlainEffect<I>>(std::string(EffectCatalog::Effects[I].name))
-                                    : void()),
+  ((EffectCatalog::Effects[I].plain
+        ? static_cast<void>(registry.Register<PlainEffect<I>>(std::string(EffectCatalog::Effects[I].name)))
+        : void()),
    ...);
 }
 

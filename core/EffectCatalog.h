@@ -2,10 +2,10 @@
 // Every pooled effect type of the game with its template address and layer: the one list the templates
 // under assets/templates/Effect are checked against.
 //
-// A type with no behaviour beyond the base (and, until the battle library brings its own class, the
-// lightning skill) is served by PlainEffect<index>, registered under the type's name so its template loads
-// and binds; `plain` is false for the types whose class core builds itself. Code that requests a plain type
-// names it through its alias in core/effects/PlainEffectTypes.h.
+// A type with no behaviour beyond the base is served by PlainEffect<index>, registered under the type's
+// name so its template loads and binds; `plain` is false for the types whose class core builds itself and
+// for the lightning skill, whose class the battle library registers (a name holds one class). Code that requests a
+// plain type names it through its alias in core/effects/PlainEffectTypes.h.
 
 #include <array>
 #include <cstddef>
@@ -41,7 +41,7 @@ class EffectCatalog final {
       {"EnemyExplosionEpicHitEffect", {"Effect/EnemyExplosionEpicHitEffect"}},
       {"EnemyExplosionLegendHitEffect", {"Effect/EnemyExplosionLegendHitEffect"}},
       {"EnemyExplosionPoisionHitEffect", {"Effect/EnemyExplosionPoisionHitEffect"}},
-      {"InGameSkillLightning", {"Effect/InGameSkillLightning"}},
+      {"InGameSkillLightning", {"Effect/InGameSkillLightning"}, false},
       {"ClickEffect", {"Effect/Click", true}},
       {"ClickEffect02", {"Effect/Click02", true}},
       {"ClickFacilityEffect", {"Effect/ClickFacility", false, true}},

@@ -1,5 +1,8 @@
 #include "core/GameRoot.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "core/EffectSystem.h"
 #include "core/RootServices.h"
 #include "core/SceneSystem.h"
@@ -18,65 +21,50 @@ namespace {
 constexpr int kDataStateEvent = 2;  // DataState::Event of the player-data store
 }  // namespace
 
-const std::vector<std::string>& GameRoot::CreationOrder() {
-  static const std::vector<std::string> order = {
-      "UISystem",
-      "UserDataSystem",
-      "InGameSystem",
-      "EffectSystem",
-      "TimeSystem",
-      "TimerSystem",
-      "GameNotificationSystem",
-      "PluginSystem",
-      "TutorialSystem",
-      "SceneSystem",
-      "ShopSystem",
-      "InGameUnitSystem",
-      "AbilitySystem",
-      "WorkshopSystem",
-      "AdsAbilitySystem",
-      "UnitSystem",
-      "CardSystem",
-      "GameSpeedSystem",
-      "ContentsOpenSystem",
-      "UnitCardSystem",
-      "WeaponSystem",
-      "FoodSystem",
-      "WeaponBookSystem",
-      "AdsContentsList",
-      "StartWeaponSystem",
-      "StartBuffSystem",
-  };
-  return order;
+namespace {
+
+// The created systems of the entries taking part in a phase, ordered by their place in it (table order
+// among equal places).
+template <class Place>
+std::vector<RootSystem*> InPhase(const RootSystemTable& table, const std::vector<RootSystem*>& made, Place place) {
+  std::vector<std::pair<int, RootSystem*>> taking;
+  for (size_t i = 0; i < table.size(); ++i) {
+    const int p = place(table[i]);
+    if (p != RootSystemEntry::kNone && made[i] != nullptr) taking.emplace_back(p, made[i]);
+  }
+  std::stable_sort(taking.begin(), taking.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<RootSystem*> out;
+  for (const auto& [p, system] : taking) out.push_back(system);
+  return out;
 }
 
-GameRoot::GameRoot() {
+}  // namespace
+
+GameRoot::GameRoot() : table_(RootServices::Get().RootSystems()) {
   // Every service object is built here, in order, with nothing but its own members: none reads data yet.
   RootServices& services = RootServices::Get();
-  for (const std::string& name : CreationOrder()) {
-    if (name == "AdsContentsList") {
-      AdsContentsList.clear();
-    } else if (name == "SceneSystem" && !services.HasFactory(name)) {
-      systems_.push_back(std::make_unique<SceneSystem>());
-    } else if (name == "UISystem" && !services.HasFactory(name)) {
-      systems_.push_back(std::make_unique<UISystem>());
-    } else if (name == EffectSystem::kName && !services.HasFactory(name)) {
-      systems_.push_back(std::make_unique<EffectSystem>());
-    } else {
-      systems_.push_back(services.Create(name));
+  std::vector<RootSystem*> made;
+  for (const RootSystemEntry& entry : table_) {
+    std::unique_ptr<RootSystem> system = services.Create(entry.name);
+    made.push_back(system.get());
+    if (system == nullptr) {
+      missing_.push_back(entry.name);
+      continue;
     }
-    created_.push_back(name);
+    systems_.push_back(std::move(system));
+    created_.push_back(entry.name);
   }
   for (const auto& system : systems_) byType_.emplace(std::type_index(typeid(*system)), system.get());
   rootId_ = ++s_lastRootId;
+  AdsContentsList.clear();
   CurGameType = GameType::None;
   PauseActions.clear();
-  // GameSpeedSystem's per-frame call (its UpdateOneSeconds, every frame despite the name) is its Update.
-  for (const char* name : {"UserDataSystem", "PluginSystem", "WeaponSystem"}) frameSystems_.push_back(System(name));
-  for (const char* name : {"ShopSystem", "AdsAbilitySystem", "TimerSystem", "GameNotificationSystem"}) {
-    oneSecondSystems_.push_back(System(name));
-  }
-  gameSpeedSystem_ = System("GameSpeedSystem");
+  initSystems_ = InPhase(table_, made, [](const RootSystemEntry& e) { return e.initialize; });
+  oneSecondSystems_ = InPhase(table_, made, [](const RootSystemEntry& e) { return e.oneSecond; });
+  frameSystems_ =
+      InPhase(table_, made, [](const RootSystemEntry& e) { return e.everyFrame ? 0 : RootSystemEntry::kNone; });
+  afterTickSystems_ =
+      InPhase(table_, made, [](const RootSystemEntry& e) { return e.afterTheTick ? 0 : RootSystemEntry::kNone; });
 }
 
 GameRoot::~GameRoot() {

@@ -1,10 +1,10 @@
 #pragma once
 // The one persistent root object of the game and the owner of its service objects. Its template "GameRoot"
-// carries the UI roots; constructing it creates the service objects in their fixed order (RootServices
-// supplies those that higher libraries build). Its start routine boots the game: outside services, network time, the
-// data assets, remote configuration, the save, the atlases, the loading overlay, sign-in and the forced-update check,
-// service initialisation, music and "launch"; two frame ends later the boot is complete and the game switches to play
-// mode Main.
+// carries the UI roots; constructing it creates the service objects of the root-system table RootServices
+// holds, in the table's order, each from its registered factory. Its start routine boots the game: outside services,
+// network time, the data assets, remote configuration, the save, the atlases, the loading overlay, sign-in and the
+// forced-update check, service initialisation, music and "launch"; two frame ends later the boot is complete and the
+// game switches to play mode Main.
 //
 // From then on it drives the frame: each frame the player data, the service hub and the weapons advance;
 // once per second of scaled time (at most one tick a frame) the one-second services run; the game speed
@@ -24,6 +24,7 @@
 
 #include "core/GameType.h"
 #include "core/RootSystem.h"
+#include "core/RootSystemTable.h"
 #include "core/Singleton.h"
 #include "engine/objects/Fields.h"
 #include "engine/objects/Ref.h"
@@ -41,10 +42,6 @@ class LoadingBasic;
 
 class GameRoot final : public Singleton<GameRoot> {
  public:
-  // The service objects in creation order; "AdsContentsList" is the root's list of ad-time contents,
-  // created empty at its place in the order.
-  static const std::vector<std::string>& CreationOrder();
-
   GameRoot();
   ~GameRoot() override;
 
@@ -58,7 +55,7 @@ class GameRoot final : public Singleton<GameRoot> {
   // How long the boot waits for the network time; the clock's own wait for an answer ends within it.
   static constexpr double kNetworkTimeLimit = 8.0;
 
-  // A service object by its name in the creation order (a bare RootSystem while its library is missing).
+  // A service object by its name in the creation order; null when the table has none of that name.
   RootSystem* System(const std::string& name) const;
   // The service object of class T, or nullptr when none of that class was created (its library did not
   // register it, or a test put another class under its name).
@@ -77,6 +74,9 @@ class GameRoot final : public Singleton<GameRoot> {
     return cached;
   }
   const std::vector<std::string>& createdSystems() const { return created_; }
+  // The table this root was made from, and its entries that had no factory (the boot stops on them).
+  const RootSystemTable& systemTable() const { return table_; }
+  const std::vector<std::string>& missingFactories() const { return missing_; }
 
   GameType CurGameType = GameType::None;
   int OriginScreenWidth = 0;
@@ -158,8 +158,10 @@ class GameRoot final : public Singleton<GameRoot> {
   void Resume();
   void FailBoot(const std::string& message);
 
+  RootSystemTable table_;
   std::vector<std::unique_ptr<RootSystem>> systems_;
   std::vector<std::string> created_;
+  std::vector<std::string> missing_;
   std::unordered_map<std::type_index, RootSystem*> byType_;  // filled once, in the constructor
   // Set once byType_ is filled; never reused within the process, so Get's kept answers are this root's.
   // 0 before, when the table is empty and a lookup answers null.
@@ -167,10 +169,11 @@ class GameRoot final : public Singleton<GameRoot> {
   std::vector<std::function<void()>> AdsContentsList;
   std::deque<std::function<void()>> PauseActions;
   std::vector<std::string> bootSteps_;
-  // The services of the frame loop, looked up once.
+  // The table's phases, looked up once: the boot's Initialize calls and the frame loop's services.
+  std::vector<RootSystem*> initSystems_;
   std::vector<RootSystem*> frameSystems_;
   std::vector<RootSystem*> oneSecondSystems_;
-  RootSystem* gameSpeedSystem_ = nullptr;
+  std::vector<RootSystem*> afterTickSystems_;
   float deltaTime = 0;  // scaled seconds towards the next one-second tick
   bool requestAtlas = false;
   int loadingCnt = 0;

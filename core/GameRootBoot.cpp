@@ -46,6 +46,12 @@ engine::Routine GameRoot::BootRoutine() {
   }
   RootServices& services = RootServices::Get();
   Step("start");
+  if (!missing_.empty()) {
+    std::string names;
+    for (const std::string& name : missing_) names += (names.empty() ? "" : ", ") + name;
+    FailBoot("no factory is registered for the root system(s) " + names);
+    co_return;
+  }
   OriginScreenWidth = static_cast<int>(engine::Canvas::kReferenceResolution.x);
   OriginScreenHeight = static_cast<int>(engine::Canvas::kReferenceResolution.y);
   QvUtility::SetActiveCheck(DebugObj, false);
@@ -220,13 +226,9 @@ void GameRoot::InitSystem() {
   }
   Step("ProjectUtility.Init");
   RootServices::Get().Service<IProjectUtility>().Init();
-  static const char* const kInitOrder[] = {
-      "ShopSystem",     "GameNotificationSystem", "AdsAbilitySystem", "CardSystem",
-      "UnitSystem",     "WorkshopSystem",         "InGameUnitSystem", "GameSpeedSystem",
-      "UnitCardSystem", "WeaponSystem",           "FoodSystem",       "StartWeaponSystem"};
-  for (const char* name : kInitOrder) {
-    Step(std::string(name) + ".Init");
-    if (RootSystem* s = System(name)) s->Initialize();
+  for (RootSystem* system : initSystems_) {
+    Step(system->Name() + ".Init");
+    system->Initialize();
   }
 }
 

@@ -24,19 +24,15 @@ IRootPlayerData& PlayerData() { return RootServices::Get().Service<IRootPlayerDa
 
 void GameRoot::Update() {
   if (!s_LoadComplete || GetInstance() != this) return;
-  for (RootSystem* system : frameSystems_) {
-    if (system != nullptr) system->Update();
-  }
+  for (RootSystem* system : frameSystems_) system->Update();
   // At most one tick a frame: after a long frame the rest carries over to the following frames.
   if (deltaTime >= kOneSecond) {
-    for (RootSystem* system : oneSecondSystems_) {
-      if (system != nullptr) system->UpdateOneSecond();
-    }
+    for (RootSystem* system : oneSecondSystems_) system->UpdateOneSecond();
     deltaTime -= kOneSecond;
   }
   const float frame = engine::Time::deltaTime();
   deltaTime += frame;
-  if (gameSpeedSystem_ != nullptr) gameSpeedSystem_->Update();
+  for (RootSystem* system : afterTickSystems_) system->Update();
   if (CurGameType == GameType::Main) {
     logStageTime += frame;
   } else if (CurGameType == GameType::Event) {

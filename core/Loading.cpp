@@ -3,6 +3,7 @@
 #include "core/GameRoot.h"
 #include "core/LocalizedText.h"
 #include "core/QvUtility.h"
+#include "core/RootSystemOf.h"
 #include "core/UISystem.h"
 #include "core/presentation/LocalizeString.h"
 #include "engine/log/Log.h"
@@ -16,10 +17,6 @@ namespace Quorvane {
 namespace {
 constexpr float kLockAlpha = 0.001f;
 
-UISystem* Screens() {
-  GameRoot* root = GameRoot::GetInstance();
-  return root != nullptr ? root->Get<UISystem>() : nullptr;
-}
 }  // namespace
 
 void Loading::Bind(engine::Fields& f) {
@@ -31,11 +28,11 @@ void Loading::Bind(engine::Fields& f) {
 void Loading::OnCreated() {
   UIBase::OnCreated();
   engine::Log::Info("Awake");
-  if (UISystem* ui = Screens()) ui->AddLocalizeRefresh(this);
+  if (UISystem* ui = RootSystemOf<UISystem>()) ui->AddLocalizeRefresh(this);
 }
 
 void Loading::OnDestroy() {
-  if (UISystem* ui = Screens()) ui->RemoveLocalizeRefresh(this);
+  if (UISystem* ui = RootSystemOf<UISystem>()) ui->RemoveLocalizeRefresh(this);
 }
 
 bool Loading::IsShown() const { return gameObject()->activeSelf(); }

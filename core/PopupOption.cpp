@@ -9,6 +9,7 @@
 #include "core/LocalizedText.h"
 #include "core/PopupToastmessage.h"
 #include "core/RootServices.h"
+#include "core/RootSystemOf.h"
 #include "core/SoundPlayer.h"
 #include "core/UISystem.h"
 #include "core/presentation/LocalizeDefineValue.h"
@@ -31,11 +32,6 @@ Config::Language StoredLanguage() {
 
 IPlayerOptions& Options() { return RootServices::Get().Service<IPlayerOptions>(); }
 
-UISystem* Screens() {
-  GameRoot* root = GameRoot::GetInstance();
-  return root != nullptr ? root->Get<UISystem>() : nullptr;
-}
-
 // The boot's loading overlay, or null before it is up.
 Loading* Overlay() {
   GameRoot* root = GameRoot::GetInstance();
@@ -47,7 +43,7 @@ Loading* Overlay() {
 void RefreshTexts() {
   LocalizeString::RefreshAll();
   LocalizeDefineValue::RefreshAll();
-  if (UISystem* ui = Screens()) ui->RefreshLocalize();
+  if (UISystem* ui = RootSystemOf<UISystem>()) ui->RefreshLocalize();
 }
 
 engine::Routine AtEndOfFrame(std::function<void()> callback) {
@@ -160,7 +156,7 @@ void PopupOption::OnClickSelectLang(int index) {
   const Config::Language language = LanguageOf(index);
   RootServices::Get().Service<IRootPlayerData>().SetLanguage(static_cast<int>(language));
   if (Config* config = Config::Instance()) config->UpdateFallbackOrder(language);
-  if (UISystem* ui = Screens()) ui->ClearDeActiveUI();
+  if (UISystem* ui = RootSystemOf<UISystem>()) ui->ClearDeActiveUI();
   if (GameRoot* root = GameRoot::GetInstance()) {
     root->WaitEndFrameCallback(RefreshTexts);
   } else {
@@ -180,7 +176,7 @@ void PopupOption::ShowRestoreResult(IPurchaseManager::Result result) {
   const std::string title = LocalizedText("str_restore");
   const std::string desc =
       LocalizedText(result == IPurchaseManager::Result::Success ? "str_restore_success" : "str_restore_fail");
-  if (UISystem* ui = Screens()) {
+  if (UISystem* ui = RootSystemOf<UISystem>()) {
     ui->OpenUI<PopupToastmessage>([title, desc](PopupToastmessage* toast) { toast->Show(title, desc); });
   } else {
     engine::Log::Warning("PopupOption: no screen manager for the restore result: {}", desc);

@@ -5,8 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/EffectSystem.h"
 #include "core/GameRoot.h"
 #include "core/SceneSystem.h"
+#include "core/UISystem.h"
 #include "core/UnsavedPlayerData.h"
 #include "core/UnsavedPlayerOptions.h"
 #include "engine/log/Log.h"
@@ -180,16 +182,29 @@ RootServices& RootServices::Get() {
 
 RootServices::RootServices() { Reset(); }
 
+bool RootServices::SetFactory(const std::string& name, Factory factory) {
+  if (factories_.count(name) > 0) {
+    engine::Log::Error("RootServices: '{}' has a factory already; the second is refused (ReplaceFactory does that)",
+                       name);
+    return false;
+  }
+  factories_.emplace(name, std::move(factory));
+  return true;
+}
+
 std::unique_ptr<RootSystem> RootServices::Create(const std::string& name) const {
   auto it = factories_.find(name);
-  if (it != factories_.end() && it->second) {
-    if (auto system = it->second()) return system;
-  }
-  return std::make_unique<RootSystem>(name);
+  if (it != factories_.end()) return it->second ? it->second() : nullptr;
+  // The core's own systems need no library.
+  if (name == "UISystem") return std::make_unique<UISystem>();
+  if (name == "SceneSystem") return std::make_unique<SceneSystem>();
+  if (name == EffectSystem::kName) return std::make_unique<EffectSystem>();
+  return nullptr;
 }
 
 void RootServices::Reset() {
   factories_.clear();
+  rootSystems_ = CoreRootSystems();
   WithdrawAll();
   SetNeutral<IRootPlayerData>(std::make_unique<UnsavedPlayerData>());
   SetNeutral<IPlayerOptions>(std::make_unique<UnsavedPlayerOptions>());

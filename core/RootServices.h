@@ -1,9 +1,10 @@
 #pragma once
 // How the game root, which lives in the lowest game library, reaches what higher libraries build.
 //
-// Service objects: each library registers at start-up the factory of each service object it builds, by
-// the object's name in the root's creation order. A name without a factory is created as a bare
-// RootSystem of that name, so the boot order holds while the library that builds it is still missing.
+// Service objects: the root makes the entries of the root-system table it is handed (SetRootSystems; the
+// core's own systems while none is), each from the factory its library registered under the entry's name
+// at start-up. The core's own systems have the core's factories unless a library registers its own. A
+// second factory for a name is refused; a test that puts its own in place says so with ReplaceFactory.
 //
 // Services: the calls the boot, the frame loop and the screens make into higher libraries go through one
 // small interface per service (IPluginService, INetworkTime, IAnalytics ...). The app, or the library
@@ -35,6 +36,7 @@
 #include "core/ITutorial.h"
 #include "core/IWeaponImageTable.h"
 #include "core/RootSystem.h"
+#include "core/RootSystemTable.h"
 #include "core/ServiceRegistry.h"
 
 namespace engine {
@@ -60,9 +62,22 @@ class RootServices final
   // and the fly effects then show nothing to follow).
   IHudCurrencyData* currencyData() { return IsRegistered<IHudCurrencyData>() ? &Service<IHudCurrencyData>() : nullptr; }
 
-  void SetFactory(const std::string& name, Factory factory) { factories_[name] = std::move(factory); }
+  // False, with an error, when the name has a factory already.
+  bool SetFactory(const std::string& name, Factory factory);
+  // The factory that makes T itself.
+  template <class T>
+  bool SetFactory(const std::string& name) {
+    return SetFactory(name, [] { return std::make_unique<T>(); });
+  }
+  void ReplaceFactory(const std::string& name, Factory factory) { factories_[name] = std::move(factory); }
+  // The named service object from its registered factory, else the core's own of that name; null when
+  // neither makes one.
   std::unique_ptr<RootSystem> Create(const std::string& name) const;
   bool HasFactory(const std::string& name) const { return factories_.count(name) > 0; }
+
+  // The table the next root is made from; the core's own systems until one is handed.
+  void SetRootSystems(RootSystemTable table) { rootSystems_ = std::move(table); }
+  const RootSystemTable& RootSystems() const { return rootSystems_; }
 
   platform::PlatformServices* platform = nullptr;  // owned by the app
   engine::Preferences* preferences = nullptr;      // owned by the app; the root keeps its own when unset
@@ -76,6 +91,7 @@ class RootServices final
   RootServices();
 
   std::unordered_map<std::string, Factory> factories_;
+  RootSystemTable rootSystems_;
 };
 
 }  // namespace Quorvane

@@ -1,5 +1,6 @@
 #pragma once
-// The game root's service object of class T, or null before the root has made it or when no root exists.
+// The one way game code reaches a service object of the game root: the root's object of class T, or null
+// before the root has made it, when no root exists, or when the root's table has no T.
 
 #include "core/GameRoot.h"
 

@@ -13,16 +13,17 @@ namespace {
 
 template <std::size_t... I>
 void RegisterScreens(engine::ComponentRegistry& registry, std::index_sequence<I...>) {
-  ((ScreenCatalog::Screens[I].plain ? registry.Register<PlainScreen<I>>(std::string(ScreenCatalog::Screens[I].name))
-                                    : void()),
+  ((ScreenCatalog::Screens[I].plain
+        ? static_cast<void>(registry.Register<PlainScreen<I>>(std::string(ScreenCatalog::Screens[I].name)))
+        : void()),
    ...);
 }
 
 template <std::size_t... I>
 void RegisterWidgets(engine::ComponentRegistry& registry, std::index_sequence<I...>) {
-  ((ScreenCatalog::FloatingWidgets[I].plain
-        ? registry.Register<PlainFloatingWidget<I>>(std::string(ScreenCatalog::FloatingWidgets[I].name))
-        : void()),
+  ((ScreenCatalog::FloatingWidgets[I].plain ? static_cast<void>(registry.Register<PlainFloatingWidget<I>>(
+                                                  std::string(ScreenCatalog::FloatingWidgets[I].name)))
+                                            : void()),
    ...);
 }
 

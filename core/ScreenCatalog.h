@@ -3,9 +3,9 @@
 // template declares: the one list the templates under assets/templates/UI are checked against.
 //
 // A screen whose class is not written yet is served by PlainScreen<index> (and a widget by
-// PlainFloatingWidget<index>), registered under the class's name so its template loads and binds. A
-// library that brings the real class registers it under the same name after the core, which replaces the
-// stand-in, and clears `plain` here.
+// PlainFloatingWidget<index>), registered under the class's name so its template loads and binds. The
+// library that brings the real class clears `plain` here and registers its class under the name: a name
+// holds one class, so a stand-in of a real screen would refuse it.
 
 #include <array>
 #include <cstddef>
@@ -71,7 +71,7 @@ class ScreenCatalog final {
       {"PopupAdsPiggyBankRule", {"UI/Popup/PopupAdsPiggyBankRule"}, kPopup},
       {"PopupBagExpand", {"UI/Popup/PopupBagExpand"}, kPopup, false},
       {"PopupCardInfo", {"UI/Popup/PopupCardInfo", true}, kPopup},
-      {"PopupInGameMergeInventory", {"UI/Popup/PopupInGameMergeInventory"}, kPopup},
+      {"PopupInGameMergeInventory", {"UI/Popup/PopupInGameMergeInventory"}, kPopup, false},
       {"PopupMessage", {"UI/Popup/PopupMessage"}, kPopup, false},
       {"PopupMessageTwoButton", {"UI/Popup/PopupMessageTwoButton"}, kPopup, false},
       {"PopupMoneyNotEnough", {"UI/Popup/PopupMoneyNotEnough"}, kPopup, false},
@@ -92,10 +92,10 @@ class ScreenCatalog final {
       {"PopupStartBuff", {"UI/Popup/PopupStartBuff"}, kPopup, false},
       {"PopupSuppliesSelected", {"UI/Popup/PopupSuppliesSelected"}, kPopup, false},
       {"PopupToastmessage", {"UI/Popup/PopupToastmessage"}, kPopup, false},
-      {"PopupTutorialInGameMerge", {"UI/Popup/PopupTutorialInGameMerge"}, kPopup},
+      {"PopupTutorialInGameMerge", {"UI/Popup/PopupTutorialInGameMerge"}, kPopup, false},
       {"PopupUnitSelected", {"UI/Popup/PopupUnitSelected"}, kPopup, false},
       {"PopupUpdate", {"UI/Popup/PopupUpdate"}, kPopup, false},
-      {"PopupWaveShop", {"UI/Popup/PopupWaveShop"}, kPopup},
+      {"PopupWaveShop", {"UI/Popup/PopupWaveShop"}, kPopup, false},
       {"PopupWeaponInfo", {"UI/Popup/PopupWeaponInfo"}, kPopup, false},
   }};
 

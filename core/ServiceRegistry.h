@@ -4,6 +4,8 @@
 // registered; Withdraw takes it back only while it is still the registered one, so the end of an older
 // registrant never removes a newer one. While none is registered, Service answers the neutral default
 // that the registry's owner installed; each interface's header says what that default does.
+// Registering while another implementation is registered is refused with an error: a test that puts its
+// fake over a library's implementation says so with Replace.
 //
 //   services.Register<IAnalytics>(&analytics);          // at start, by the app or the root
 //   services.Service<IAnalytics>().AllEvent(name, {});  // anywhere below
@@ -11,6 +13,10 @@
 #include <memory>
 #include <tuple>
 #include <type_traits>
+#include <typeinfo>
+
+#include "engine/log/Log.h"
+#include "engine/objects/TypeName.h"
 
 namespace Quorvane {
 
@@ -26,8 +32,22 @@ class ServiceRegistry {
   bool IsRegistered() const {
     return SlotOf<I>().registered != nullptr;
   }
+  // False, with an error, while another implementation of I is registered.
   template <class I>
-  void Register(I* service) {
+  bool Register(I* service) {
+    Slot<I>& s = SlotOf<I>();
+    if (s.registered != nullptr && s.registered != service) {
+      engine::Log::Error("services: {} is registered already; the second implementation is refused (Replace does that)",
+                         engine::SimpleTypeName<I>());
+      return false;
+    }
+    s.registered = service;
+    return true;
+  }
+  // Puts service in place of whatever implementation of I is registered; the replaced one's withdrawal
+  // then leaves it.
+  template <class I>
+  void Replace(I* service) {
     SlotOf<I>().registered = service;
   }
   template <class I>

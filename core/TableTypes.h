@@ -2,12 +2,15 @@
 // Design-table classes by name, so the Tables asset can list its tables by name and each one is built as
 // its own class. The core's tables (Define, Localize) are registered with the registry itself; every other
 // library registers its tables in an explicit Register...Tables() call at start-up, like component types.
+// A name holds one class: the same class again changes nothing, another class is refused with an error
+// unless it comes through Replace.
 
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -25,9 +28,14 @@ class TableTypes final {
 
   static TableTypes& Instance();
 
+  // False, with an error, when the name holds another class.
   template <class T>
-  void Register(std::string name) {
-    factories_[std::move(name)] = [] { return std::unique_ptr<TableBase>(std::make_unique<T>()); };
+  bool Register(std::string name) {
+    return Add(std::move(name), std::type_index(typeid(T)), &Make<T>, false);
+  }
+  template <class T>
+  void Replace(std::string name) {
+    Add(std::move(name), std::type_index(typeid(T)), &Make<T>, true);
   }
   bool Has(std::string_view name) const { return factories_.count(std::string(name)) > 0; }
   // A new, empty table of the named class; null when the name is unknown.
@@ -43,7 +51,17 @@ class TableTypes final {
   }
 
  private:
-  std::unordered_map<std::string, Factory> factories_;
+  struct Entry {
+    std::type_index type;
+    Factory factory;
+  };
+  template <class T>
+  static std::unique_ptr<TableBase> Make() {
+    return std::make_unique<T>();
+  }
+  bool Add(std::string name, std::type_index type, std::unique_ptr<TableBase> (*make)(), bool replace);
+
+  std::unordered_map<std::string, Entry> factories_;
   std::map<std::string, Check> checks_;
 };
 

@@ -80,13 +80,8 @@ std::optional<int32_t> PickOfGrade(const IUserDataMode& mode, int32_t grade, con
 }
 
 // The active container, or null outside a booted game.
-const IUserDataMode* ActiveMode() {
-  UserDataSystem* store = ProjectUtility::Store();
-  return store != nullptr ? &store->ActiveMode() : nullptr;
-}
-
 int32_t StageIdxOrZero() {
-  const IUserDataMode* mode = ActiveMode();
+  const IUserDataMode* mode = ProjectUtility::ActiveMode();
   return mode != nullptr ? mode->StageData().StageIdx : 0;
 }
 
@@ -105,6 +100,11 @@ UserDataSystem* ProjectUtility::Store() {
     engine::Log::Warning("ProjectUtility: there is no player-data store yet; rolls answer nothing");
   }
   return store;
+}
+
+IUserDataMode* ProjectUtility::ActiveMode() {
+  UserDataSystem* store = Store();
+  return store != nullptr ? &store->ActiveMode() : nullptr;
 }
 
 void ProjectUtility::Init() {
@@ -151,7 +151,7 @@ int32_t ProjectUtility::LuckTerm(double luckValue) {
 }
 
 int32_t ProjectUtility::GetWepaonGachaGrade() {
-  const IUserDataMode* mode = ActiveMode();
+  const IUserDataMode* mode = ProjectUtility::ActiveMode();
   return mode != nullptr ? GetWepaonGachaGrade(*mode) : 1;
 }
 
@@ -180,7 +180,7 @@ int32_t ProjectUtility::GetWepaonGachaGrade(const IUserDataMode& mode) {
 }
 
 bool ProjectUtility::GetGachaWeaponIdx(int32_t& idx, int32_t& level) {
-  const IUserDataMode* mode = ActiveMode();
+  const IUserDataMode* mode = ProjectUtility::ActiveMode();
   return mode != nullptr && GetGachaWeaponIdx(*mode, idx, level);
 }
 
@@ -200,7 +200,7 @@ bool ProjectUtility::GetGachaWeaponIdx(const IUserDataMode& mode, int32_t& idx, 
 }
 
 std::optional<int32_t> ProjectUtility::GetRandWeaponData() {
-  const IUserDataMode* mode = ActiveMode();
+  const IUserDataMode* mode = ProjectUtility::ActiveMode();
   return mode != nullptr ? GetRandWeaponData(*mode) : std::nullopt;
 }
 
@@ -217,7 +217,7 @@ std::optional<int32_t> ProjectUtility::GetRandWeaponData(const IUserDataMode& mo
 }
 
 std::optional<int32_t> ProjectUtility::GetAdRandSuppliWeaponData() {
-  const IUserDataMode* mode = ActiveMode();
+  const IUserDataMode* mode = ProjectUtility::ActiveMode();
   return mode != nullptr ? GetAdRandSuppliWeaponData(*mode) : std::nullopt;
 }
 

@@ -150,6 +150,8 @@ class ProjectUtility final {
 
   // The root's player-data store, or null (logged once) outside a booted game.
   static UserDataSystem* Store();
+  // The store's active container, or null (logged once, as Store) outside a booted game.
+  static IUserDataMode* ActiveMode();
 };
 
 }  // namespace Quorvane

@@ -2,6 +2,7 @@
 
 #include "core/ITutorial.h"
 #include "core/RootServices.h"
+#include "core/RootSystemOf.h"
 #include "core/UISystem.h"
 #include "data/TutorialKey.h"
 #include "engine/objects/Fields.h"
@@ -42,7 +43,7 @@ void HUDAniBase::Hide() {
   UIBase::Hide();
 }
 
-UISystem* HUDAniBase::ScreenManager() const { return lobby::Screens(); }
+UISystem* HUDAniBase::ScreenManager() const { return RootSystemOf<UISystem>(); }
 
 bool HUDAniBase::TutorialOneRuns() { return RootServices::Get().Service<ITutorial>().IsActive(TutorialKey::Journey); }
 

@@ -9,6 +9,7 @@
 #include "core/PopupSmallToastMessage.h"
 #include "core/QvParameter.h"
 #include "core/RootAnalytics.h"
+#include "core/RootSystemOf.h"
 #include "core/SoundPlayer.h"
 #include "core/UISystem.h"
 #include "data/IUserDataMode.h"
@@ -150,7 +151,7 @@ void HUDTotal::OnShowAfter() {
     HUDTotal* me = self.Get();
     if (me == nullptr) return;
     me->IsInit = true;
-    if (UISystem* ui = lobby::Screens()) {
+    if (UISystem* ui = RootSystemOf<UISystem>()) {
       lobby::HideIfShown<lobby::PageLobbyWorkShop>(*ui);
       lobby::HideIfShown<lobby::PageLobbyShop>(*ui);
       lobby::HideIfShown<lobby::PageLobbyCards>(*ui);
@@ -216,7 +217,7 @@ void HUDTotal::ChangeTab(int tab, bool on) {
 }
 
 void HUDTotal::SelectTab(int tab) {
-  UISystem* ui = lobby::Screens();
+  UISystem* ui = RootSystemOf<UISystem>();
   if (ui == nullptr) return;
   // Every lobby page goes down, those opened from another tab's page among them, so the chosen page is
   // the one on top.
@@ -255,16 +256,16 @@ void HUDTotal::SelectTab(int tab) {
 }
 
 void HUDTotal::FirstReviewPrompt() {
-  UserDataSystem* store = lobby::Store();
+  UserDataSystem* store = RootSystemOf<UserDataSystem>();
   if (store == nullptr) return;
   if (store->GetRecordCount(Config::RecordCountKeys::FirstReviewPopup) != 0) return;
   if (!lobby::GateOpen(Gate::ReviewPopup) || !lobby::TutorialStarted(TutorialKey::TrainingRoom)) return;
   store->AddRecordCount(Config::RecordCountKeys::FirstReviewPopup, 1);
-  if (UISystem* ui = lobby::Screens()) ui->OpenUI<lobby::PopupReview>();
+  if (UISystem* ui = RootSystemOf<UISystem>()) ui->OpenUI<lobby::PopupReview>();
 }
 
 void HUDTotal::OnClickLock(int tab) {
-  UISystem* ui = lobby::Screens();
+  UISystem* ui = RootSystemOf<UISystem>();
   if (ui == nullptr) return;
   // One toast at a time; a toast still loading counts, so a quick second tap shows and sends nothing more.
   PopupSmallToastMessage* toast = ui->GetUI<PopupSmallToastMessage>();
@@ -290,7 +291,7 @@ void HUDTotal::ShowLockedToast(int tab) {
   }
   const std::string text =
       lobby::LocalizedFormat("str_toast_locked", std::to_string(row->stage), LocalizedText(stage->name));
-  UISystem* ui = lobby::Screens();
+  UISystem* ui = RootSystemOf<UISystem>();
   ui->OpenUI<PopupSmallToastMessage>([text](PopupSmallToastMessage* t) { t->Show(text); });
   if (tab == static_cast<int>(Tab::Shop)) SendRootEvent("m_shop_enter", {QvParameter("stage", lobby::NewestStage())});
 }

@@ -8,6 +8,7 @@
 #include "core/LocalizeExtention.h"
 #include "core/RootServices.h"
 #include "core/RootSystemOf.h"
+#include "core/Tables.h"
 #include "core/UISystem.h"
 #include "data/IUserDataMode.h"
 #include "data/UserDataSystem.h"
@@ -15,12 +16,8 @@
 
 namespace Quorvane::lobby {
 
-UserDataSystem* Store() { return RootSystemOf<UserDataSystem>(); }
-
-UISystem* Screens() { return RootSystemOf<UISystem>(); }
-
 int32_t NewestStage() {
-  UserDataSystem* store = Store();
+  UserDataSystem* store = RootSystemOf<UserDataSystem>();
   return store != nullptr ? store->ActiveMode().StageData().StageIdx : 1;
 }
 
@@ -30,12 +27,12 @@ bool GateOpen(ContentsOpenSystem::ContentsOpenType gate) {
 }
 
 bool TutorialStarted(const std::string& key) {
-  const UserDataSystem* store = Store();
+  const UserDataSystem* store = RootSystemOf<UserDataSystem>();
   return store != nullptr && store->IsClearTuto(key);
 }
 
 bool Owns(std::string_view productId) {
-  const UserDataSystem* store = Store();
+  const UserDataSystem* store = RootSystemOf<UserDataSystem>();
   if (store == nullptr) return false;
   return std::find(store->BuyInappIds.begin(), store->BuyInappIds.end(), productId) != store->BuyInappIds.end();
 }

@@ -21,8 +21,6 @@ class UserDataSystem;
 
 namespace lobby {
 
-UserDataSystem* Store();
-UISystem* Screens();
 // The newest unlocked stage of the active container; 1 without player data.
 int32_t NewestStage();
 // Closed without the gate system or the player data.

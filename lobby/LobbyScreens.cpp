@@ -4,6 +4,7 @@
 
 #include "bag/PopupInGameMergeInventory.h"
 #include "core/HudCurrencyTop.h"
+#include "core/RootSystemOf.h"
 #include "core/UISystem.h"
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
@@ -21,7 +22,7 @@ namespace {
 
 template <class T>
 void OpenThen(std::function<void()> onLoaded) {
-  UISystem* ui = lobby::Screens();
+  UISystem* ui = RootSystemOf<UISystem>();
   if (ui == nullptr) {
     // Nothing to open; whoever waits on the screen goes on.
     if (onLoaded) onLoaded();
@@ -39,7 +40,7 @@ void LobbyScreens::OpenStageBrowser(std::function<void()> onLoaded) { OpenThen<P
 void LobbyScreens::OpenTabBar(std::function<void()> onLoaded) { OpenThen<HUDTotal>(std::move(onLoaded)); }
 
 void LobbyScreens::HideLobbyPages() {
-  UISystem* ui = lobby::Screens();
+  UISystem* ui = RootSystemOf<UISystem>();
   if (ui == nullptr) return;
   // Every lobby page, those opened from the stage browser among them: one left shown would stay over the
   // battle for the whole run.
@@ -49,7 +50,7 @@ void LobbyScreens::HideLobbyPages() {
 }
 
 void LobbyScreens::Fade(std::function<void()> fadeon) {
-  UISystem* ui = lobby::Screens();
+  UISystem* ui = RootSystemOf<UISystem>();
   if (ui == nullptr) {
     // Without screens there is nothing to cover: the step runs at once.
     if (fadeon) fadeon();
@@ -59,17 +60,17 @@ void LobbyScreens::Fade(std::function<void()> fadeon) {
 }
 
 void LobbyScreens::TabOpenCheck(int32_t lobbyTab) {
-  UISystem* ui = lobby::Screens();
+  UISystem* ui = RootSystemOf<UISystem>();
   if (HUDTotal* bar = ui != nullptr ? ui->GetUI<HUDTotal>() : nullptr) bar->TabOpenCheck(lobbyTab);
 }
 
 void LobbyScreens::RefreshStageBrowser(int32_t stageIdx) {
-  UISystem* ui = lobby::Screens();
+  UISystem* ui = RootSystemOf<UISystem>();
   if (PageLobbyBattle* page = ui != nullptr ? ui->GetUI<PageLobbyBattle>() : nullptr) page->Set(stageIdx);
 }
 
 std::optional<engine::Vec3> LobbyScreens::LandingPoint(const std::string& icon) {
-  UISystem* ui = lobby::Screens();
+  UISystem* ui = RootSystemOf<UISystem>();
   // The run's money lands on the bag screen's counter, the one that shows it during a run.
   if (icon == "PopupInGameMergeInventory.MoneyIcon") {
     const PopupInGameMergeInventory* bag = ui != nullptr ? ui->GetUI<PopupInGameMergeInventory>() : nullptr;
@@ -91,7 +92,7 @@ std::optional<engine::Vec3> LobbyScreens::LandingPoint(const std::string& icon) 
 }
 
 int LobbyScreens::CurrentLobbyTab() {
-  UISystem* ui = lobby::Screens();
+  UISystem* ui = RootSystemOf<UISystem>();
   const HUDTotal* bar = ui != nullptr ? ui->GetUI<HUDTotal>() : nullptr;
   return bar != nullptr ? bar->CurrentTab : -1;
 }

@@ -10,6 +10,8 @@
 #include "core/HudCurrencyTop.h"
 #include "core/LocalizedText.h"
 #include "core/RootServices.h"
+#include "core/RootSystemOf.h"
+#include "core/Tables.h"
 #include "core/UISystem.h"
 #include "data/IUserDataMode.h"
 #include "data/Rows.h"
@@ -83,12 +85,12 @@ void PageLobbyBattle::Bind(engine::Fields& f) {
 void PageLobbyBattle::OnCreated() {
   UIBase::OnCreated();
   BindButtons();
-  if (UISystem* ui = lobby::Screens()) ui->AddLocalizeRefresh(this);
+  if (UISystem* ui = RootSystemOf<UISystem>()) ui->AddLocalizeRefresh(this);
 }
 
 void PageLobbyBattle::OnDestroy() {
   disposable.Clear();
-  if (UISystem* ui = lobby::Screens()) ui->RemoveLocalizeRefresh(this);
+  if (UISystem* ui = RootSystemOf<UISystem>()) ui->RemoveLocalizeRefresh(this);
 }
 
 void PageLobbyBattle::OnShowBefore() {
@@ -173,7 +175,7 @@ void PageLobbyBattle::ShowFeatureButtons() {
 
 void PageLobbyBattle::SubscribeOffers() {
   engine::Ref<PageLobbyBattle> self = this;
-  if (UserDataSystem* store = lobby::Store()) {
+  if (UserDataSystem* store = RootSystemOf<UserDataSystem>()) {
     disposable.Add(store->BuyInappIds.ObserveAdd([self](size_t, const std::string& id) {
       PageLobbyBattle* me = self.Get();
       if (me == nullptr) return;
@@ -238,7 +240,7 @@ void PageLobbyBattle::WriteTexts(int32_t stageidx) {
     lobby::SetShown(best->gameObject(), false);
     return;
   }
-  UserDataSystem* store = lobby::Store();
+  UserDataSystem* store = RootSystemOf<UserDataSystem>();
   const int32_t wave =
       stageidx == newest ? (store != nullptr ? store->ActiveMode().StageData().HighScoreWave : 0) : row->wave_count;
   lobby::SetShown(best->gameObject(), true);

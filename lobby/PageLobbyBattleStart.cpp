@@ -35,7 +35,7 @@ void OpenOnClick(const engine::Ref<engine::Button>& button, std::function<void(T
   engine::Button* b = button.Get();
   if (b == nullptr) return;
   b->onClick.AddListener([onLoad = std::move(onLoad), onClose = std::move(onClose)] {
-    if (UISystem* ui = lobby::Screens()) ui->OpenUI<T>(onLoad, onClose);
+    if (UISystem* ui = RootSystemOf<UISystem>()) ui->OpenUI<T>(onLoad, onClose);
   });
 }
 
@@ -46,7 +46,7 @@ void OpenPageOnClick(const engine::Ref<engine::Button>& button, engine::Ref<Page
   engine::Button* b = button.Get();
   if (b == nullptr) return;
   b->onClick.AddListener([opener, onLoad = std::move(onLoad), onClose = std::move(onClose)] {
-    UISystem* ui = lobby::Screens();
+    UISystem* ui = RootSystemOf<UISystem>();
     if (ui != nullptr && opener) LobbyPages::OpenAbove<T>(*ui, *opener, onLoad, onClose);
   });
 }
@@ -107,7 +107,7 @@ void PageLobbyBattle::OnClickStart() {
 }
 
 void PageLobbyBattle::StartRun(int32_t stageidx) {
-  UserDataSystem* store = lobby::Store();
+  UserDataSystem* store = RootSystemOf<UserDataSystem>();
   if (store == nullptr) return;
   StageData& stage = store->ActiveMode().StageData();
   if (stage.HighScoreWave == 0) stage.HighScoreWave = 1;

@@ -34,13 +34,13 @@ class CardWorkshopBuffs final : public IRunBuffs {
 
 ProgressionRegistration::ProgressionRegistration() : buffs_(std::make_unique<CardWorkshopBuffs>()) {
   RootServices& services = RootServices::Get();
-  services.SetFactory(CardSystem::kName, [] { return std::make_unique<CardSystem>(); });
-  services.SetFactory(WorkshopSystem::kName, [] { return std::make_unique<WorkshopSystem>(); });
-  services.SetFactory(WeaponBookSystem::kName, [] { return std::make_unique<WeaponBookSystem>(); });
-  services.SetFactory("UnitCardSystem", [] { return std::make_unique<UnitCardSystem>(); });
-  services.SetFactory(ContentsOpenSystem::kName, [] { return std::make_unique<ContentsOpenSystem>(); });
-  services.SetFactory(StartWeaponSystem::kName, [] { return std::make_unique<StartWeaponSystem>(); });
-  services.SetFactory(StartBuffSystem::kName, [] { return std::make_unique<StartBuffSystem>(); });
+  services.SetFactory<CardSystem>(CardSystem::kName);
+  services.SetFactory<WorkshopSystem>(WorkshopSystem::kName);
+  services.SetFactory<WeaponBookSystem>(WeaponBookSystem::kName);
+  services.SetFactory<UnitCardSystem>("UnitCardSystem");
+  services.SetFactory<ContentsOpenSystem>(ContentsOpenSystem::kName);
+  services.SetFactory<StartWeaponSystem>(StartWeaponSystem::kName);
+  services.SetFactory<StartBuffSystem>(StartBuffSystem::kName);
   DataServices::Get().Register<IRunBuffs>(buffs_.get());
 }
 

@@ -37,7 +37,8 @@ void PresentationPreview::Awake() {
   for (int currency : {3, 4}) store_->SyncHUDCurrency(currency);
   UserDataSystem* store = store_.get();
   data_ = std::make_shared<HudCurrencyData>([store] { return store; });
-  RootServices::Get().Register<IHudCurrencyData>(data_.get());
+  // The check's own store stands in for the game's.
+  RootServices::Get().Replace<IHudCurrencyData>(data_.get());
   ui_ = std::make_unique<UISystem>();
   if (engine::GameObject* main = mainUI.Get()) ui_->SetMainUI(main->transform());
   ui_->LockScreen = lockScreen;

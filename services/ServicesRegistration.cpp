@@ -10,6 +10,7 @@
 #include "core/Define.h"
 #include "core/RootServices.h"
 #include "core/RootSystemOf.h"
+#include "core/Tables.h"
 #include "data/IUserDataMode.h"
 #include "data/ProjectUtility.h"
 #include "data/UserDataSystem.h"
@@ -153,7 +154,7 @@ ServicesRegistration::ServicesRegistration()
   services.Register<IRemoteConfig>(remoteConfig_.get());
   services.Register<IPurchaseManager>(purchases_.get());
   services.Register<IShopService>(shop_.get());
-  services.SetFactory(ShopSystem::kName, [] { return std::make_unique<ShopSystem>(); });
+  services.SetFactory<ShopSystem>(ShopSystem::kName);
   BattleServices::Get().Register<IShopEntitlements>(entitlements_.get());
   BagServices::Get().Register<IRewardedAds>(adProp_.get());
   BagServices::Get().Register<IInterstitialAds>(adProp_.get());

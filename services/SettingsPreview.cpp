@@ -21,8 +21,9 @@ void SettingsPreview::Awake() {
   player_ = std::make_unique<UnsavedPlayerData>();
   options_ = std::make_unique<UnsavedPlayerOptions>();
   RootServices& services = RootServices::Get();
-  services.Register<IRootPlayerData>(player_.get());
-  services.Register<IPlayerOptions>(options_.get());
+  // The check's own unsaved player stands in for the game's.
+  services.Replace<IRootPlayerData>(player_.get());
+  services.Replace<IPlayerOptions>(options_.get());
   ui_ = std::make_unique<UISystem>();
   if (engine::GameObject* main = mainUI.Get()) ui_->SetMainUI(main->transform());
   ui_->LockScreen = lockScreen;

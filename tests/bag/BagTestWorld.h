@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "bag/BagRegistration.h"
+#include "app/GameComposition.h"
 #include "bag/BagServices.h"
 #include "bag/MergeTileComponent.h"
 #include "bag/MergeTileGroup.h"
@@ -30,7 +30,6 @@
 #include "battle/InGameBattle.h"
 #include "battle/InGameSystem.h"
 #include "core/Config.h"
-#include "core/CoreComponents.h"
 #include "core/Define.h"
 #include "core/EffectSystem.h"
 #include "core/GameRoot.h"
@@ -38,7 +37,6 @@
 #include "core/Tables.h"
 #include "core/UISystem.h"
 #include "data/CardData.h"
-#include "data/DataRegistration.h"
 #include "data/DataServices.h"
 #include "data/EquipCardData.h"
 #include "data/IUserDataMode.h"
@@ -139,9 +137,7 @@ class BagWorld : public ::testing::Test {
   void TearDown() override {
     BagServices::Get().Reset();
     GameRoot::ResetProcessState();
-    progressionRegistration.reset();
-    battleRegistration.reset();
-    dataRegistration.reset();
+    game.reset();
     DataServices::Get().Reset();
     RootServices::Get().Reset();
   }
@@ -163,11 +159,7 @@ class BagWorld : public ::testing::Test {
     dir.Write("templates/Test/BagHost.json", kHostTemplate);
 
     auto& registry = engine::ComponentRegistry::Instance();
-    RegisterCoreComponents(registry);
-    dataRegistration.emplace();
-    battleRegistration.emplace();
-    progressionRegistration.emplace();
-    RegisterBag();
+    game.emplace(GamePreset::UpToBag);
     RootServices::Get().Register<IAnalytics>(&analytics);
     registry.Register<TestMergeInventory>("TestMergeInventory");
     RunCreate<Tables>(engine);
@@ -336,9 +328,7 @@ class BagWorld : public ::testing::Test {
   StartWeaponSystem* startWeapons = nullptr;
   ScriptedAds ads;
   RecordingAnalytics analytics;
-  std::optional<DataRegistration> dataRegistration;
-  std::optional<BattleRegistration> battleRegistration;
-  std::optional<ProgressionRegistration> progressionRegistration;
+  std::optional<GameComposition> game;
 
   // A shipped asset copied into the throw-away assets folder.
   void CopyShipped(const std::string& relative) {

@@ -39,7 +39,7 @@ class PopupMoneyNotEnoughTest : public test::BagWorld {
   void SetUp() override {
     BagWorld::SetUp();
     Build();
-    RootServices::Get().Register<IAnalytics>(&ordered_);
+    RootServices::Get().Replace<IAnalytics>(&ordered_);  // over the bag world's recorder
   }
   PopupMoneyNotEnough* Open(int shortfall, PopupMoneyNotEnough::NotEnoughType type, int food = -1) {
     PopupMoneyNotEnough* shown = nullptr;

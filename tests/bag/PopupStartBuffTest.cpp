@@ -54,7 +54,7 @@ class PopupStartBuffTest : public test::RunPopupsWorld {
   void SetUp() override {
     RunPopupsWorld::SetUp();
     BuildRun();
-    BattleServices::Get().Register<IBagScreens>(&bag);
+    BattleServices::Get().Replace<IBagScreens>(&bag);  // over the bag's own screens
   }
   void TearDown() override {
     BattleServices::Get().Withdraw<IBagScreens>(&bag);

@@ -98,10 +98,11 @@ class RunPopupsWorld : public BagWorld {
     store->Language = Config::Language::en;
     for (const char* name : {"GameSpeedSystem", "UnitSystem"}) root->System(name)->Initialize();
     speed = root->Get<GameSpeedSystem>();
-    BagServices::Get().Register<IRewardedAds>(&rewardedAds);
+    // Over the bag world's ads and the bag's own screens.
+    BagServices::Get().Replace<IRewardedAds>(&rewardedAds);
     BagServices::Get().Register<IRunBattle>(&battle);
     bagScreen.host = host;
-    BagServices::Get().Register<IRunBagScreen>(&bagScreen);
+    BagServices::Get().Replace<IRunBagScreen>(&bagScreen);
     RunBattle(false);
     StageData& stage = mode().StageData();
     stage.StageIdx = 1;

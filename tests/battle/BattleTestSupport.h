@@ -20,21 +20,19 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleRegistration.h"
+#include "app/GameComposition.h"
 #include "battle/BattleServices.h"
 #include "battle/InGameBase.h"
 #include "battle/InGameBaseStage.h"
 #include "battle/InGameSystem.h"
 #include "battle/LobbyScreensStandIn.h"
 #include "battle/StandInScreens.h"
-#include "core/CoreComponents.h"
 #include "core/GameRoot.h"
 #include "core/LoadingPages.h"
 #include "core/RootServices.h"
 #include "core/RootSystemOf.h"
 #include "core/Tables.h"
 #include "core/UISystem.h"
-#include "data/DataRegistration.h"
 #include "data/DataServices.h"
 #include "data/IUserDataMode.h"
 #include "data/UserDataSystem.h"
@@ -60,8 +58,8 @@ inline void ResetProcess() {
   ProgressionServices::Get().Reset();
 }
 
-// What the app registers of the libraries up to the battle, in the app's order, with the analytics
-// recorded and an English device; its end withdraws what it registered.
+// The game's composition up to the battle, with the analytics recorded and an English device; its end
+// withdraws what it registered.
 class UpToBattle final {
  public:
   explicit UpToBattle(RecordingAnalytics& analytics) : analytics_(analytics) {
@@ -77,15 +75,7 @@ class UpToBattle final {
   UpToBattle& operator=(const UpToBattle&) = delete;
 
  private:
-  // The core's components first: the battle's screens replace the core's stand-ins of the same name.
-  struct CoreComponents {
-    CoreComponents() { RegisterCoreComponents(engine::ComponentRegistry::Instance()); }
-  };
-
-  CoreComponents core_;
-  BattleRegistration battle_;
-  ProgressionRegistration progression_;
-  DataRegistration data_;
+  GameComposition game_{GamePreset::UpToBattle};
   RecordingAnalytics& analytics_;
   FixedLocale locale_;
 };

@@ -7,10 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleRegistration.h"
+#include "app/GameComposition.h"
 #include "battle/EnemyUnitBase.h"
 #include "battle/InGameBattle.h"
-#include "core/CoreComponents.h"
 #include "core/RootServices.h"
 #include "data/DataServices.h"
 #include "engine/objects/ComponentRegistry.h"
@@ -27,12 +26,11 @@ using State = EnemyUnitBase::UnitState;
 class PlayerTargetingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    RegisterCoreComponents(engine::ComponentRegistry::Instance());
-    registration.emplace();
+    game.emplace(GamePreset::UpToBattle);
     battle = engine::GameObject::Create("Battle")->AddComponent<InGameBattle>();
   }
   void TearDown() override {
-    registration.reset();
+    game.reset();
     RootServices::Get().Reset();
     DataServices::Get().Reset();
   }
@@ -51,7 +49,7 @@ class PlayerTargetingTest : public ::testing::Test {
     return e != nullptr ? e->gameObject()->name() : "none";
   }
 
-  std::optional<BattleRegistration> registration;
+  std::optional<GameComposition> game;
   engine::Engine engine;
   InGameBattle* battle = nullptr;
 };

@@ -201,7 +201,7 @@ TEST_F(PlayerUnitTest, AChanceOnlyRowRollsEveryFrameButItsRhinosComeFromThePool)
 }
 
 TEST_F(PlayerUnitTest, AHitGoesThroughArmourEvasionShieldAndHealthInThatOrder) {
-  DataServices::Get().Register<IRunBuffs>(&buffs);
+  DataServices::Get().Replace<IRunBuffs>(&buffs);  // over the cards and the training room
   struct Case {
     const char* what;
     double armour;
@@ -494,7 +494,7 @@ TEST_F(PlayerHitsTest, AMeteorFallsWhereItsTargetStoodAndHitsWithinSevenUnits) {
 }
 
 TEST_F(PlayerHitsTest, ReflectionSendsPartOfAHitBackToTheAttacker) {
-  DataServices::Get().Register<IRunBuffs>(&buffs);
+  DataServices::Get().Replace<IRunBuffs>(&buffs);  // over the cards and the training room
   struct Case {
     const char* what;
     double factor;

@@ -6,11 +6,10 @@
 #include <optional>
 #include <set>
 
-#include "battle/BattleRegistration.h"
+#include "app/GameComposition.h"
 #include "battle/EnemyInGameBullet.h"
 #include "battle/InGameBattle.h"
 #include "battle/InGameBullet.h"
-#include "core/CoreComponents.h"
 #include "core/RootServices.h"
 #include "data/DataServices.h"
 #include "engine/log/Log.h"
@@ -26,14 +25,13 @@ using MoveType = InGameBullet::WeaponMoveType;
 class ProjectilePoolTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    RegisterCoreComponents(engine::ComponentRegistry::Instance());
-    registration.emplace();
+    game.emplace(GamePreset::UpToBattle);
     battle = engine::GameObject::Create("Battle")->AddComponent<InGameBattle>();
     battle->BulletObj = "InGame/PlayerBullet";
     battle->EnemyBulletObj = "InGame/EnemyBullet";
   }
   void TearDown() override {
-    registration.reset();
+    game.reset();
     RootServices::Get().Reset();
     DataServices::Get().Reset();
   }
@@ -47,7 +45,7 @@ class ProjectilePoolTest : public ::testing::Test {
     return bullet;
   }
 
-  std::optional<BattleRegistration> registration;
+  std::optional<GameComposition> game;
   engine::Engine engine;
   InGameBattle* battle = nullptr;
 };

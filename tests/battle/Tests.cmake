@@ -19,7 +19,7 @@ dunecrawl_add_tests(dunecrawl_battle_scenario_tests integration
   ${CMAKE_CURRENT_LIST_DIR}/WaveScenarioTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayerUnitTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayerBattleScenarioTest.cpp)
-target_link_libraries(dunecrawl_battle_scenario_tests PRIVATE dunecrawl_battle)
+target_link_libraries(dunecrawl_battle_scenario_tests PRIVATE dunecrawl_composition dunecrawl_battle)
 # The battle view: the floating widgets and boss bar, the battle camera and bending.
 target_sources(dunecrawl_battle_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BattleWidgetsTest.cpp

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "battle/BattleRegistration.h"
+#include "app/GameComposition.h"
 #include "battle/InGameUnitSystem.h"
 #include "battle/UnitSystem.h"
 #include "core/Define.h"
@@ -97,8 +97,7 @@ TEST(TuningHoldersWithoutTablesTest, HoldersReadZeroAndSaySo) {
 
 TEST(BattleRegistrationTest, TheRootBuildsTheBattleHolders) {
   RootServices::Get().Reset();
-  const BattleRegistration battle;
-  const ProgressionRegistration progression;
+  const GameComposition game(GamePreset::UpToBattle);
   EXPECT_NE(dynamic_cast<UnitSystem*>(RootServices::Get().Create("UnitSystem").get()), nullptr);
   EXPECT_NE(dynamic_cast<InGameUnitSystem*>(RootServices::Get().Create("InGameUnitSystem").get()), nullptr);
   EXPECT_NE(dynamic_cast<UnitCardSystem*>(RootServices::Get().Create("UnitCardSystem").get()), nullptr);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameComposition.h"
 #include "core/CoreComponents.h"
 #include "core/GameRoot.h"
 #include "core/PopupUpdate.h"
@@ -24,6 +25,23 @@
 namespace Quorvane {
 namespace {
 
+// The whole game's root-system table, with each system a higher library builds standing in as a bare
+// RootSystem of its name: the core's boot runs through every place of the table.
+void StandInForHigherLibraries(RootServices& services) {
+  services.SetRootSystems(GameComposition::RootSystems(GamePreset::WholeGame));
+  for (const RootSystemEntry& entry : services.RootSystems()) {
+    bool core = false;
+    for (const RootSystemEntry& own : CoreRootSystems()) core = core || own.name == entry.name;
+    if (!core) services.SetFactory(entry.name, [name = entry.name] { return std::make_unique<RootSystem>(name); });
+  }
+}
+
+std::vector<std::string> NamesOf(const RootSystemTable& table) {
+  std::vector<std::string> names;
+  for (const RootSystemEntry& entry : table) names.push_back(entry.name);
+  return names;
+}
+
 // Boots the game from its first scene on the shipped assets (or a copy), recording what the boot asked of
 // the services that higher libraries register.
 class GameRootBootTest : public ::testing::Test {
@@ -32,6 +50,7 @@ class GameRootBootTest : public ::testing::Test {
     RootServices::Get().Reset();
     GameRoot::ResetProcessState();
     RegisterCoreComponents(engine::ComponentRegistry::Instance());
+    StandInForHigherLibraries(RootServices::Get());
     data = test::FakePlayerData{};
     analytics = test::RecordingAnalytics{};
     plugin = test::RecordingPlugin{};
@@ -71,8 +90,8 @@ TEST_F(GameRootBootTest, FirstLaunchBootsInOrderAndArrivesInTheBattleScene) {
   GameRoot* root = GameRoot::GetInstance();
   ASSERT_NE(root, nullptr) << "the root template should have been instantiated and registered";
   EXPECT_EQ(root->gameObject()->name(), "GameRoot");
-  EXPECT_EQ(root->createdSystems(), GameRoot::CreationOrder());
-  EXPECT_EQ(root->createdSystems().size(), 26u);
+  EXPECT_EQ(root->createdSystems(), NamesOf(GameComposition::RootSystems(GamePreset::WholeGame)));
+  EXPECT_EQ(root->createdSystems().size(), 18u);
   ASSERT_TRUE(GameRoot::LoadComplete()) << "boot steps so far: " << ::testing::PrintToString(root->bootSteps());
   EXPECT_NE(engine.scenes().FindScene("InGameTycoon"), nullptr) << "play mode Main loads the battle scene";
   EXPECT_EQ(root->CurGameType, GameType::Main);
@@ -96,8 +115,6 @@ TEST_F(GameRootBootTest, FirstLaunchBootsInOrderAndArrivesInTheBattleScene) {
                                              "first launch",
                                              "ProjectUtility.Init",
                                              "ShopSystem.Init",
-                                             "GameNotificationSystem.Init",
-                                             "AdsAbilitySystem.Init",
                                              "CardSystem.Init",
                                              "UnitSystem.Init",
                                              "WorkshopSystem.Init",
@@ -194,6 +211,31 @@ std::vector<std::string> BootStops(const engine::LogCapture& log) {
     }
   }
   return stops;
+}
+
+TEST_F(GameRootBootTest, ATableEntryWithoutAFactoryStopsTheBootNamingIt) {
+  RootServices::Get().Reset();
+  RegisterCoreComponents(engine::ComponentRegistry::Instance());
+  RootSystemTable table = CoreRootSystems();
+  table.insert(table.begin() + 1, RootSystemEntry::Named("LedgerSystem").Initialize(1));
+  table.push_back(RootSystemEntry::Named("AtlasSystem").EveryFrame());
+  RootServices::Get().SetRootSystems(table);
+  RootServices::Get().Register<IRootPlayerData>(&data);
+  engine::LogCapture log;
+  engine::Engine engine;
+  Boot(engine, 200);
+  GameRoot* root = GameRoot::GetInstance();
+  ASSERT_NE(root, nullptr);
+  EXPECT_TRUE(root->bootFailed());
+  EXPECT_FALSE(GameRoot::LoadComplete());
+  EXPECT_EQ(root->missingFactories(), (std::vector<std::string>{"LedgerSystem", "AtlasSystem"}));
+  EXPECT_EQ(root->createdSystems(), NamesOf(CoreRootSystems())) << "the rest of the table is still made";
+  const std::vector<std::string> stops = BootStops(log);
+  ASSERT_EQ(stops.size(), 1u);
+  EXPECT_NE(stops[0].find("no factory is registered for the root system(s) LedgerSystem, AtlasSystem"),
+            std::string::npos)
+      << stops[0];
+  EXPECT_EQ(root->bootSteps(), (std::vector<std::string>{"start"})) << "nothing of the boot runs past it";
 }
 
 TEST_F(GameRootBootTest, AMissingDefineKeyStopsTheBootWithOneMessageNamingEveryKey) {

@@ -75,6 +75,14 @@ class GameRootLoopTest : public ::testing::Test {
     platformServices = std::make_unique<platform::PlatformServices>(dir.path() / "data");
     s.platform = platformServices.get();
     s.Register<IAnalytics>(&analytics);
+    // The core's systems with counting ones in the frame loop's phases.
+    using Entry = RootSystemEntry;
+    s.SetRootSystems({Entry::Named("UISystem"), Entry::Named("UserDataSystem").EveryFrame(),
+                      Entry::Named("EffectSystem"), Entry::Named("PluginSystem").EveryFrame(),
+                      Entry::Named("SceneSystem"), Entry::Named("ShopSystem").Initialize(1).OneSecond(1),
+                      Entry::Named("AdsAbilitySystem").OneSecond(2), Entry::Named("GameSpeedSystem").AfterTheTick(),
+                      Entry::Named("WeaponSystem").EveryFrame(), Entry::Named("TimerSystem").OneSecond(3),
+                      Entry::Named("GameNotificationSystem").OneSecond(4)});
     for (const char* name : {"UserDataSystem", "PluginSystem", "WeaponSystem", "ShopSystem", "AdsAbilitySystem",
                              "TimerSystem", "GameNotificationSystem", "GameSpeedSystem"}) {
       s.SetFactory(name, [this, name] { return std::make_unique<CountingSystem>(name, calls); });

@@ -9,7 +9,9 @@
 #include "core/GameRoot.h"
 #include "core/RootServices.h"
 #include "core/SceneSystem.h"
+#include "core/TableTypes.h"
 #include "core/UISystem.h"
+#include "engine/log/Log.h"
 #include "engine/objects/Engine.h"
 #include "engine/objects/GameObject.h"
 #include "tests/core/RootServiceFakes.h"
@@ -51,7 +53,7 @@ TEST_F(RootServicesTest, AWithdrawalTakesBackOnlyTheImplementationStillRegistere
   newer.code = "de";
   services.Register<IDeviceLocale>(&older);
   EXPECT_EQ(services.Service<IDeviceLocale>().GetLocaleCode(), "ko");
-  services.Register<IDeviceLocale>(&newer);
+  services.Replace<IDeviceLocale>(&newer);
   services.Withdraw<IDeviceLocale>(&older);
   EXPECT_EQ(services.Service<IDeviceLocale>().GetLocaleCode(), "de") << "the older owner's end keeps the newer";
   services.Withdraw<IDeviceLocale>(&newer);
@@ -63,6 +65,50 @@ TEST_F(RootServicesTest, AWithdrawalTakesBackOnlyTheImplementationStillRegistere
   services.Reset();
   EXPECT_FALSE(services.IsRegistered<IDeviceLocale>()) << "a reset withdraws everything";
   EXPECT_EQ(services.Service<IRootPlayerData>().StageIdx(), 1) << "and starts the neutral player data afresh";
+}
+
+class LedgerSystem final : public RootSystem {
+ public:
+  LedgerSystem() : RootSystem("LedgerSystem") {}
+};
+class LedgerTable : public TableBase {
+ public:
+  bool ReadCsv(const CsvDocument&, std::string_view) override { return true; }
+  bool HasKeyText(std::string_view) const override { return false; }
+};
+class OtherLedgerTable final : public LedgerTable {};
+
+TEST_F(RootServicesTest, ASecondRegistrationIsRefusedUnlessItSaysItReplaces) {
+  engine::LogCapture log;
+  test::FixedLocale first, second;
+  first.code = "ko";
+  second.code = "de";
+  EXPECT_TRUE(services.Register<IDeviceLocale>(&first));
+  EXPECT_TRUE(services.Register<IDeviceLocale>(&first)) << "the same implementation again changes nothing";
+  EXPECT_FALSE(services.Register<IDeviceLocale>(&second));
+  EXPECT_EQ(services.Service<IDeviceLocale>().GetLocaleCode(), "ko") << "the refused one does not win";
+  services.Replace<IDeviceLocale>(&second);
+  EXPECT_EQ(services.Service<IDeviceLocale>().GetLocaleCode(), "de");
+
+  EXPECT_TRUE(services.SetFactory<LedgerSystem>("LedgerSystem"));
+  EXPECT_FALSE(services.SetFactory("LedgerSystem", [] { return std::make_unique<RootSystem>("LedgerSystem"); }));
+  EXPECT_NE(dynamic_cast<LedgerSystem*>(services.Create("LedgerSystem").get()), nullptr);
+  services.ReplaceFactory("LedgerSystem", [] { return std::make_unique<RootSystem>("LedgerSystem"); });
+  EXPECT_EQ(dynamic_cast<LedgerSystem*>(services.Create("LedgerSystem").get()), nullptr);
+  EXPECT_EQ(services.Create("NoSuchSystem"), nullptr) << "a name without a factory makes nothing";
+
+  TableTypes& types = TableTypes::Instance();
+  EXPECT_TRUE(types.Register<LedgerTable>("RootServicesTestLedger"));
+  EXPECT_TRUE(types.Register<LedgerTable>("RootServicesTestLedger"));
+  EXPECT_FALSE(types.Register<OtherLedgerTable>("RootServicesTestLedger"));
+  EXPECT_NE(dynamic_cast<LedgerTable*>(types.Create("RootServicesTestLedger").get()), nullptr);
+  types.Replace<OtherLedgerTable>("RootServicesTestLedger");
+  EXPECT_NE(dynamic_cast<OtherLedgerTable*>(types.Create("RootServicesTestLedger").get()), nullptr);
+
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 3u) << "each refusal says so";
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "IDeviceLocale is registered already"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "'LedgerSystem' has a factory already"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the table 'RootServicesTestLedger' is LedgerTable already"));
 }
 
 TEST_F(RootServicesTest, TheRootFindsAServiceObjectByItsExactClassOnly) {

@@ -13,6 +13,7 @@
 #include "core/HudCurrencyTop.h"
 #include "core/LoadingPages.h"
 #include "core/Localize.h"
+#include "core/PlainEffect.h"
 #include "core/PlainScreen.h"
 #include "core/PopupMessage.h"
 #include "core/PopupMessageTwoButton.h"
@@ -49,7 +50,12 @@ namespace {
 // Every screen and floating-widget template the game names, loaded from the shipped assets.
 class ScreenTemplatesTest : public ::testing::Test {
  protected:
-  void SetUp() override { RegisterCoreComponents(engine::ComponentRegistry::Instance()); }
+  void SetUp() override {
+    RegisterCoreComponents(engine::ComponentRegistry::Instance());
+    // The lightning skill's class is the battle library's; without it, its template loads a stand-in.
+    engine::ComponentRegistry::Instance().Register<PlainEffect<EffectCatalog::IndexOf("InGameSkillLightning")>>(
+        "InGameSkillLightning");
+  }
 
   std::string RegisteredName(const engine::Component& c) const {
     return engine::ComponentRegistry::Instance().NameOf(typeid(c));

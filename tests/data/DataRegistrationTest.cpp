@@ -77,6 +77,8 @@ TEST_F(DataRegistrationTest, TheStoreKnowsItsSaveFileAndTheWeaponTableItsPicture
   engine::test::TempDir dir;
   std::optional<DataRegistration> registration;
   for (const std::string& dataDir : {std::string(), dir.str()}) {
+    registration.reset();
+    RootServices::Get().Reset();  // a new process: the ended registration's factory goes too
     RootServices::Get().dataDir = dataDir;
     registration.emplace();
     std::unique_ptr<RootSystem> system = RootServices::Get().Create("UserDataSystem");
@@ -108,7 +110,11 @@ TEST_F(DataRegistrationTest, AFirstLaunchFillsTheRealStoreAndSavesStage1AtOnce) 
   const DataRegistration registration;
   auto writer = std::make_shared<test::RecordingSaveWriter>();
   RootServices& services = RootServices::Get();
-  services.SetFactory("UserDataSystem", [writer] {
+  // The core's systems and this library's store, in the game's order.
+  RootSystemTable table = CoreRootSystems();
+  table.insert(table.begin() + 1, RootSystemEntry::Of<UserDataSystem>(UserDataSystem::kName).EveryFrame());
+  services.SetRootSystems(table);
+  services.ReplaceFactory("UserDataSystem", [writer] {
     auto store = std::make_unique<UserDataSystem>();
     store->SetSaveWriter(writer);
     return store;

@@ -27,7 +27,7 @@ TEST_F(CardWorkshopBuffsTest, AnswerWithTheEquippedCardsAndTheBoughtUpgrades) {
   EXPECT_EQ(Buffs().TrainingValue(2, true), workshop->GetBuffValue(2, true));
   EXPECT_EQ(Buffs().TrainingValue(3, false), 0.0);
 
-  progressionRegistration.reset();
+  game.reset();
   EXPECT_EQ(Buffs().CardBuff(1, true), 1.0) << "the registration's end withdraws the buffs";
 }
 

@@ -17,12 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "app/GameComposition.h"
 #include "core/Define.h"
 #include "core/GameRoot.h"
 #include "core/RootServices.h"
 #include "core/Tables.h"
 #include "data/CardData.h"
-#include "data/DataRegistration.h"
 #include "data/DataServices.h"
 #include "data/EquipCardData.h"
 #include "data/IUserDataMode.h"
@@ -70,8 +70,7 @@ class CardWorkshopWorld : public ::testing::Test {
   }
   void TearDown() override {
     GameRoot::ResetProcessState();
-    progressionRegistration.reset();
-    dataRegistration.reset();
+    game.reset();
     DataServices::Get().Reset();
     RootServices::Get().Reset();
   }
@@ -87,8 +86,7 @@ class CardWorkshopWorld : public ::testing::Test {
     dir.Write("tables/CardGradeInfo.csv", "grade,ratio,card_exp\n1,70,2;3;4;-1\n2,25,1;1;1;-1\n");
     dir.Write("tables/CardInfo.csv", kCardInfoHeader + cardRows);
     dir.Write("tables/TrainingInfo.csv", kTrainingInfoHeader + trainingRows);
-    dataRegistration.emplace();
-    progressionRegistration.emplace();
+    game.emplace(GamePreset::UpToProgression);
     RunCreate<Tables>(engine);
     ASSERT_NE(Tables::Instance(), nullptr);
     define = Tables::Instance()->GetTable<Define>();
@@ -122,8 +120,7 @@ class CardWorkshopWorld : public ::testing::Test {
 
   engine::test::TempDir dir;
   engine::Engine engine;
-  std::optional<DataRegistration> dataRegistration;
-  std::optional<ProgressionRegistration> progressionRegistration;
+  std::optional<GameComposition> game;
   Define* define = nullptr;
   GameRoot* root = nullptr;
   UserDataSystem* store = nullptr;
@@ -157,8 +154,7 @@ class UpToProgression final {
   UpToProgression& operator=(const UpToProgression&) = delete;
 
  private:
-  ProgressionRegistration progression_;
-  DataRegistration data_;
+  GameComposition game_{GamePreset::UpToProgression};
   RecordingAnalytics& analytics_;
   FixedLocale locale_;
 };

@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "app/GameComposition.h"
 #include "core/GameRoot.h"
 #include "core/RootServices.h"
-#include "data/DataRegistration.h"
 #include "data/UnitCardData.h"
 #include "data/UserDataSystem.h"
 #include "engine/objects/Engine.h"
@@ -20,17 +20,17 @@ class UnitCardSystemTest : public ::testing::Test {
   void SetUp() override {
     RootServices::Get().Reset();
     GameRoot::ResetProcessState();
-    registration.emplace();
+    game.emplace(GamePreset::UpToBattle);
     root = engine::GameObject::Create("GameRoot")->AddComponent<GameRoot>();
     GameRoot::SetInstance(root);
   }
   void TearDown() override {
     GameRoot::ResetProcessState();
-    registration.reset();
+    game.reset();
     RootServices::Get().Reset();
   }
   engine::Engine engine;
-  std::optional<DataRegistration> registration;
+  std::optional<GameComposition> game;
   GameRoot* root = nullptr;
   UnitCardSystem cards;
 };

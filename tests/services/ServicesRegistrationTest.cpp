@@ -67,6 +67,7 @@ TEST_F(ServicesRegistrationTest, AnActionWaitingForTheAdsRunsOnceTheyAreReadyAnd
   const Case cases[] = {{"ads ready", false, 1}, {"registration ended first", true, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    RootServices::Get().Reset();  // a new process: the ended registration's factory goes too
     platform::PlatformServices platformServices(dir.path() / c.name);
     RootServices::Get().platform = &platformServices;
     auto registration = std::make_unique<ServicesRegistration>();

@@ -2,23 +2,19 @@
 
 #include <utility>
 
-#include "bag/BagRegistration.h"
+#include "app/GameComposition.h"
 #include "bag/BagServices.h"
-#include "battle/BattleRegistration.h"
 #include "battle/BattleServices.h"
 #include "core/CoreComponents.h"
 #include "core/GameRoot.h"
 #include "core/IDeviceLocale.h"
 #include "core/RootServices.h"
-#include "data/DataRegistration.h"
 #include "data/DataServices.h"
 #include "data/UserDataSystem.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/log/Log.h"
-#include "engine/objects/ComponentRegistry.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/random/Random.h"
-#include "lobby/LobbyRegistration.h"
 #include "platform/PlatformServices.h"
 #include "progression/ProgressionRegistration.h"
 #include "progression/ProgressionServices.h"
@@ -49,18 +45,13 @@ void ForgetEverything() {
 
 }  // namespace
 
-// In the app's order; destroyed in reverse, each withdrawing what it registered.
+// The app's: its device locale, then the whole game; destroyed in reverse, each withdrawing what it registered.
 struct GameSession::Registrations {
   explicit Registrations(const std::string& language) : locale(language) {
     RootServices::Get().Register<IDeviceLocale>(&locale);
   }
   FixedLocale locale;
-  BattleRegistration battle;
-  ProgressionRegistration progression;
-  int bag = (RegisterBag(), 0);
-  LobbyRegistration lobby;
-  ServicesRegistration services;
-  DataRegistration data;
+  GameComposition game{GamePreset::WholeGame};
 };
 
 GameSession::GameSession(GameSessionOptions options) : options_(std::move(options)) {
@@ -81,7 +72,6 @@ GameSession::GameSession(GameSessionOptions options) : options_(std::move(option
   services.platform = platform_.get();
   services.preferences = preferences_.get();
   services.dataDir = options_.dataDir.string();
-  RegisterCoreComponents(engine::ComponentRegistry::Instance());
   registrations_ = std::make_unique<Registrations>(options_.language);
   engine_->scenes().LoadSceneAsync(options_.scene, engine::LoadSceneMode::Single,
                                    [scene = options_.scene](engine::Scene* loaded) {
