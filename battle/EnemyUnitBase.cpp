@@ -11,12 +11,12 @@
 #include "battle/InGameUnitSystem.h"
 #include "battle/UnitSystem.h"
 #include "core/Config.h"
+#include "core/CoreRows.h"
 #include "core/Define.h"
 #include "core/GameRoot.h"
 #include "core/QvUtility.h"
 #include "core/RootSystemOf.h"
 #include "core/SoundPlayer.h"
-#include "core/Tables.h"
 #include "data/IUserDataMode.h"
 #include "data/ProjectUtility.h"
 #include "data/Rows.h"
@@ -54,13 +54,13 @@ constexpr float kKnockBackSpeed = 10.0f;
 constexpr float kNearlyZero = 0.00001f;
 
 // Skill-card buff n of the equipped cards and training-room value n: as multipliers 1 when missing, else 0.
-double CardBuff(int32_t n, bool multi) {
+double CardBuff(Config::WorkShopIdx buff, bool multi) {
   const CardSystem* cards = RootSystemOf<CardSystem>();
-  return cards != nullptr ? cards->GetCardbuff(n, multi, true) : (multi ? 1.0 : 0.0);
+  return cards != nullptr ? cards->GetCardbuff(static_cast<int32_t>(buff), multi, true) : (multi ? 1.0 : 0.0);
 }
-double TrainingBuff(int32_t n, bool multi) {
+double TrainingBuff(Config::WorkShopIdx buff, bool multi) {
   const WorkshopSystem* workshop = RootSystemOf<WorkshopSystem>();
-  return workshop != nullptr ? workshop->GetBuffValue(n, multi) : (multi ? 1.0 : 0.0);
+  return workshop != nullptr ? workshop->GetBuffValue(static_cast<int32_t>(buff), multi) : (multi ? 1.0 : 0.0);
 }
 
 StageData* RunStage() {
@@ -78,8 +78,8 @@ EnemyStats::StatInput StatInputNow() {
     in.runWaveCount = stageRow != nullptr ? stageRow->wave_count : 0;
   }
   if (const StartBuffSystem* buffs = RootSystemOf<StartBuffSystem>()) {
-    in.hpDecrease = buffs->CurStartGetBuff(2);
-    in.moveDecrease = buffs->CurStartGetBuff(1);
+    in.hpDecrease = buffs->CurStartGetBuff(StartBuffSystem::StartBuffType::EnemyHpDecrease);
+    in.moveDecrease = buffs->CurStartGetBuff(StartBuffSystem::StartBuffType::EnemyMoveDecrease);
   }
   if (const UnitSystem* units = RootSystemOf<UnitSystem>()) in.shortWave = units->difficult_shortwave();
   return in;
@@ -287,7 +287,10 @@ bool EnemyUnitBase::IsCritical() const {
   const float r = engine::Random::Range(0.0f, 100.0f);
   const StartWeaponSystem* run = RootSystemOf<StartWeaponSystem>();
   const double waveBuffs =
-      run != nullptr ? static_cast<double>(run->GetWaveBuff(202)) + static_cast<double>(run->GetWaveBuff(102)) : 0;
+      run != nullptr
+          ? static_cast<double>(run->GetWaveBuff(static_cast<int32_t>(Config::WeaponStatusType::WaveCriticalBuff))) +
+                static_cast<double>(run->GetWaveBuff(static_cast<int32_t>(Config::WeaponStatusType::CriticalBuff)))
+          : 0;
   return EnemyStats::CriticalRoll(percent, waveBuffs, r);
 }
 
@@ -295,7 +298,8 @@ bool EnemyUnitBase::IsChewValue() const {
   const InGameUnitSystem* units = RootSystemOf<InGameUnitSystem>();
   const int32_t percent = units != nullptr ? units->chew_appear_percent() : 0;
   const float r = engine::Random::Range(0.0f, 100.0f);
-  return EnemyStats::ChewRoll(CardBuff(19, true), percent, TrainingBuff(19, false), r);
+  return EnemyStats::ChewRoll(CardBuff(Config::WorkShopIdx::UpgradeMaterial, true), percent,
+                              TrainingBuff(Config::WorkShopIdx::UpgradeMaterialChance, false), r);
 }
 
 void EnemyUnitBase::RunDebuffTimers(float dt) {
@@ -328,7 +332,8 @@ void EnemyUnitBase::Damage(double damage, Status type, int32_t special, bool isc
   const UnitSystem* units = type == Status::Slow ? RootSystemOf<UnitSystem>() : nullptr;
   stats_.ApplyDebuff(type, special, debufftime, units != nullptr ? units->unit_speed_min() : 0.0f);
 
-  if (CardBuff(8, true) > 1.0 && TrainingBuff(8, true) >= engine::Random::Range(0.0f, 100.0f))
+  if (CardBuff(Config::WorkShopIdx::KnockbackChance, true) > 1.0 &&
+      TrainingBuff(Config::WorkShopIdx::KnockbackChance, true) >= engine::Random::Range(0.0f, 100.0f))
     ChangeState(UnitState::KnockBack);
 
   double d = damage;
@@ -386,8 +391,7 @@ void EnemyUnitBase::DieNow() {
     const int32_t n = stage->StartWaveStageIdx;
     if (store != nullptr && store->GetRecordCount(Config::RecordCountKeys::FirstClearBoss, n) == 0) {
       store->AddRecordCount(Config::RecordCountKeys::FirstClearBoss, 1, n);
-      const Tables* tables = Tables::Instance();
-      const Define* define = tables != nullptr ? tables->GetTable<Define>() : nullptr;
+      const Define* define = CoreRows::Constants();
       stage->BossClearRewardGem += define != nullptr ? define->GetValue("boss_gem") : 0;
       store->Save(false);
     }

@@ -9,12 +9,11 @@
 #include "core/RootServices.h"
 #include "core/RootSystemOf.h"
 #include "core/SoundPlayer.h"
-#include "core/Tables.h"
 #include "data/IUserDataMode.h"
+#include "data/Rows.h"
 #include "data/UserDataSystem.h"
-#include "data/tables/FoodInfo.h"
-#include "data/tables/StageInfo.h"
-#include "data/tables/WaveInfo.h"
+#include "data/tables/FoodInfoData.h"
+#include "data/tables/StageInfoData.h"
 #include "engine/anim/SkeletonFigure.h"
 #include "engine/log/Log.h"
 #include "engine/objects/Fields.h"
@@ -27,26 +26,15 @@ namespace Quorvane {
 
 namespace {
 
-const StageInfoData* StageRow(int32_t stage) {
-  const Tables* tables = Tables::Instance();
-  const StageInfo* stages = tables != nullptr ? tables->GetTable<StageInfo>() : nullptr;
-  return stages != nullptr ? stages->GetData(stage) : nullptr;
-}
-
 // A saved wave is continued only within its stage and with its WaveInfo row: any other would start a day
 // that brings no enemy and never ends.
 bool IsPlayableWave(const StageInfoData& stage, int32_t wave) {
-  if (wave < 1 || wave > stage.wave_count) return false;
-  const Tables* tables = Tables::Instance();
-  const WaveInfo* waves = tables != nullptr ? tables->GetTable<WaveInfo>() : nullptr;
-  return waves != nullptr && waves->GetData(wave) != nullptr;
+  return wave >= 1 && wave <= stage.wave_count && Rows::Wave(wave) != nullptr;
 }
 
 // How many times a saved food is bought again: its saved level, within what the wave shop sells.
 int32_t RebuyCount(const InGameFoodData& food) {
-  const Tables* tables = Tables::Instance();
-  const FoodInfo* foods = tables != nullptr ? tables->GetTable<FoodInfo>() : nullptr;
-  const FoodInfoData* row = foods != nullptr ? foods->GetData(food.FoodIdx) : nullptr;
+  const FoodInfoData* row = Rows::Food(food.FoodIdx);
   if (row == nullptr) {
     engine::Log::Warning("InGameBaseStage: the saved food {} has no FoodInfo row; it is bought once", food.FoodIdx);
     return 1;
@@ -67,7 +55,7 @@ void InGameBaseStage::SkinStage(const StageInfoData& row) {
 
 void InGameBaseStage::FirstStartWave(int32_t startstaegidx, std::function<void()> fadeaction) {
   UserDataSystem* store = RootSystemOf<UserDataSystem>();
-  const StageInfoData* row = StageRow(startstaegidx);
+  const StageInfoData* row = Rows::Stage(startstaegidx);
   if (store == nullptr || row == nullptr) {
     engine::Log::Error("InGameBaseStage: stage {} has no StageInfo row (or there is no player data); no run starts",
                        startstaegidx);
@@ -104,7 +92,7 @@ void InGameBaseStage::RunStartAtFullCover(const std::function<void()>& fadeactio
 
 void InGameBaseStage::ReStartWave(int32_t startstageidx, int32_t waveidx) {
   UserDataSystem* store = RootSystemOf<UserDataSystem>();
-  const StageInfoData* row = StageRow(startstageidx);
+  const StageInfoData* row = Rows::Stage(startstageidx);
   if (store == nullptr || row == nullptr) {
     engine::Log::Error(
         "InGameBaseStage: the saved run's stage {} has no StageInfo row (or there is no player data); it is not "
