@@ -9,6 +9,7 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "core/Config.h"
 #include "core/QvUtility.h"
 #include "core/Tables.h"
 #include "data/UserDataSystem.h"
