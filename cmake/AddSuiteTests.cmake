@@ -1,7 +1,7 @@
 # Run after a test executable is linked: lists its GoogleTest cases and writes a CTest file with one test
 # per suite (`Suite`, or `Prefix/Suite` when parameterised), run as one process with --gtest_filter=Suite.*.
 # Suites named in PER_CASE get one test per case instead (`Suite.Case`), so that ctest -j spreads long
-# suites over the cores. Arguments (lists separated by '|'):
+# suites over the cores (they are given a higher COST, so ctest starts them first). Arguments (lists separated by '|'):
 #   EXE, CTEST_FILE, WORKING_DIR, LABEL, INTEGRATION (suites labelled integration), PER_CASE, ENVIRONMENT.
 cmake_minimum_required(VERSION 3.25)
 
@@ -85,6 +85,10 @@ foreach(suite IN LISTS suites)
     if(ENVIRONMENT)
       list(JOIN ENVIRONMENT ";" envs)
       string(APPEND script " ENVIRONMENT [==[${envs}]==]")
+    endif()
+    if(NOT name STREQUAL suite)
+      # A case split out of its suite takes seconds: started before the short ones, it does not finish last.
+      string(APPEND script " COST 100")
     endif()
     string(APPEND script ")\n")
   endforeach()

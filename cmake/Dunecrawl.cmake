@@ -13,6 +13,7 @@ function(dunecrawl_target_options target)
 endfunction()
 
 set(DUNECRAWL_SUITE_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/AddSuiteTests.cmake)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${DUNECRAWL_SUITE_SCRIPT})
 
 # Registers the GoogleTest cases of a test executable with CTest, one test per suite: a suite's cases share
 # one process (most cases take milliseconds, and starting a sanitized executable for each cost more than
@@ -26,8 +27,10 @@ function(dunecrawl_discover_suites target)
   foreach(list INTEGRATION PER_CASE ENVIRONMENT)
     list(JOIN arg_${list} "|" ${list})
   endforeach()
+  # The script's hash is on the command line so that a change of the script relists the suites.
+  file(MD5 ${DUNECRAWL_SUITE_SCRIPT} script_hash)
   add_custom_command(TARGET ${target} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -D EXE=$<TARGET_FILE:${target}> -D CTEST_FILE=${ctest_file}
+    COMMAND ${CMAKE_COMMAND} -D EXE=$<TARGET_FILE:${target}> -D CTEST_FILE=${ctest_file} -D HASH=${script_hash}
       -D WORKING_DIR=${CMAKE_CURRENT_BINARY_DIR} -D LABEL=${arg_LABEL} -D INTEGRATION=${INTEGRATION}
       -D PER_CASE=${PER_CASE} -D ENVIRONMENT=${ENVIRONMENT} -P ${DUNECRAWL_SUITE_SCRIPT}
     BYPRODUCTS ${ctest_file}
@@ -48,17 +51,18 @@ function(dunecrawl_add_tests name label)
   add_executable(${name} ${arg_UNPARSED_ARGUMENTS})
   dunecrawl_target_options(${name})
   target_link_libraries(${name} PRIVATE dunecrawl_test_support GTest::gtest GTest::gmock GTest::gtest_main)
-  if(arg_INTEGRATION)
+  if(arg_INTEGRATION OR arg_PER_CASE)
     # Checked once the folder has added all its sources: a suite renamed or removed would otherwise leave
-    # the list naming nothing, and its cases labelled unit without a word.
-    cmake_language(EVAL CODE "cmake_language(DEFER CALL dunecrawl_check_integration_suites ${name} ${arg_INTEGRATION})")
+    # the list naming nothing, and its cases labelled unit (or run in one process) without a word.
+    cmake_language(EVAL CODE
+      "cmake_language(DEFER CALL dunecrawl_check_integration_suites ${name} ${arg_INTEGRATION} ${arg_PER_CASE})")
   endif()
   dunecrawl_discover_suites(${name} LABEL ${label} INTEGRATION ${arg_INTEGRATION} PER_CASE ${arg_PER_CASE}
     ENVIRONMENT "DUNECRAWL_ASSETS=${PROJECT_SOURCE_DIR}/assets")
 endfunction()
 
-# Fails the configure step when a suite named after INTEGRATION is defined by none of the executable's
-# sources.
+# Fails the configure step when a suite named after INTEGRATION or PER_CASE is defined by none of the
+# executable's sources.
 function(dunecrawl_check_integration_suites name)
   get_target_property(sources ${name} SOURCES)
   get_target_property(folder ${name} SOURCE_DIR)
@@ -70,7 +74,7 @@ function(dunecrawl_check_integration_suites name)
   endforeach()
   foreach(suite IN LISTS ARGN)
     if(NOT text MATCHES "(TEST|TEST_F|TEST_P|TYPED_TEST)\\(${suite},")
-      message(FATAL_ERROR "${name}: INTEGRATION names the suite ${suite}, which none of its sources defines")
+      message(FATAL_ERROR "${name}: INTEGRATION or PER_CASE names the suite ${suite}, which none of its sources defines")
     endif()
   endforeach()
 endfunction()
