@@ -102,9 +102,6 @@ class Fields final {
   std::vector<const nlohmann::json*> taken_;  // what a field took of such an object
 };
 
-// Reads an authored record (a JSON object inside a field) through a Fields list, as a component's own
-// fields are read: bind(fields) names the record's members. False when any member is wrong or unknown;
-// those errors are already in the context, naming the member.
 // What the templates below ask of a JSON value, answered in Fields.cpp.
 namespace fieldjson {
 bool IsObject(const nlohmann::json& j);
@@ -119,6 +116,9 @@ const nlohmann::json& Item(const nlohmann::json& j, size_t i);
 bool ReadReferencePath(const nlohmann::json& j, std::string& path, std::string& e);
 }  // namespace fieldjson
 
+// Reads an authored record (a JSON object inside a field) through a Fields list, as a component's own
+// fields are read: bind(fields) names the record's members. False when any member is wrong or unknown;
+// those errors are already in the context, naming the member.
 template <class BindFn>
 bool ReadRecord(const nlohmann::json& j, LoadContext& c, std::string& e, BindFn&& bind) {
   if (!fieldjson::IsObject(j)) return e = "expected an object", false;
