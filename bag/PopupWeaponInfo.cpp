@@ -1,5 +1,6 @@
 #include "bag/PopupWeaponInfo.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "core/Config.h"

@@ -1,6 +1,7 @@
 #include "bag/WaveShopComponent.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "bag/BagSound.h"

@@ -1,6 +1,7 @@
 #include "core/Config.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "core/BoundRecord.h"

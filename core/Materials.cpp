@@ -1,5 +1,7 @@
 #include "core/Materials.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/BoundRecord.h"
 #include "engine/log/Log.h"
 

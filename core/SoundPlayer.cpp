@@ -1,5 +1,7 @@
 #include "core/SoundPlayer.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"

@@ -1,5 +1,7 @@
 #include "core/UIBase.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/QvUtility.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"

@@ -2,6 +2,9 @@
 
 #include <limits>
 
+#include "core/Config.h"
+#include "data/ISaveReader.h"
+#include "data/ISaveWriter.h"
 #include "data/ProjectUtility.h"
 #include "data/save/SaveFileStorage.h"
 #include "engine/log/Log.h"

@@ -20,12 +20,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Config.h"
+#include "core/ConfigEnums.h"
 #include "core/GameType.h"
 #include "core/RootSystem.h"
 #include "data/DataState.h"
-#include "data/ISaveReader.h"
-#include "data/ISaveWriter.h"
 #include "data/ShopData.h"
 #include "data/UserDataEvent.h"
 #include "data/UserDataMain.h"
@@ -34,6 +32,9 @@
 #include "engine/reactive/ReactiveProperty.h"
 
 namespace Quorvane {
+
+class ISaveReader;
+class ISaveWriter;
 
 class UserDataSystem final : public RootSystem {
  public:
@@ -85,10 +86,10 @@ class UserDataSystem final : public RootSystem {
   // once; hudRefresh copies the currency into its HUD mirror at once (otherwise a fly effect does when it
   // lands). Content unlocks refresh the lobby's screens (ILobbyScreens) and may raise the training room
   // (ITrainingRoom).
-  void SetReward(Config::RewardType rewardType, int32_t rewardIdx, const engine::BigInteger& rewardCnt,
+  void SetReward(ConfigEnums::RewardType rewardType, int32_t rewardIdx, const engine::BigInteger& rewardCnt,
                  bool hudRefresh);
   void SetReward(int32_t rewardType, int32_t rewardIdx, const engine::BigInteger& rewardCnt, bool hudRefresh) {
-    SetReward(static_cast<Config::RewardType>(rewardType), rewardIdx, rewardCnt, hudRefresh);
+    SetReward(static_cast<ConfigEnums::RewardType>(rewardType), rewardIdx, rewardCnt, hudRefresh);
   }
   // Whether a tutorial key was started (it is in Tutorial), and starting one: the key is recorded, a
   // deferred save asked for and the tutorials (ITutorial) play it.
@@ -97,21 +98,21 @@ class UserDataSystem final : public RootSystem {
 
   // ---- persisted counters and in-memory values ----
   // The counter's key: the member name, and for StagePackageShow and FirstClearBoss "_" and arg.
-  static std::string RecordCountKey(Config::RecordCountKeys key, std::string_view arg = {});
+  static std::string RecordCountKey(ConfigEnums::RecordCountKeys key, std::string_view arg = {});
   // 0 when the counter does not exist.
-  int32_t GetRecordCount(Config::RecordCountKeys key, std::string_view arg = {}) const;
-  int32_t GetRecordCount(Config::RecordCountKeys key, int32_t arg) const;
+  int32_t GetRecordCount(ConfigEnums::RecordCountKeys key, std::string_view arg = {}) const;
+  int32_t GetRecordCount(ConfigEnums::RecordCountKeys key, int32_t arg) const;
   int32_t GetRecordCount(std::string_view keyText) const;
   // Creates a missing counter with count; otherwise adds count, saturating at the 32-bit limits.
-  void AddRecordCount(Config::RecordCountKeys key, int32_t count, std::string_view arg = {});
-  void AddRecordCount(Config::RecordCountKeys key, int32_t count, int32_t arg);
+  void AddRecordCount(ConfigEnums::RecordCountKeys key, int32_t count, std::string_view arg = {});
+  void AddRecordCount(ConfigEnums::RecordCountKeys key, int32_t count, int32_t arg);
   void AddRecordCount(std::string_view keyText, int32_t count);
   // An existing counter becomes 0; a missing one stays missing.
-  void ResetRecordCount(Config::RecordCountKeys key, std::string_view arg = {});
+  void ResetRecordCount(ConfigEnums::RecordCountKeys key, std::string_view arg = {});
   // -1 when the value does not exist.
-  int32_t GetRecordValue(Config::RecordKeys key) const;
+  int32_t GetRecordValue(ConfigEnums::RecordKeys key) const;
   // Stores the value and requests a deferred save (the value itself is not saved).
-  void SetRecordValue(Config::RecordKeys key, int32_t value);
+  void SetRecordValue(ConfigEnums::RecordKeys key, int32_t value);
 
   // ---- state; a new player keeps these values until a save is loaded ----
   bool Bgm = true;
@@ -119,7 +120,7 @@ class UserDataSystem final : public RootSystem {
   bool Vib = true;
   bool SlowGraphic = false;
   int64_t UUID = 0;
-  Config::Language Language = Config::Language::ko;
+  ConfigEnums::Language Language = ConfigEnums::Language::ko;
   engine::ReactiveProperty<int32_t> Cash{0};  // gems, shared by both containers
   engine::ReactiveCollection<std::string> BuyInappIds;
   std::vector<std::string> Tutorial;  // keys of the tutorials started

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/Config.h"
 #include "core/LocalizedText.h"
 #include "core/PopupSmallToastMessage.h"
 #include "core/QvParameter.h"

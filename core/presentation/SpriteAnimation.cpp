@@ -1,6 +1,7 @@
 #include "core/presentation/SpriteAnimation.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "core/QvUtility.h"
 #include "engine/anim/Animator.h"

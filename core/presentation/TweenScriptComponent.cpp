@@ -1,5 +1,7 @@
 #include "core/presentation/TweenScriptComponent.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"

@@ -1,5 +1,6 @@
 #include "data/save/FileSaveReader.h"
 
+#include "data/ISaveReader.h"
 #include "data/UserDataSystem.h"
 #include "data/save/SaveDataMapper.h"
 #include "engine/log/Log.h"

@@ -20,7 +20,7 @@
 // Unknown keys, wrong types and names that are not defined are errors, and any error fails the file.
 
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>

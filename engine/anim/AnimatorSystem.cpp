@@ -1,6 +1,7 @@
 #include "engine/anim/AnimatorSystem.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "engine/anim/Animator.h"
 #include "engine/assets/Assets.h"

@@ -1,6 +1,7 @@
 #include "engine/assets/Assets.h"
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <unordered_set>
 

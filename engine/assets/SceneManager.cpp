@@ -1,6 +1,7 @@
 #include "engine/assets/SceneManager.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Scene.h"

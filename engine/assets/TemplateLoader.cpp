@@ -1,5 +1,7 @@
 #include "engine/assets/TemplateLoader.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/Assets.h"
 #include "engine/log/Log.h"
 #include "engine/objects/ComponentRegistry.h"

@@ -7,7 +7,7 @@
 // Every component is created and bound, references are resolved, and only then does the tree wake up
 // (Awake, OnEnable), so a component sees its fields filled in Awake. Any error fails the whole load.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 

@@ -1,5 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/audio/Audio.h"
 #include "engine/objects/Engine.h"
 

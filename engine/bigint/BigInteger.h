@@ -3,21 +3,25 @@
 // and tables. Division and remainder truncate toward zero, as integer division does; dividing by zero is
 // logged and gives 0 instead of throwing, so a bad table value cannot stop a frame.
 
-#include <boost/multiprecision/cpp_int.hpp>
 #include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 
 namespace engine {
 
 class BigInteger final {
  public:
-  BigInteger() = default;
+  BigInteger();
   // Implicit, so that an int64 mixes with a BigInteger in arithmetic and comparisons.
   BigInteger(int64_t value);
+  BigInteger(const BigInteger& o);
+  BigInteger(BigInteger&& o) noexcept;
+  BigInteger& operator=(const BigInteger& o);
+  BigInteger& operator=(BigInteger&& o) noexcept;
+  ~BigInteger();
 
   // Decimal digits with an optional leading '-'; anything else (spaces, '+', signs alone) is rejected.
   static std::optional<BigInteger> Parse(std::string_view text);
@@ -37,7 +41,6 @@ class BigInteger final {
   BigInteger& operator/=(const BigInteger& o);
   BigInteger& operator%=(const BigInteger& o);
 
-  // Defined out of line: inlining cpp_int into every caller trips GCC's maybe-uninitialized warning.
   friend BigInteger operator+(const BigInteger& a, const BigInteger& b);
   friend BigInteger operator-(const BigInteger& a, const BigInteger& b);
   friend BigInteger operator*(const BigInteger& a, const BigInteger& b);
@@ -47,9 +50,14 @@ class BigInteger final {
   friend std::strong_ordering operator<=>(const BigInteger& a, const BigInteger& b);
 
  private:
-  explicit BigInteger(boost::multiprecision::cpp_int value) : value_(std::move(value)) {}
+  // Boost's integer lives in this storage, built and read only by BigInteger.cpp: the header stays free of
+  // Boost, which every file of gold and damage counts would otherwise compile. Inline rather than on the
+  // heap, so a small number costs no allocation, as before; the cpp checks that the size and alignment fit.
+  struct Value;
+  Value& value();
+  const Value& value() const;
 
-  boost::multiprecision::cpp_int value_;
+  alignas(16) std::byte storage_[32];
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/objects/AuthoredEvent.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
 

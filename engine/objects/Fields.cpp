@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <nlohmann/json.hpp>
 
 #include "engine/objects/ComponentRegistry.h"
 #include "engine/objects/GameObject.h"
@@ -130,6 +131,64 @@ bool FieldCodec<Color>::Read(const nlohmann::json& j, Color& v, LoadContext&, st
     if (!ReadFloat(j[i], f[i])) return e = "expected a colour", false;
   }
   v = {f[0], f[1], f[2], f[3]};
+  return true;
+}
+
+namespace fieldjson {
+
+bool IsObject(const nlohmann::json& j) { return j.is_object(); }
+
+bool ReadInteger(const nlohmann::json& j, int64_t min, uint64_t max, uint64_t& bits, std::string& e) {
+  if (!j.is_number_integer()) return e = "expected an integer", false;
+  if (j.is_number_unsigned()) {
+    const auto u = j.get<uint64_t>();
+    if (u > max) return e = "integer out of range", false;
+    bits = u;
+    return true;
+  }
+  const auto i = j.get<int64_t>();
+  if (i < min || (i > 0 && static_cast<uint64_t>(i) > max)) return e = "integer out of range", false;
+  bits = static_cast<uint64_t>(i);
+  return true;
+}
+
+bool ReadNumber(const nlohmann::json& j, double max, double& out, std::string& e) {
+  if (!j.is_number()) return e = "expected a number", false;
+  const double d = j.get<double>();
+  if (!(std::fabs(d) <= max)) return e = "number out of range", false;
+  out = d;
+  return true;
+}
+
+bool ListSize(const nlohmann::json& j, size_t& size, std::string& e) {
+  if (!j.is_array()) return e = "expected a list", false;
+  size = j.size();
+  return true;
+}
+
+const nlohmann::json& Item(const nlohmann::json& j, size_t i) { return j[i]; }
+
+bool ReadReferencePath(const nlohmann::json& j, std::string& path, std::string& e) {
+  if (j.is_null() || (j.is_string() && j.get<std::string>().empty())) {
+    path.clear();
+    return true;
+  }
+  if (!j.is_string() || j.get<std::string>()[0] != '#') return e = "expected a \"#Path\" reference", false;
+  path = j.get<std::string>();
+  return true;
+}
+
+}  // namespace fieldjson
+
+bool FieldCodec<bool>::Read(const nlohmann::json& j, bool& v, LoadContext&, std::string& e) {
+  if (!j.is_boolean()) return e = "expected true or false", false;
+  v = j.get<bool>();
+  return true;
+}
+
+bool FieldCodec<std::string>::Read(const nlohmann::json& j, std::string& v, LoadContext&, std::string& e) {
+  if (!j.is_string()) return e = "expected a text", false;
+  v = j.get<std::string>();
   return true;
 }
 

@@ -2,16 +2,21 @@
 // The one list of a component's (or data asset's) authored fields. Bind(Fields&) names each field once;
 // the template loader uses it to fill the fields from JSON, and tools use it to list them. Values are
 // converted by FieldCodec<T>; other modules add codecs for their own types (sprites, curves...).
+// Only the declaration of nlohmann's json is included: nearly every component header includes this one, and
+// the codecs' bodies that look into JSON are compiled once, in Fields.cpp. A file that reads JSON itself
+// includes <nlohmann/json.hpp>.
 
 #include <array>
-#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <limits>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/math/Vector.h"
@@ -97,12 +102,26 @@ class Fields final {
   std::vector<const nlohmann::json*> taken_;  // what a field took of such an object
 };
 
+// What the templates below ask of a JSON value, answered in Fields.cpp.
+namespace fieldjson {
+bool IsObject(const nlohmann::json& j);
+// An integer within [min, max], as the bits of its 64-bit two's complement; false with the error otherwise.
+bool ReadInteger(const nlohmann::json& j, int64_t min, uint64_t max, uint64_t& bits, std::string& e);
+// A number whose magnitude is at most max; false with the error otherwise.
+bool ReadNumber(const nlohmann::json& j, double max, double& out, std::string& e);
+// The items of a list; false with the error when j is no list.
+bool ListSize(const nlohmann::json& j, size_t& size, std::string& e);
+const nlohmann::json& Item(const nlohmann::json& j, size_t i);
+// A "#Path" reference, or an empty path for null and ""; false with the error for anything else.
+bool ReadReferencePath(const nlohmann::json& j, std::string& path, std::string& e);
+}  // namespace fieldjson
+
 // Reads an authored record (a JSON object inside a field) through a Fields list, as a component's own
 // fields are read: bind(fields) names the record's members. False when any member is wrong or unknown;
 // those errors are already in the context, naming the member.
 template <class BindFn>
 bool ReadRecord(const nlohmann::json& j, LoadContext& c, std::string& e, BindFn&& bind) {
-  if (!j.is_object()) return e = "expected an object", false;
+  if (!fieldjson::IsObject(j)) return e = "expected an object", false;
   const size_t errorsBefore = c.errors.size();
   Fields fields(j, c);
   bind(fields);
@@ -115,41 +134,27 @@ bool ReadRecord(const nlohmann::json& j, LoadContext& c, std::string& e, BindFn&
 
 template <>
 struct FieldCodec<bool> {
-  static bool Read(const nlohmann::json& j, bool& v, LoadContext&, std::string& e) {
-    if (!j.is_boolean()) return e = "expected true or false", false;
-    v = j.get<bool>();
-    return true;
-  }
+  static bool Read(const nlohmann::json& j, bool& v, LoadContext&, std::string& e);
 };
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
   static bool Read(const nlohmann::json& j, T& v, LoadContext&, std::string& e) {
-    if (j.is_number_integer()) {
-      if (j.is_number_unsigned()) {
-        auto u = j.get<uint64_t>();
-        if (u > static_cast<uint64_t>(std::numeric_limits<T>::max())) return e = "integer out of range", false;
-        v = static_cast<T>(u);
-        return true;
-      }
-      auto i = j.get<int64_t>();
-      if (i < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
-          (i > 0 && static_cast<uint64_t>(i) > static_cast<uint64_t>(std::numeric_limits<T>::max())))
-        return e = "integer out of range", false;
-      v = static_cast<T>(i);
-      return true;
-    }
-    return e = "expected an integer", false;
+    uint64_t bits = 0;
+    if (!fieldjson::ReadInteger(j, static_cast<int64_t>(std::numeric_limits<T>::min()),
+                                static_cast<uint64_t>(std::numeric_limits<T>::max()), bits, e))
+      return false;
+    v = static_cast<T>(bits);  // in range, so the low bits are the value
+    return true;
   }
 };
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
   static bool Read(const nlohmann::json& j, T& v, LoadContext&, std::string& e) {
-    if (!j.is_number()) return e = "expected a number", false;
     // A value beyond the type's range would become infinite.
-    const double d = j.get<double>();
-    if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<T>::max()))) return e = "number out of range", false;
+    double d = 0;
+    if (!fieldjson::ReadNumber(j, static_cast<double>(std::numeric_limits<T>::max()), d, e)) return false;
     v = static_cast<T>(d);
     return true;
   }
@@ -167,11 +172,7 @@ struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
 
 template <>
 struct FieldCodec<std::string> {
-  static bool Read(const nlohmann::json& j, std::string& v, LoadContext&, std::string& e) {
-    if (!j.is_string()) return e = "expected a text", false;
-    v = j.get<std::string>();
-    return true;
-  }
+  static bool Read(const nlohmann::json& j, std::string& v, LoadContext&, std::string& e);
 };
 
 template <>
@@ -190,11 +191,12 @@ struct FieldCodec<Color> {
 template <class T>
 struct FieldCodec<std::vector<T>> {
   static bool Read(const nlohmann::json& j, std::vector<T>& v, LoadContext& c, std::string& e) {
-    if (!j.is_array()) return e = "expected a list", false;
-    std::vector<T> out(j.size());
+    size_t size = 0;
+    if (!fieldjson::ListSize(j, size, e)) return false;
+    std::vector<T> out(size);
     bool ok = true;
-    for (size_t i = 0; ok && i < j.size(); ++i) {
-      if (!FieldCodec<T>::Read(j[i], out[i], c, e)) {
+    for (size_t i = 0; ok && i < size; ++i) {
+      if (!FieldCodec<T>::Read(fieldjson::Item(j, i), out[i], c, e)) {
         e = "item " + std::to_string(i) + ": " + e;
         ok = false;
       }
@@ -213,12 +215,12 @@ std::string ComponentNameOf(const std::type_info& type);
 template <class T>
 struct FieldCodec<Ref<T>> {
   static bool Read(const nlohmann::json& j, Ref<T>& v, LoadContext& c, std::string& e) {
-    if (j.is_null() || (j.is_string() && j.get<std::string>().empty())) {
+    std::string path;
+    if (!fieldjson::ReadReferencePath(j, path, e)) return false;
+    if (path.empty()) {
       v.Reset();
       return true;
     }
-    if (!j.is_string() || j.get<std::string>()[0] != '#') return e = "expected a \"#Path\" reference", false;
-    std::string path = j.get<std::string>();
     // Where the reference was written, for the error raised once the tree exists.
     auto where = [&c, object = c.object, component = c.component, field = c.field]() {
       const std::string at = object != nullptr ? LoadContext::PathFrom(c.root, object) : c.objectPath;

@@ -1,5 +1,6 @@
 #include "engine/prefs/JsonFile.h"
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <system_error>

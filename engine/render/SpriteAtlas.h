@@ -10,7 +10,7 @@
 // A bad sprite entry is reported and skipped; the rest of the atlas still loads.
 
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <unordered_map>
 #include <vector>

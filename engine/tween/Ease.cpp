@@ -3,6 +3,7 @@
 #include <tweeny/easing.h>
 
 #include <array>
+#include <nlohmann/json.hpp>
 
 namespace engine {
 

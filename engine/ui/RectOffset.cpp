@@ -1,5 +1,7 @@
 #include "engine/ui/RectOffset.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 bool FieldCodec<RectOffset>::Read(const nlohmann::json& j, RectOffset& v, LoadContext&, std::string& e) {

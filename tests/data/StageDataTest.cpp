@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Config.h"
 #include "core/Tables.h"
 #include "data/DataServices.h"
 #include "data/UserDataSystem.h"

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Config.h"
+#include "data/ISaveReader.h"
 #include "data/UserDataSystem.h"
 #include "engine/log/Log.h"
 #include "engine/objects/Engine.h"

@@ -11,6 +11,7 @@
 
 #include "core/CsvDocument.h"
 #include "data/UserDataSystem.h"
+#include "engine/assets/Assets.h"
 #include "engine/objects/Engine.h"
 #include "platform/LocalStorePurchasing.h"
 #include "services/InAppPurchaseManager.h"

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Config.h"
 #include "data/DataServices.h"
 #include "data/UserDataSystem.h"
 #include "data/save/SaveDataMapper.h"

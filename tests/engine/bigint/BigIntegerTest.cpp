@@ -4,6 +4,7 @@
 #include <limits>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "engine/bigint/BigInteger.h"
 #include "engine/log/Log.h"
@@ -140,6 +141,36 @@ TEST(BigInteger, ConvertsToInt64SaturatingAndToDouble) {
   EXPECT_DOUBLE_EQ(Big("100000000000000000000").ToDouble(), 1e20);
   EXPECT_EQ(Big("1" + std::string(400, '0')).ToDouble(), std::numeric_limits<double>::infinity());
   EXPECT_EQ(Big("-1" + std::string(400, '0')).ToDouble(), -std::numeric_limits<double>::infinity());
+}
+
+// Copies and moves are written by hand around the stored integer; a value past the inline limbs (heap
+// storage) shows a shallow copy or a double free under the sanitizers.
+TEST(BigInteger, CopiesAndMovesKeepTheirOwnValue) {
+  const std::string huge = "9" + std::string(200, '8');
+  BigInteger a = Big(huge);
+  BigInteger copy = a;
+  copy += 1;
+  EXPECT_EQ(a.ToString(), huge) << "changing a copy leaves the original";
+  EXPECT_EQ(copy.ToString(), "9" + std::string(199, '8') + "9");
+
+  BigInteger assigned = 5;
+  assigned = a;
+  a *= 2;
+  EXPECT_EQ(assigned.ToString(), huge) << "an assigned copy keeps the value it was given";
+
+  BigInteger moved = std::move(assigned);
+  EXPECT_EQ(moved.ToString(), huge);
+  assigned = BigInteger(7);  // a moved-from value takes a new one
+  EXPECT_EQ(assigned, 7);
+
+  BigInteger target = Big("-" + huge);
+  target = std::move(moved);
+  EXPECT_EQ(target.ToString(), huge);
+
+  BigInteger& self = target;
+  target = self;
+  EXPECT_EQ(target.ToString(), huge) << "assigning a value to itself keeps it";
+  EXPECT_TRUE(BigInteger().IsZero()) << "a default value is zero";
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cmath>
 #include <future>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <thread>
 

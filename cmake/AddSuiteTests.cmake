@@ -1,0 +1,96 @@
+# Run after a test executable is linked: lists its GoogleTest cases and writes a CTest file with one test
+# per suite (`Suite`, or `Prefix/Suite` when parameterised), run as one process with --gtest_filter=Suite.*.
+# Suites named in PER_CASE get one test per case instead (`Suite.Case`), so that ctest -j spreads long
+# suites over the cores (they are given a higher COST, so ctest starts them first). Arguments (lists separated by '|'):
+#   EXE, CTEST_FILE, WORKING_DIR, LABEL, INTEGRATION (suites labelled integration), PER_CASE, ENVIRONMENT.
+cmake_minimum_required(VERSION 3.25)
+
+foreach(var EXE CTEST_FILE WORKING_DIR LABEL)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "AddSuiteTests: ${var} is not set")
+  endif()
+endforeach()
+foreach(var INTEGRATION PER_CASE ENVIRONMENT)
+  string(REPLACE "|" ";" ${var} "${${var}}")
+endforeach()
+
+execute_process(COMMAND "${EXE}" --gtest_list_tests
+  WORKING_DIRECTORY "${WORKING_DIR}" TIMEOUT 120
+  OUTPUT_VARIABLE listing ERROR_VARIABLE listing_errors RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "AddSuiteTests: ${EXE} --gtest_list_tests failed (${result}):\n${listing}${listing_errors}")
+endif()
+
+# A suite name in a test name or filter is used as it is; one with characters CTest or the filter would
+# read otherwise is refused rather than quietly dropped.
+function(quote out text)
+  if(text MATCHES "[]\\[]")
+    message(FATAL_ERROR "AddSuiteTests: unexpected brackets in '${text}'")
+  endif()
+  set(${out} "[==[${text}]==]" PARENT_SCOPE)
+endfunction()
+
+# The suite's own name without a parameterisation prefix, as INTEGRATION and PER_CASE name it.
+function(base_name out suite)
+  string(REGEX REPLACE "^.*/" "" base "${suite}")
+  string(REGEX REPLACE "/[0-9]+$" "" base "${base}")
+  set(${out} "${base}" PARENT_SCOPE)
+endfunction()
+
+string(REPLACE ";" "\\;" listing "${listing}")
+string(REPLACE "\n" ";" lines "${listing}")
+set(suites "")
+set(current "")
+foreach(line IN LISTS lines)
+  if(line STREQUAL "" OR line MATCHES "^Running main")
+    continue()
+  endif()
+  if(NOT line MATCHES "^  ")
+    # "Suite." or "Prefix/Suite/0.  # TypeParam = ..."
+    string(REGEX REPLACE "\\.( *#.*)?$" "" current "${line}")
+    list(APPEND suites "${current}")
+    set(cases_${current} "")
+  else()
+    string(STRIP "${line}" case)
+    string(REGEX REPLACE " +#.*$" "" case "${case}")
+    list(APPEND cases_${current} "${case}")
+  endif()
+endforeach()
+
+set(script "")
+foreach(suite IN LISTS suites)
+  base_name(base "${suite}")
+  set(label "${LABEL}")
+  if(base IN_LIST INTEGRATION)
+    set(label integration)
+  endif()
+  if(base IN_LIST PER_CASE)
+    set(names "")
+    foreach(case IN LISTS cases_${suite})
+      list(APPEND names "${suite}.${case}")
+    endforeach()
+  else()
+    set(names "${suite}")
+  endif()
+  foreach(name IN LISTS names)
+    if(name STREQUAL suite)
+      set(filter "${suite}.*")
+    else()
+      set(filter "${name}")
+    endif()
+    quote(q "${name}")
+    quote(f "--gtest_filter=${filter}")
+    string(APPEND script "add_test(${q} [==[${EXE}]==] ${f})\n")
+    string(APPEND script "set_tests_properties(${q} PROPERTIES LABELS ${label} WORKING_DIRECTORY [==[${WORKING_DIR}]==]")
+    if(ENVIRONMENT)
+      list(JOIN ENVIRONMENT ";" envs)
+      string(APPEND script " ENVIRONMENT [==[${envs}]==]")
+    endif()
+    if(NOT name STREQUAL suite)
+      # A case split out of its suite takes seconds: started before the short ones, it does not finish last.
+      string(APPEND script " COST 100")
+    endif()
+    string(APPEND script ")\n")
+  endforeach()
+endforeach()
+file(WRITE "${CTEST_FILE}" "${script}")
