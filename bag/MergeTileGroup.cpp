@@ -14,6 +14,7 @@
 #include "bag/MergeTileComponent.h"
 #include "bag/MergeWeaponComponent.h"
 #include "bag/WeaponRows.h"
+#include "battle/BoardSlotCount.h"
 #include "battle/CardSystem.h"
 #include "battle/RootSystemOf.h"
 #include "battle/UnitCardSystem.h"
@@ -32,11 +33,7 @@
 
 namespace Quorvane {
 
-namespace {
-
-constexpr auto kAddBagCount = static_cast<int32_t>(Config::WorkShopIdx::AddBagCount);
-
-}  // namespace
+namespace {}  // namespace
 
 void MergeTileGroup::Bind(engine::Fields& f) {
   f("TileComponentList", TileComponentList)("WeaponRoot", WeaponRoot)("TileRoot", TileRoot);
@@ -96,9 +93,7 @@ void MergeTileGroup::Init(IMergeInventory& mergeinventory) {
   if (mode == nullptr) return;
   StageData& stage = mode->StageData();
 
-  const CardSystem* cards = RootSystemOf<CardSystem>();
-  const double extra = cards != nullptr ? cards->GetCardbuff(kAddBagCount, false, true) : 0.0;
-  int32_t slotCount = UnitSystem::DefaultBagCount + static_cast<int32_t>(std::clamp(std::trunc(extra), -1e6, 1e6));
+  int32_t slotCount = BoardSlotCount();
   const BagSlotInfoData* row = SlotRow(slotCount);
   stage.BagSlotCount = slotCount;
   if (auto* rect = dynamic_cast<engine::RectTransform*>(transform())) {

@@ -14,6 +14,7 @@
 #include "bag/PopupStates.h"
 #include "bag/RunPopups.h"
 #include "bag/WeaponRows.h"
+#include "battle/BoardSlotCount.h"
 #include "battle/BossHpProgress.h"
 #include "battle/CardSystem.h"
 #include "battle/ContentsOpenSystem.h"
@@ -228,9 +229,7 @@ void PopupInGameMergeInventory::OnDestroy() {
 void PopupInGameMergeInventory::SetBoardSize() {
   IUserDataMode* mode = ActiveMode();
   if (mode == nullptr) return;
-  const CardSystem* cards = RootSystemOf<CardSystem>();
-  const double extra = cards != nullptr ? cards->GetCardbuff(kAddBagCountBuff, false, true) : 0.0;
-  mode->StageData().BagSlotCount = UnitSystem::DefaultBagCount + static_cast<int32_t>(extra);
+  mode->StageData().BagSlotCount = BoardSlotCount();
 }
 
 void PopupInGameMergeInventory::FetchCamera() {

@@ -495,7 +495,7 @@ void EnemyUnitBase::OnTriggerEnter2D(engine::Collider2D* other) {
 void EnemyUnitBase::Attack() {
   if (IsPaused() || IsDeath() || IsDeathWaitCheck) return;
   InGameBattle* battle = battle_.Get();
-  if (battle != nullptr && battle->PlayerDamage) battle->PlayerDamage(std::trunc(Info.AttackDamage), *this);
+  if (battle != nullptr) battle->PlayerDamage(std::trunc(Info.AttackDamage), *this);
 }
 
 void EnemyUnitBase::HpHeal(int32_t heal) {

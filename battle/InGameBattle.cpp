@@ -8,10 +8,9 @@
 #include "battle/BattleServices.h"
 #include "battle/BossHpProgress.h"
 #include "battle/CardSystem.h"
-#include "battle/ContentsOpenSystem.h"
 #include "battle/EnemyUnitBase.h"
-#include "battle/FoodSystem.h"
 #include "battle/IBagScreens.h"
+#include "battle/IBattlePlayer.h"
 #include "battle/InGameSystem.h"
 #include "battle/InGameUnitSystem.h"
 #include "battle/RootSystemOf.h"
@@ -50,15 +49,11 @@
 namespace Quorvane {
 namespace {
 
-constexpr float kDayNightActionDelay = 1.0f;
-constexpr float kSuppliesPickDelay = 4.0f;
-constexpr float kCarriageDelay = 0.5f;
+constexpr float kDayNightActionDelay = RunDirector::kDayNightActionDelay;
 constexpr float kCarriageDriveTime = 2.0f;
 constexpr float kCarriageStopX = 3.0f;
 constexpr float kWaveShopDelay = 0.5f;
 constexpr float kDropFlightTime = 1.0f;
-constexpr float kBossResultDelay = 2.0f;
-constexpr int32_t kStageEventLastStage = 3;
 
 StageData* RunStage() {
   UserDataSystem* store = RootSystemOf<UserDataSystem>();
@@ -127,24 +122,6 @@ void After(float seconds, std::function<void()> step) {
   if (GameRoot* root = GameRoot::GetInstance()) root->WaitTimeAndCallback(seconds, std::move(step));
 }
 
-// The wave-end watch of one wave of one run: once a frame until no enemy of the wave is alive or on its
-// way, then the wave's end; it gives up as soon as its run is over.
-engine::Routine WaveClearCheck(engine::Ref<InGameBattle> battle, uint32_t run) {
-  for (;;) {
-    InGameBattle* b = battle.Get();
-    const StageData* stage = RunStage();
-    if (b == nullptr || stage == nullptr || b->RunNumber() != run) co_return;
-    const auto& units = b->GetActiveEnemyUnitList();
-    const bool alive = b->PendingEnemyCount() > 0 || std::any_of(units.begin(), units.end(), [](const auto& ref) {
-                         const EnemyUnitBase* unit = ref.Get();
-                         return unit != nullptr && unit->gameObject()->activeSelf();
-                       });
-    if (stage->IsStartBattle.Value() && !alive) break;
-    co_await engine::NextFrame();
-  }
-  if (InGameBattle* b = battle.Get()) b->OnWaveClearedForRun(run);
-}
-
 }  // namespace
 
 void InGameBattle::Bind(engine::Fields& f) {
@@ -189,10 +166,24 @@ void InGameBattle::ReadStageRows(int32_t stage, int32_t wave) {
   }
 }
 
+void InGameBattle::PlayerDamage(double damage, EnemyUnitBase& enemy) {
+  if (player_ != nullptr) player_->PlayerDamage(damage, enemy);
+}
+
+void InGameBattle::EnemyThrow(EnemyUnitBase& thrower) {
+  if (player_ != nullptr) player_->EnemyThrow(thrower);
+}
+
+void InGameBattle::RetireBuilds() {
+  ++wave_;
+  pendingEnemies_ = 0;
+}
+
 void InGameBattle::StartBattle() {
   UserDataSystem* store = RootSystemOf<UserDataSystem>();
   if (store == nullptr) return;
-  ++run_;
+  RetireBuilds();
+  EndWaveClearWatch();
   IUserDataMode& mode = store->ActiveMode();
   StageData& stage = mode.StageData();
   mode.Money().SetValue(engine::BigInteger(0));
@@ -200,27 +191,9 @@ void InGameBattle::StartBattle() {
   SupplieActive(false);
   stage.WaveIdxProperty.SetValue(0);
   stage.IsNightProperty.SetValue(true);
-  // The crate drops at the start of every run but the first battle ever; its pick raises the bag.
-  auto placeSupplies = [self = engine::Ref<InGameBattle>(this)] {
-    if (InGameBattle* me = self.Get()) {
-      me->AddSupplies(DrawPoint(me->SupplyTrList), [] {
-        if (Bag().IsMergeInventoryLoaded()) Bag().NightOpenBag(true);
-      });
-    }
-  };
-  if (store->GetRecordCount(Config::RecordCountKeys::FirstStartBattleCount) == 0) {
-    IsFirstStartBattle = true;
-    store->AddRecordCount(Config::RecordCountKeys::FirstStartBattleCount, 1);
-    FirstStartSet();
-  } else {
-    const ContentsOpenSystem* gates = RootSystemOf<ContentsOpenSystem>();
-    if (gates != nullptr && gates->ContentsOpenCheck(ContentsOpenSystem::ContentsOpenType::StartAd)) {
-      Bag().OpenStartBuff(placeSupplies);
-    } else {
-      placeSupplies();
-    }
-  }
-  if (PlayerInit) PlayerInit();
+  // The opening (the tutorial, or the start buff and the crate) up to its first wait.
+  director_.BeginNewRun();
+  if (player_ != nullptr) player_->PlayerInit();
   stage.WaveIdxProperty.SetValue(0);
   stage.IsStartBattle.SetValue(true);
   QvUtility::SetActiveCheck(CampFireObj, true);
@@ -228,18 +201,6 @@ void InGameBattle::StartBattle() {
   SetGroundColours(true, 0);
   LoadWeather(stage.StartWaveStageIdx);
   DayAndNight(false, nullptr);
-}
-
-void InGameBattle::FirstStartSet() {
-  After(1.0f, [] {
-    Bag().OpenTutorialInGameMerge([] {
-      IBagScreens& bag = Bag();
-      if (!bag.IsMergeInventoryLoaded()) return;
-      for (int32_t weapon : {1, 2, 17}) bag.SetSelectWeapon(weapon, 1);
-      bag.NightOpenBag(true);
-      bag.SetFirstStart();
-    });
-  });
 }
 
 void InGameBattle::LoadWeather(int32_t stage) {
@@ -261,13 +222,15 @@ void InGameBattle::LoadWeather(int32_t stage) {
 void InGameBattle::ReStartBattle(int32_t waveidx) {
   UserDataSystem* store = RootSystemOf<UserDataSystem>();
   if (store == nullptr) return;
-  ++run_;
+  RetireBuilds();
+  EndWaveClearWatch();
+  director_.BeginContinuedRun();
   IUserDataMode& mode = store->ActiveMode();
   StageData& stage = mode.StageData();
   SupplieActive(false);
   stage.WaveIdxProperty.SetValue(waveidx);
   stage.IsNightProperty.SetValue(false);
-  if (PlayerInit) PlayerInit();
+  if (player_ != nullptr) player_->PlayerInit();
   stage.IsStartBattle.SetValue(true);
   ReadStageRows(stage.StartWaveStageIdx, waveidx);
   // The wave starts again as it began: its best-wave record, its size and an empty kill count, by day and
@@ -368,10 +331,35 @@ void InGameBattle::SpawnWaveEnemy() {
   const UnitSystem* unitSystem = RootSystemOf<UnitSystem>();
   if (unitSystem != nullptr && w == unitSystem->boss_appear_wave()) CreateEnemy(stageRow->boss_middle_idx, order);
   IsWaitWave = true;
-  if (GameRoot* root = GameRoot::GetInstance()) {
-    watching_ = true;
-    root->StartRoutine(WaveClearCheck(engine::Ref<InGameBattle>(this), run_));
+  StartWaveClearWatch();
+}
+
+void InGameBattle::EndWaveClearWatch() {
+  watch_.Stop();
+  watching_ = false;
+}
+
+void InGameBattle::StartWaveClearWatch() {
+  watching_ = true;
+  watch_.Stop();
+  watch_ = StartRoutine(WaveClearCheck());
+}
+
+engine::Routine InGameBattle::WaveClearCheck() {
+  for (;;) {
+    const StageData* stage = RunStage();
+    if (stage == nullptr) co_return;
+    const bool alive =
+        pendingEnemies_ > 0 || std::any_of(ActiveEnemyUnitList.begin(), ActiveEnemyUnitList.end(), [](const auto& ref) {
+          const EnemyUnitBase* unit = ref.Get();
+          return unit != nullptr && unit->gameObject()->activeSelf();
+        });
+    if (stage->IsStartBattle.Value() && !alive) break;
+    co_await engine::NextFrame();
   }
+  watching_ = false;
+  progress_.Stop();
+  director_.OnFieldEmpty();
 }
 
 void InGameBattle::PlaceEnemy(EnemyUnitBase& unit, int32_t unitidx, int32_t order) {
@@ -402,7 +390,7 @@ void InGameBattle::CreateEnemy(int32_t unitidx, int32_t unitcountorder) {
   ++pendingEnemies_;
   engine::Engine::Current().assets().InstantiateAsync(
       row->prefab, engine::Ref<engine::GameObject>(parent), kParkingPosition,
-      [self = engine::Ref<InGameBattle>(this), run = run_, wave = wave_, idx = row->enemy_idx, unitcountorder,
+      [self = engine::Ref<InGameBattle>(this), wave = wave_, idx = row->enemy_idx, unitcountorder,
        prefab = row->prefab](engine::GameObject* object) {
         InGameBattle* me = self.Get();
         if (me == nullptr) return;
@@ -415,8 +403,8 @@ void InGameBattle::CreateEnemy(int32_t unitidx, int32_t unitcountorder) {
           return;
         }
         me->EnemyUnitList.emplace_back(unit);
-        if (me->run_ != run || me->wave_ != wave) {
-          // Built for a run or a wave that has ended: it joins the pool, retired.
+        if (me->wave_ != wave) {
+          // Built for a wave (or a run) that has ended: it joins the pool, retired.
           unit->ClearUnit();
           return;
         }
@@ -467,36 +455,6 @@ int32_t InGameBattle::RevivalBlast(double starthp, int32_t percent) {
   return static_cast<int32_t>(std::clamp(amount, -2147483648.0f, 2147483520.0f));
 }
 
-void InGameBattle::OnWaveClearedForRun(uint32_t run) {
-  watching_ = false;
-  if (run == run_) progress_.Stop();
-  UserDataSystem* store = RootSystemOf<UserDataSystem>();
-  if (store == nullptr || run != run_) return;
-  StageData& stage = store->ActiveMode().StageData();
-  if (stage.WaveDeathCountProerty.Value() != stage.WaveStartUnitCount)
-    stage.WaveDeathCountProerty.SetValue(stage.WaveStartUnitCount);
-  const int32_t wave = stage.WaveIdxProperty.Value();
-  if (stage.StageIdx <= kStageEventLastStage && stage.StageIdx == stage.StartWaveStageIdx)
-    SendRootEvent("m_wave_clear", {QvParameter("stage", stage.StartWaveStageIdx), QvParameter("wave", wave)});
-  if (wave < LastWaveIdx) {
-    WaveClearWeaponGet([self = engine::Ref<InGameBattle>(this), run] {
-      InGameBattle* me = self.Get();
-      if (me != nullptr && me->run_ == run) me->NightStart();
-    });
-    return;
-  }
-  if (stage.StartWaveStageIdx >= stage.StageIdx) {
-    stage.HighScoreWave = 1;
-    stage.SetStageIdx(stage.StageIdx + 1);
-  }
-  // A cleared stage is saved at once: the result screen may be the last thing the player sees.
-  store->Save(true);
-  if (IsBossStage)
-    After(kBossResultDelay, [] { Bag().OpenStageResult(true); });
-  else
-    Bag().OpenStageResult(true);
-}
-
 void InGameBattle::WaveClearWeaponGet(std::function<void()> endaction) {
   auto end = std::make_shared<std::function<void()>>(std::move(endaction));
   const engine::GameObject* player = PlayerUnit.Get();
@@ -523,36 +481,6 @@ void InGameBattle::WaveClearWeaponGet(std::function<void()> endaction) {
   if (*end) (*end)();
 }
 
-void InGameBattle::NightStart() {
-  if (StageData* stage = RunStage()) stage->IsNightProperty.SetValue(true);
-  DayAndNight(false, [self = engine::Ref<InGameBattle>(this), run = run_] {
-    InGameBattle* me = self.Get();
-    const StageData* stage = RunStage();
-    if (me == nullptr || stage == nullptr || me->run_ != run) return;
-    const FoodSystem* foods = RootSystemOf<FoodSystem>();
-    const NightVisitor visitor =
-        VisitorAfterWave(stage->WaveIdxProperty.Value(), foods != nullptr ? foods->supply_appear_wave : 0,
-                         foods != nullptr ? foods->food_appear_carriage : 0);
-    auto openBag = [] {
-      if (Bag().IsMergeInventoryLoaded()) Bag().NightOpenBag(false);
-    };
-    switch (visitor) {
-      case NightVisitor::Supplies:
-        me->AddSupplies(DrawPoint(me->SupplyTrList), openBag);
-        break;
-      case NightVisitor::Carriage:
-        After(kCarriageDelay, [self, run, openBag] {
-          InGameBattle* b = self.Get();
-          if (b != nullptr && b->run_ == run) b->AddFoodCarriage(openBag);
-        });
-        break;
-      case NightVisitor::None:
-        openBag();
-        break;
-    }
-  });
-}
-
 // ---- the revival ----
 
 void InGameBattle::PopupRevival() {
@@ -563,7 +491,7 @@ void InGameBattle::PopupRevival() {
     if (unit == nullptr || unit->IsDeath() || unit->IsDeathWaitCheck) continue;
     unit->ChangeState(EnemyUnitBase::UnitState::ResurrectionKnockBack);
   }
-  if (PlayerRevival) PlayerRevival();
+  if (player_ != nullptr) player_->PlayerRevival();
 }
 
 void InGameBattle::RevivalDamage(int32_t percent) {
@@ -582,35 +510,26 @@ void InGameBattle::RevivalDamage(int32_t percent) {
 
 // ---- the night visitors ----
 
-void InGameBattle::AddSupplies(engine::Transform* tr, std::function<void()> closeaction) {
+void InGameBattle::PlaceSupplies(engine::Transform* tr, std::function<void()> done) {
   const engine::Vec3 at = tr != nullptr ? tr->localPosition() : engine::Vec3{};
-  auto pickLater = [self = engine::Ref<InGameBattle>(this), run = run_, closeaction = std::move(closeaction)] {
-    After(kSuppliesPickDelay, [self, run, closeaction] {
-      const InGameBattle* me = self.Get();
-      const StageData* stage = RunStage();
-      // The pick belongs to the run that dropped the crate.
-      if (me == nullptr || stage == nullptr || me->run_ != run || !stage->IsStartBattle.Value()) return;
-      Bag().OpenSuppliesSelected(closeaction);
-    });
-  };
   if (InGameSupplies* crate = Supplies.Get()) {
     crate->Init();
     crate->transform()->SetLocalPosition(at);
-    pickLater();
+    if (done) done();
     return;
   }
   engine::Engine::Current().assets().InstantiateAsync(
-      "Supplies", [self = engine::Ref<InGameBattle>(this), at, pickLater](engine::GameObject* object) {
+      "Supplies", [self = engine::Ref<InGameBattle>(this), at, done = std::move(done)](engine::GameObject* object) {
         InGameBattle* me = self.Get();
-        InGameSupplies* crate = object != nullptr ? object->GetComponent<InGameSupplies>() : nullptr;
-        if (me == nullptr || crate == nullptr) {
+        if (me == nullptr) return;
+        if (InGameSupplies* crate = object != nullptr ? object->GetComponent<InGameSupplies>() : nullptr) {
+          me->Supplies = crate;
+          crate->transform()->SetLocalPosition(at);
+          crate->Init();
+        } else {
           engine::Log::Error("InGameBattle: the supply crate template \"Supplies\" could not be used");
-          return;
         }
-        me->Supplies = crate;
-        crate->transform()->SetLocalPosition(at);
-        crate->Init();
-        pickLater();
+        if (done) done();
       });
 }
 
@@ -644,8 +563,9 @@ void InGameBattle::AddFoodCarriage(std::function<void()> closeaction) {
 }
 
 void InGameBattle::StageClear() {
-  ++run_;
-  watching_ = false;
+  director_.EndRun();
+  RetireBuilds();
+  EndWaveClearWatch();
   progress_.Stop();
   if (engine::GameObject* weather = WeatherObj.Get()) engine::Object::Destroy(weather);
   WeatherObj = nullptr;
@@ -700,8 +620,7 @@ void InGameBattle::EndStalledWave() {
   // Nothing more comes: no timed spawn, and a build still on its way arrives retired.
   UnitCount = 0;
   IsWaitWave = true;
-  pendingEnemies_ = 0;
-  ++wave_;
+  RetireBuilds();
   const std::vector<engine::Ref<EnemyUnitBase>> live = ActiveEnemyUnitList;
   for (const auto& ref : live) {
     EnemyUnitBase* unit = ref.Get();
@@ -717,12 +636,7 @@ void InGameBattle::EndStalledWave() {
   }
   ActiveEnemyUnitList.clear();
   // The wave ends through the watch, as a cleared one does (the last wave's included).
-  if (!watching_) {
-    if (GameRoot* root = GameRoot::GetInstance()) {
-      watching_ = true;
-      root->StartRoutine(WaveClearCheck(engine::Ref<InGameBattle>(this), run_));
-    }
-  }
+  if (!watching_) StartWaveClearWatch();
 }
 
 engine::GameObject* InGameBattle::TakeBullet(std::vector<engine::Ref<engine::GameObject>>& pool,

@@ -25,7 +25,7 @@ void LongDistanceEnemy::Update() {
 void LongDistanceEnemy::LongDistanceAttack() {
   if (Target() == nullptr || IsDeathWaitCheck || IsDeath()) return;
   InGameBattle* battle = Battle();
-  if (battle != nullptr && battle->EnemyThrow) battle->EnemyThrow(*this);
+  if (battle != nullptr) battle->EnemyThrow(*this);
 }
 
 }  // namespace Quorvane

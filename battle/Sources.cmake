@@ -12,6 +12,8 @@ target_sources(dunecrawl_battle PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/InGameBase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InGameBaseStage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InGameBattle.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RunDirector.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BoardSlotCount.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WaveProgressWatch.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InGameBullet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EnemyUnitBase.cpp
