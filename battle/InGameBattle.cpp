@@ -573,11 +573,8 @@ void InGameBattle::StageClear() {
     if (EnemyUnitBase* unit = ref.Get()) unit->ClearUnit();
   }
   ActiveEnemyUnitList.clear();
-  for (auto* pool : {&PlayerActiveBulletList, &EnemyActiveBulletList}) {
-    for (const auto& bullet : *pool) {
-      if (engine::GameObject* object = bullet.Get()) object->SetActive(false);
-    }
-  }
+  PlayerBulletPool.FreeAll();
+  EnemyBulletPool.FreeAll();
 }
 
 // ---- the wave that makes no progress ----
@@ -639,40 +636,12 @@ void InGameBattle::EndStalledWave() {
   if (!watching_) StartWaveClearWatch();
 }
 
-engine::GameObject* InGameBattle::TakeBullet(std::vector<engine::Ref<engine::GameObject>>& pool,
-                                             const std::string& address, InGameBullet::WeaponMoveType type) {
-  for (const auto& ref : pool) {
-    engine::GameObject* object = ref.Get();
-    if (object == nullptr || object->activeSelf()) continue;
-    const auto* bullet = object->GetComponent<InGameBullet>();
-    if (bullet == nullptr || bullet->CurWeaponMoveType != type) continue;
-    object->transform()->SetLocalScale({1, 1, 1});
-    object->SetParent(gameObject());
-    object->transform()->SetPosition(kParkingPosition);
-    return object;
-  }
-  engine::GameObject* created = engine::Engine::Current().assets().Instantiate(address, gameObject());
-  if (created == nullptr) {
-    engine::Log::Error("InGameBattle: the projectile template \"{}\" could not be built; nothing is fired", address);
-    return nullptr;
-  }
-  if (created->GetComponent<InGameBullet>() == nullptr) {
-    engine::Log::Error("InGameBattle: the projectile template \"{}\" has no projectile component; nothing is fired",
-                       address);
-    engine::Object::Destroy(created);
-    return nullptr;
-  }
-  created->transform()->SetLocalScale({1, 1, 1});
-  pool.emplace_back(created);
-  return created;
-}
-
 engine::GameObject* InGameBattle::CreatePlayerBullet(InGameBullet::WeaponMoveType type) {
-  return TakeBullet(PlayerActiveBulletList, BulletObj, type);
+  return PlayerBulletPool.Take(*gameObject(), BulletObj, type, kParkingPosition);
 }
 
 engine::GameObject* InGameBattle::CreateEnemyBullet(InGameBullet::WeaponMoveType type) {
-  return TakeBullet(EnemyActiveBulletList, EnemyBulletObj, type);
+  return EnemyBulletPool.Take(*gameObject(), EnemyBulletObj, type, kParkingPosition);
 }
 
 }  // namespace Quorvane

@@ -1,12 +1,8 @@
 #pragma once
 // The wave director of a run, a component of the stage template. It starts a run at night on wave 0,
 // continues a saved run by day, clears the battlefield at a run's end, and keeps the battlefield's two
-// projectile pools, one per side.
-//
-// The pools hold every projectile object ever made for their side, in creation order; an inactive one is
-// free. A launcher takes a free object of the kind it asks for (reparked at (20000, 20000, 0) under the
-// director), and only when none is free does the pool grow by one new object from the side's template. A
-// free object of another kind is never handed out, so kinds never mix. The projectiles go with the scene.
+// projectile pools (ProjectilePool), one per side, whose free objects wait reparked at (20000, 20000, 0)
+// under the director.
 //
 // A wave: NextStartWave (the bag's night-skip) spawns the first enemy at once and the rest one by one on
 // the spawn timer (scaled time), each drawn by the wave's weights over the stage's enemy list; the boss and
@@ -29,6 +25,7 @@
 
 #include "battle/InGameBullet.h"
 #include "battle/InGameSupplies.h"
+#include "battle/ProjectilePool.h"
 #include "battle/RunDirector.h"
 #include "battle/WaveProgressWatch.h"
 #include "engine/math/Vector.h"
@@ -71,8 +68,11 @@ class InGameBattle : public engine::Component {
   engine::Ref<engine::GameObject> EnemyRoot;
   engine::Ref<engine::Animator> CarriAnim;
 
-  std::vector<engine::Ref<engine::GameObject>> PlayerActiveBulletList;
-  std::vector<engine::Ref<engine::GameObject>> EnemyActiveBulletList;
+  // The two sides' projectile pools; the lists are their objects.
+  ProjectilePool PlayerBulletPool;
+  ProjectilePool EnemyBulletPool;
+  std::vector<engine::Ref<engine::GameObject>>& PlayerActiveBulletList = PlayerBulletPool.objects;
+  std::vector<engine::Ref<engine::GameObject>>& EnemyActiveBulletList = EnemyBulletPool.objects;
   std::vector<engine::Ref<EnemyUnitBase>> EnemyUnitList;
   std::vector<engine::Ref<EnemyUnitBase>> ActiveEnemyUnitList;
 
@@ -193,8 +193,6 @@ class InGameBattle : public engine::Component {
   void BindPlayerSide(engine::Fields& f);
   template <class T>
   T* TakeSkill(std::vector<engine::Ref<T>>& pool, const std::string& address);
-  engine::GameObject* TakeBullet(std::vector<engine::Ref<engine::GameObject>>& pool, const std::string& address,
-                                 InGameBullet::WeaponMoveType type);
   // The stage row's wave count, boss and colours, and the first wave's size.
   void ReadStageRows(int32_t stage, int32_t wave);
   void SetStageLook(int32_t stage);

@@ -14,6 +14,7 @@ target_sources(dunecrawl_battle PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/InGameBattle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RunDirector.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BoardSlotCount.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ProjectilePool.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WaveProgressWatch.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InGameBullet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EnemyUnitBase.cpp

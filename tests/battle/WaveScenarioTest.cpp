@@ -226,6 +226,30 @@ TEST_F(WaveScenarioTest, StageOneWaveOneFromTheFirstSpawnToTheNight) {
   EXPECT_TRUE(battle()->IsWaitWave);
 }
 
+TEST_F(WaveScenarioTest, ARunEndedBetweenItsWaveAndItsNightRunsNoLaterStep) {
+  struct Case {
+    const char* when;
+    bool night;  // whether night has fallen when the run ends
+  };
+  const Case cases[] = {{"while the drops fly", false}, {"in the night's first second", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.when);
+    Boot();
+    const size_t nights = bag.nights.size();
+    battle()->NextStartWave();
+    ASSERT_TRUE(PlayUntil([&] { return battle()->IsWaitWave && battle()->IsWaveClearWatching(); }));
+    ASSERT_TRUE(
+        PlayUntil([&] { return !battle()->IsWaveClearWatching() && stage().IsNightProperty.Value() == c.night; }));
+    events.clear();
+    battle()->StageClear();
+    StepSeconds(6);
+    EXPECT_EQ(stage().IsNightProperty.Value(), c.night) << "no night falls for an ended run";
+    EXPECT_EQ(bag.nights.size(), nights) << "nor does its bag rise";
+    EXPECT_EQ(bag.supplyPicks, 0);
+    EXPECT_FALSE(Shown<standin::PopupWaveShop>());
+  }
+}
+
 TEST_F(WaveScenarioTest, AWaveOfOneEnemyWithoutADropGetsExactlyOneNight) {
   engine::test::TempDir assets;
   std::filesystem::copy(DUNECRAWL_SOURCE_ASSETS, assets.path(), std::filesystem::copy_options::recursive);
