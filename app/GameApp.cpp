@@ -5,7 +5,6 @@
 
 #include "bag/BagRegistration.h"
 #include "battle/BattleRegistration.h"
-#include "battle/CardWorkshopRegistration.h"
 #include "core/Config.h"
 #include "core/CoreComponents.h"
 #include "core/RootServices.h"
@@ -26,6 +25,7 @@
 #include "lobby/LobbyRegistration.h"
 #include "platform/NativeDevice.h"
 #include "platform/PlatformServices.h"
+#include "progression/ProgressionRegistration.h"
 #include "services/ServicesRegistration.h"
 
 namespace Quorvane {
@@ -85,7 +85,7 @@ int GameApp::Run() {
   services.Register<IDeviceLocale>(&locale);
   RegisterCoreComponents(engine::ComponentRegistry::Instance());
   const BattleRegistration battle;
-  const CardWorkshopRegistration cardWorkshop;
+  const ProgressionRegistration progression;
   RegisterBag();
   const LobbyRegistration lobby;
   const ServicesRegistration serviceStart;

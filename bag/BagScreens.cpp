@@ -11,8 +11,8 @@
 #include "bag/PopupWaveShop.h"
 #include "bag/RunPopups.h"
 #include "battle/BattleServices.h"
-#include "battle/RootSystemOf.h"
 #include "battle/StandInScreens.h"
+#include "core/RootSystemOf.h"
 #include "core/UISystem.h"
 #include "engine/objects/GameObject.h"
 

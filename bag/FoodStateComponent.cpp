@@ -6,26 +6,18 @@
 #include <vector>
 
 #include "battle/FoodSystem.h"
-#include "battle/RootSystemOf.h"
 #include "core/Config.h"
+#include "core/CoreRows.h"
 #include "core/Localize.h"
 #include "core/LocalizeExtention.h"
-#include "core/Tables.h"
-#include "data/tables/FoodInfo.h"
+#include "core/RootSystemOf.h"
+#include "data/Rows.h"
+#include "data/tables/FoodInfoData.h"
 #include "engine/objects/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace Quorvane {
-
-namespace {
-
-const Localize* LocalizeTable() {
-  const Tables* tables = Tables::Instance();
-  return tables != nullptr ? tables->GetTable<Localize>() : nullptr;
-}
-
-}  // namespace
 
 void FoodStateComponent::Bind(engine::Fields& f) {
   f("FoodIdx", FoodIdx)("FoodNameText", FoodNameText)("FoodImg", FoodImg)("FoodValueText", FoodValueText);
@@ -33,11 +25,9 @@ void FoodStateComponent::Bind(engine::Fields& f) {
 
 void FoodStateComponent::Set(int32_t foodidx) {
   FoodIdx = foodidx;
-  const Tables* tables = Tables::Instance();
-  const FoodInfo* foods = tables != nullptr ? tables->GetTable<FoodInfo>() : nullptr;
-  const FoodInfoData* row = foods != nullptr ? foods->GetData(foodidx) : nullptr;
+  const FoodInfoData* row = Rows::Food(foodidx);
   if (row == nullptr) return;
-  const Localize* texts = LocalizeTable();
+  const Localize* texts = CoreRows::Texts();
   if (engine::Text* name = FoodNameText.Get()) name->text = LocalizeExtention::GetString(texts, row->desc_state);
   if (engine::Image* image = FoodImg.Get()) {
     if (Config* config = Config::Instance()) image->sprite = config->GetCommonImg(row->image);
@@ -47,7 +37,7 @@ void FoodStateComponent::Set(int32_t foodidx) {
     const double buff = system != nullptr ? system->FindBuffValue(foodidx, true) : 1.0;
     // The food table writes most value formats as they stand ("+{0}", "{0}%"); one that is a text key is
     // looked up first.
-    const bool isKey = texts != nullptr && texts->GetData(row->format) != nullptr;
+    const bool isKey = CoreRows::Text(row->format) != nullptr;
     value->text = isKey ? LocalizeExtention::GetFormat(texts, row->format, buff)
                         : LocalizeExtention::Format(row->format, std::vector<std::string>{fmt::format("{}", buff)});
   }

@@ -2,10 +2,10 @@
 
 #include "battle/BattleServices.h"
 #include "battle/GameSpeedSystem.h"
-#include "battle/RootSystemOf.h"
+#include "core/CoreRows.h"
 #include "core/Localize.h"
 #include "core/LocalizeExtention.h"
-#include "core/Tables.h"
+#include "core/RootSystemOf.h"
 #include "data/ProjectUtility.h"
 #include "engine/objects/Fields.h"
 #include "engine/objects/GameObject.h"
@@ -40,8 +40,7 @@ void GameSpeedComponent::Awake() {
 
 void GameSpeedComponent::Init() {
   subscriptions_.Clear();
-  const Tables* tables = Tables::Instance();
-  const Localize* texts = tables != nullptr ? tables->GetTable<Localize>() : nullptr;
+  const Localize* texts = CoreRows::Texts();
   if (engine::Text* t = RewardTimeText.Get()) t->text = "10" + LocalizeExtention::GetString(texts, "str_time_minute");
   GameSpeedSystem* speed = RootSystemOf<GameSpeedSystem>();
   if (speed == nullptr) return;

@@ -4,9 +4,8 @@
 #include <string>
 
 #include "battle/GameSpeedSystem.h"
-#include "battle/RootSystemOf.h"
-#include "battle/WorkshopSystem.h"
 #include "core/NumberText.h"
+#include "core/RootSystemOf.h"
 #include "data/IUserDataMode.h"
 #include "data/InGameData.h"
 #include "data/ProjectUtility.h"
@@ -17,6 +16,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "progression/WorkshopSystem.h"
 
 namespace Quorvane {
 

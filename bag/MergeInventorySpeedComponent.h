@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/ConfigEnums.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Ref.h"
 
@@ -21,8 +22,9 @@ namespace Quorvane {
 class MergeInventorySpeedComponent final : public engine::Component {
  public:
   static constexpr std::array<float, 7> TempIntList = {1.0f, 1.5f, 1.75f, 2.0f, 2.25f, 2.5f, 3.0f};
-  static constexpr int32_t kInGameSpeedUp = 23;  // the training-room upgrade that opens the steps
-  static constexpr int32_t kFirstStage = 3;      // the selector shows from this stage on
+  // The training-room upgrade that opens the steps.
+  static constexpr int32_t kInGameSpeedUp = static_cast<int32_t>(ConfigEnums::WorkShopIdx::InGameSpeedUp);
+  static constexpr int32_t kFirstStage = 3;  // the selector shows from this stage on
 
   // The selected step, shared by every selector.
   static int32_t count;

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "battle/CardSystem.h"
-#include "battle/RootSystemOf.h"
-#include "battle/StartBuffSystem.h"
-#include "battle/WorkshopSystem.h"
 #include "core/Config.h"
 #include "core/GameRoot.h"
+#include "core/RootSystemOf.h"
 #include "data/tables/WeaponInfoData.h"
+#include "progression/CardSystem.h"
+#include "progression/StartBuffSystem.h"
+#include "progression/WorkshopSystem.h"
 
 namespace Quorvane {
 

@@ -4,12 +4,12 @@
 #include <limits>
 #include <string>
 
-#include "bag/WeaponRows.h"
 #include "core/Config.h"
 #include "data/BagData.h"
 #include "data/EquipWeaponData.h"
 #include "data/IUserDataMode.h"
 #include "data/ProjectUtility.h"
+#include "data/Rows.h"
 #include "data/UserDataSystem.h"
 #include "data/tables/WeaponInfoData.h"
 #include "engine/anim/Animator.h"
@@ -50,16 +50,16 @@ MergeStatusGroup::Bins MergeStatusGroup::Binned(const WeaponInfoData& row) {
   const size_t count = std::min(row.type.size(), row.value.size());
   for (size_t i = 0; i < count; ++i) {
     const int64_t value = row.value[i];
-    switch (row.type[i]) {
-      case 2:
+    switch (static_cast<ConfigEnums::WeaponStatusType>(row.type[i])) {
+      case ConfigEnums::WeaponStatusType::Heal:
         bins.hp = Saturated(bins.hp + value);
         break;
-      case 3:
+      case ConfigEnums::WeaponStatusType::Defense:
         bins.defence = Saturated(bins.defence + value);
         break;
-      case 1:
-      case 4:
-      case 5:
+      case ConfigEnums::WeaponStatusType::Damage:
+      case ConfigEnums::WeaponStatusType::Bomb:
+      case ConfigEnums::WeaponStatusType::Slow:
         bins.attack = Saturated(bins.attack + value);
         break;
       default:
@@ -88,7 +88,7 @@ void MergeStatusGroup::InfoAbilityInit() {
   if (UserDataSystem* store = ProjectUtility::Store()) {
     for (const auto& piece : store->ActiveMode().BagData().EquipWeaponList) {
       if (piece == nullptr) continue;
-      if (const WeaponInfoData* row = WeaponRows::Find(piece->WeaponIdx, piece->Level())) Add(total, Binned(*row), 1);
+      if (const WeaponInfoData* row = Rows::Weapon(piece->WeaponIdx, piece->Level())) Add(total, Binned(*row), 1);
     }
   }
   CurAttack = total.attack;
@@ -108,7 +108,7 @@ void MergeStatusGroup::AdditionalAbility(int32_t weaponidx, int32_t weaponlevel,
     }
   }
   CurAttack = CurHp = CurProtected = 0;
-  const WeaponInfoData* dragged = WeaponRows::Find(weaponidx, weaponlevel);
+  const WeaponInfoData* dragged = Rows::Weapon(weaponidx, weaponlevel);
   if (dragged == nullptr) return;
   Bins change = Binned(*dragged);
   UserDataSystem* store = ProjectUtility::Store();
@@ -119,7 +119,7 @@ void MergeStatusGroup::AdditionalAbility(int32_t weaponidx, int32_t weaponlevel,
       if (piece == nullptr) continue;
       // A drop onto its one twin is a merge: the twin stays, so nothing is taken away.
       if (piece->WeaponIdx == weaponidx && piece->Level() == weaponlevel && displaced.size() == 1) continue;
-      if (const WeaponInfoData* row = WeaponRows::Find(piece->WeaponIdx, piece->Level())) Add(change, Binned(*row), -1);
+      if (const WeaponInfoData* row = Rows::Weapon(piece->WeaponIdx, piece->Level())) Add(change, Binned(*row), -1);
     }
   }
   CurAttack = AttackChangeValue = change.attack;

@@ -13,23 +13,22 @@
 #include "bag/MergePieceShapes.h"
 #include "bag/MergeTileComponent.h"
 #include "bag/MergeWeaponComponent.h"
-#include "bag/WeaponRows.h"
 #include "battle/BoardSlotCount.h"
-#include "battle/CardSystem.h"
-#include "battle/RootSystemOf.h"
-#include "battle/UnitCardSystem.h"
 #include "battle/UnitSystem.h"
 #include "core/Config.h"
 #include "core/GameRoot.h"
-#include "core/Tables.h"
+#include "core/RootSystemOf.h"
 #include "data/IUserDataMode.h"
-#include "data/tables/BagSlotInfo.h"
+#include "data/Rows.h"
+#include "data/tables/BagSlotInfoData.h"
 #include "data/tables/WeaponInfoData.h"
 #include "engine/log/Log.h"
 #include "engine/objects/Fields.h"
 #include "engine/objects/GameObject.h"
 #include "engine/random/Random.h"
 #include "engine/ui/RectTransform.h"
+#include "progression/CardSystem.h"
+#include "progression/UnitCardSystem.h"
 
 namespace Quorvane {
 
@@ -53,16 +52,15 @@ IMergeStatusGroup* MergeTileGroup::StatusGroup() const {
 }
 
 const BagSlotInfoData* MergeTileGroup::SlotRow(int32_t& slotCount) const {
-  const Tables* tables = Tables::Instance();
-  const BagSlotInfo* slots = tables != nullptr ? tables->GetTable<BagSlotInfo>() : nullptr;
-  if (slots == nullptr || slots->DataList().empty()) {
+  const std::span<const BagSlotInfoData> slots = Rows::BagSlots();
+  if (slots.empty()) {
     engine::Log::Error("MergeTileGroup: the BagSlotInfo table is missing or empty; the board has no tiles");
     return nullptr;
   }
-  if (const BagSlotInfoData* row = slots->GetData(slotCount)) return row;
+  if (const BagSlotInfoData* row = Rows::BagSlot(slotCount)) return row;
   // The nearest authored size, the smaller one on a tie.
   const BagSlotInfoData* nearest = nullptr;
-  for (const BagSlotInfoData& row : slots->DataList()) {
+  for (const BagSlotInfoData& row : slots) {
     const int64_t distance = std::llabs(static_cast<int64_t>(row.bag_slot) - slotCount);
     const int64_t best = nearest != nullptr ? std::llabs(static_cast<int64_t>(nearest->bag_slot) - slotCount) : 0;
     if (nearest == nullptr || distance < best || (distance == best && row.bag_slot < nearest->bag_slot)) {
@@ -199,7 +197,7 @@ void MergeTileGroup::CheckTileUnit() {
   MergeWeaponComponent* dragged =
       inventory != nullptr ? inventory->DragState().CurSelectMergeWeaponComponent.Get() : nullptr;
   if (dragged == nullptr) return;
-  const WeaponInfoData* row = WeaponRows::Find(dragged->WeaponIdx, dragged->WeaponLevel);
+  const WeaponInfoData* row = Rows::Weapon(dragged->WeaponIdx, dragged->WeaponLevel);
   if (row == nullptr) return;
 
   const MergePieceShape* shape = MergePieceShapes::Find(row->weapon_type);
@@ -296,7 +294,7 @@ engine::Vec2 MergeTileGroup::PictureSpot(const MergeTileComponent& tile) const {
 }
 
 void MergeTileGroup::PlacePicture(MergeWeaponComponent& piece, const MergeTileComponent& anchor) const {
-  const WeaponInfoData* row = WeaponRows::Find(piece.WeaponIdx, piece.WeaponLevel);
+  const WeaponInfoData* row = Rows::Weapon(piece.WeaponIdx, piece.WeaponLevel);
   engine::RectTransform* rect = piece.Rect();
   if (row == nullptr || rect == nullptr) return;
   const engine::Vec2 spot =
@@ -310,7 +308,7 @@ void MergeTileGroup::PlacePicture(MergeWeaponComponent& piece, const MergeTileCo
 }
 
 bool MergeTileGroup::PlaceOnSelection(MergeWeaponComponent& piece, MergeTileComponent& anchor) {
-  const WeaponInfoData* row = WeaponRows::Find(piece.WeaponIdx, piece.WeaponLevel);
+  const WeaponInfoData* row = Rows::Weapon(piece.WeaponIdx, piece.WeaponLevel);
   if (!anchor.IsOpen || SelectTileComponentList.empty() || row == nullptr) {
     engine::Log::Warning("MergeTileGroup: weapon {} level {} cannot be placed on tile {} ({}); it goes to the tray",
                          piece.WeaponIdx, piece.WeaponLevel, anchor.TileOrder,

@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "bag/MergeInventoryLink.h"
-#include "battle/ActivePlayerData.h"
 #include "engine/math/Vector.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Ref.h"
 #include "engine/reactive/Subscription.h"
+#include "progression/ActivePlayerData.h"
 
 namespace engine {
 class RectTransform;

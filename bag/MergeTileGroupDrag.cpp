@@ -12,12 +12,12 @@
 #include "bag/MergeTileGroup.h"
 #include "bag/MergeWeaponComponent.h"
 #include "bag/MergeWeaponGroup.h"
-#include "bag/WeaponRows.h"
 #include "core/Config.h"
 #include "core/GameRoot.h"
 #include "core/RootAnalytics.h"
 #include "data/IUserDataMode.h"
 #include "data/ProjectUtility.h"
+#include "data/Rows.h"
 #include "data/UserDataSystem.h"
 #include "data/tables/WeaponInfoData.h"
 #include "engine/input/EventSystem.h"
@@ -156,7 +156,7 @@ void MergeTileGroup::SellWeapon() {
   MergeWeaponComponent* dragged = drag.CurSelectMergeWeaponComponent.Get();
   if (dragged == nullptr) return;
   dragged->gameObject()->SetActive(false);
-  if (const WeaponInfoData* row = WeaponRows::Find(dragged->WeaponIdx, dragged->WeaponLevel)) {
+  if (const WeaponInfoData* row = Rows::Weapon(dragged->WeaponIdx, dragged->WeaponLevel)) {
     const engine::BigInteger price = MergeSalePrice::HandSale(*row);
     constexpr auto kMoney = static_cast<int32_t>(Config::CurrencyID::Money);
     constexpr auto kCurrency = static_cast<int32_t>(Config::RewardType::Currency);
@@ -220,7 +220,7 @@ void MergeTileGroup::EquipCheckStart(int pointerId) {
     }
     if (!merges) {
       if (PlaceOnSelection(*dragged, *anchor)) {
-        const WeaponInfoData* row = WeaponRows::Find(dragged->WeaponIdx, dragged->WeaponLevel);
+        const WeaponInfoData* row = Rows::Weapon(dragged->WeaponIdx, dragged->WeaponLevel);
         if (row != nullptr && row->equip_order == -1) {
           dragged->gameObject()->SetAsFirstSibling();
         } else {

@@ -6,16 +6,14 @@
 #include "bag/MergeDragState.h"
 #include "bag/MergeTileComponent.h"
 #include "bag/MergeWeaponGroup.h"
-#include "bag/WeaponRows.h"
-#include "battle/RootSystemOf.h"
-#include "battle/StartWeaponSystem.h"
-#include "battle/WeaponBookSystem.h"
 #include "core/Config.h"
 #include "core/EffectSystem.h"
 #include "core/GameRoot.h"
+#include "core/RootSystemOf.h"
 #include "core/effects/LuckTextEffect.h"
 #include "data/IUserDataMode.h"
 #include "data/ProjectUtility.h"
+#include "data/Rows.h"
 #include "data/UserDataSystem.h"
 #include "data/tables/WeaponInfoData.h"
 #include "engine/objects/Fields.h"
@@ -27,6 +25,8 @@
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "progression/StartWeaponSystem.h"
+#include "progression/WeaponBookSystem.h"
 
 namespace Quorvane {
 
@@ -137,7 +137,7 @@ void MergeWeaponComponent::InfoSet(int32_t weaponidx, int32_t level) {
   WeaponLevel = level;
   const engine::Ref<engine::Image> images[] = {DragImage,          WeaponImg,       WeaponCoolTimeImg,   EpicEffectImg,
                                                EpicEffectImgInner, LegendEffectImg, LegendEffectImgInner};
-  if (const WeaponInfoData* row = WeaponRows::Find(weaponidx, level)) {
+  if (const WeaponInfoData* row = Rows::Weapon(weaponidx, level)) {
     WeaponOffset = row->offset.size() >= 2
                        ? engine::Vec2{static_cast<float>(row->offset[0]), static_cast<float>(row->offset[1])}
                        : engine::Vec2{};
@@ -237,7 +237,7 @@ void MergeWeaponComponent::EnterBoard(int32_t anchorOrder) {
   IUserDataMode* mode = ActiveMode();
   if (mode != nullptr) mode->BagData().AddWeaponData(WeaponIdx, WeaponLevel, anchorOrder);
   placedBuffs_.clear();
-  const WeaponInfoData* row = WeaponRows::Find(WeaponIdx, WeaponLevel);
+  const WeaponInfoData* row = Rows::Weapon(WeaponIdx, WeaponLevel);
   if (row == nullptr) return;
   for (size_t i = 0; i < row->type.size() && i < row->value.size(); ++i) {
     if (row->type[i] != kAttackBuff && row->type[i] != kCriticalBuff) continue;
@@ -265,7 +265,7 @@ void MergeWeaponComponent::LeaveBoard() {
 }
 
 void MergeWeaponComponent::LuckyWeaponCheck() {
-  const WeaponInfoData* row = WeaponRows::Find(WeaponIdx, WeaponLevel);
+  const WeaponInfoData* row = Rows::Weapon(WeaponIdx, WeaponLevel);
   if (row == nullptr) return;
   const MergeWeaponGroup* tray = WeaponGroup.Get();
   const bool lucky =

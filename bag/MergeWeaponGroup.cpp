@@ -13,18 +13,18 @@
 #include "bag/MergeTileGroup.h"
 #include "bag/MergeTrayLayout.h"
 #include "bag/MergeWeaponComponent.h"
-#include "bag/WeaponRows.h"
 #include "bag/WeaponSystem.h"
 #include "battle/InGameBase.h"
 #include "battle/InGameBaseStage.h"
 #include "battle/InGameBattle.h"
 #include "battle/InGameSystem.h"
-#include "battle/RootSystemOf.h"
 #include "core/GameRoot.h"
 #include "core/RootAnalytics.h"
 #include "core/RootServices.h"
+#include "core/RootSystemOf.h"
 #include "data/IUserDataMode.h"
 #include "data/ProjectUtility.h"
+#include "data/Rows.h"
 #include "data/UserDataSystem.h"
 #include "data/tables/WeaponInfoData.h"
 #include "engine/assets/Assets.h"
@@ -328,7 +328,7 @@ bool MergeWeaponGroup::NightEndWeaponSell(std::function<void()> action) {
   for (const auto& ref : pieces) {
     MergeWeaponComponent* piece = ref.Get();
     if (piece == nullptr || !Shown(*piece) || !piece->EquipTileComponentList.empty()) continue;
-    const WeaponInfoData* row = WeaponRows::Find(piece->WeaponIdx, piece->WeaponLevel);
+    const WeaponInfoData* row = Rows::Weapon(piece->WeaponIdx, piece->WeaponLevel);
     if (row == nullptr) continue;  // kept in the tray, unsold
     // The flight pays as it starts; the counter catches up when it lands.
     ProjectUtility::PlayGoodsEffect(piece->transform()->position(), static_cast<int32_t>(Config::RewardType::Currency),

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "bag/BagServices.h"
-#include "bag/WeaponRows.h"
 #include "core/Config.h"
 #include "data/ProjectUtility.h"
+#include "data/Rows.h"
 #include "data/tables/WeaponInfoData.h"
 #include "engine/objects/Fields.h"
 #include "engine/ui/Button.h"
@@ -31,7 +31,7 @@ void PopupAddItem::Set(int32_t weaponidx, int32_t weaponlevel, std::function<voi
   WeaponIdx = weaponidx;
   WeaponLevel = weaponlevel;
   RewardAction = std::move(rewardaction);
-  const WeaponInfoData* row = WeaponRows::Find(weaponidx, weaponlevel);
+  const WeaponInfoData* row = Rows::Weapon(weaponidx, weaponlevel);
   Config* config = Config::Instance();
   if (engine::Image* image = WeaponImg.Get(); image != nullptr && row != nullptr && config != nullptr) {
     image->sprite = config->GetWeaponImg(row->image);

@@ -13,37 +13,33 @@
 #include "bag/PopupMoneyNotEnough.h"
 #include "bag/PopupStates.h"
 #include "bag/RunPopups.h"
-#include "bag/WeaponRows.h"
 #include "battle/BoardSlotCount.h"
 #include "battle/BossHpProgress.h"
-#include "battle/CardSystem.h"
-#include "battle/ContentsOpenSystem.h"
-#include "battle/DefineReader.h"
 #include "battle/FoodSystem.h"
 #include "battle/InGameBase.h"
 #include "battle/InGameBaseStage.h"
 #include "battle/InGameBattle.h"
 #include "battle/InGameSystem.h"
-#include "battle/RootSystemOf.h"
-#include "battle/StartWeaponSystem.h"
 #include "battle/UnitSystem.h"
 #include "core/Config.h"
+#include "core/CoreRows.h"
 #include "core/HudCurrencyTop.h"
 #include "core/Localize.h"
 #include "core/LocalizeExtention.h"
 #include "core/PlainScreen.h"
+#include "core/RootSystemOf.h"
 #include "core/ScreenCatalog.h"
 #include "core/SoundPlayer.h"
-#include "core/Tables.h"
 #include "core/UISystem.h"
 #include "data/IUserDataMode.h"
 #include "data/InGameData.h"
 #include "data/PlayerStartWeaponData.h"
 #include "data/ProjectUtility.h"
+#include "data/Rows.h"
 #include "data/StageData.h"
 #include "data/UserDataSystem.h"
-#include "data/tables/StageInfo.h"
-#include "data/tables/WaveInfo.h"
+#include "data/tables/StageInfoData.h"
+#include "data/tables/WaveInfoData.h"
 #include "data/tables/WeaponInfoData.h"
 #include "engine/anim/Animator.h"
 #include "engine/log/Log.h"
@@ -59,6 +55,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "progression/CardSystem.h"
+#include "progression/ContentsOpenSystem.h"
+#include "progression/DefineReader.h"
+#include "progression/StartWeaponSystem.h"
 
 namespace Quorvane {
 
@@ -67,23 +67,6 @@ namespace {
 IUserDataMode* ActiveMode() {
   UserDataSystem* store = ProjectUtility::Store();
   return store != nullptr ? &store->ActiveMode() : nullptr;
-}
-
-const Localize* LocalizeTable() {
-  const Tables* tables = Tables::Instance();
-  return tables != nullptr ? tables->GetTable<Localize>() : nullptr;
-}
-
-const StageInfoData* StageRow(int32_t stage) {
-  const Tables* tables = Tables::Instance();
-  const StageInfo* table = tables != nullptr ? tables->GetTable<StageInfo>() : nullptr;
-  return table != nullptr ? table->GetData(stage) : nullptr;
-}
-
-const WaveInfoData* WaveRow(int32_t wave) {
-  const Tables* tables = Tables::Instance();
-  const WaveInfo* table = tables != nullptr ? tables->GetTable<WaveInfo>() : nullptr;
-  return table != nullptr ? table->GetData(wave) : nullptr;
 }
 
 bool Interactable(const engine::Ref<engine::Button>& button) {
@@ -114,7 +97,7 @@ void RaiseWave(IUserDataMode& mode) {
   StageData& stage = mode.StageData();
   const int32_t next = stage.WaveIdxProperty.Value() + 1;
   if (next > stage.HighScoreWave) stage.HighScoreWave = next;
-  if (const WaveInfoData* row = WaveRow(next)) stage.WaveStartUnitCount = row->unit_count;
+  if (const WaveInfoData* row = Rows::Wave(next)) stage.WaveStartUnitCount = row->unit_count;
   stage.WaveDeathCountProerty.SetValue(0);
   stage.WaveIdxProperty.SetValue(next);
   stage.IsNightProperty.SetValue(false);
@@ -282,13 +265,13 @@ void PopupInGameMergeInventory::Init() {
   SetActive(EffectFxObj, false);
   if (engine::Animator* anim = MaxTextAnim.Get()) anim->gameObject()->SetActive(false);
   if (mode != nullptr) {
-    if (const StageInfoData* row = StageRow(mode->StageData().StartWaveStageIdx)) CurLastWaveCount = row->wave_count;
+    if (const StageInfoData* row = Rows::Stage(mode->StageData().StartWaveStageIdx)) CurLastWaveCount = row->wave_count;
   }
   disposables_.Clear();
   if (engine::Text* text = WaveCountText.Get()) {
-    text->text = LocalizeExtention::GetFormat(LocalizeTable(), "str_popup_return_wave", 1, CurLastWaveCount);
+    text->text = LocalizeExtention::GetFormat(CoreRows::Texts(), "str_popup_return_wave", 1, CurLastWaveCount);
   }
-  if (WaveRow(1) != nullptr && mode != nullptr) {
+  if (Rows::Wave(1) != nullptr && mode != nullptr) {
     if (engine::Text* text = UnitCountText.Get()) text->text = Pair(0, mode->StageData().WaveStartUnitCount);
     if (engine::Slider* slider = UnitCountSlider.Get()) slider->SetValue(0);
   }
@@ -348,7 +331,7 @@ void PopupInGameMergeInventory::SubscribeRun(Form form) {
   } else {
     disposables_.Add(mode->Money().Subscribe(currency));
     disposables_.Add(store->Cash.Subscribe(currency));
-    if (const StageInfoData* row = StageRow(stage.StartWaveStageIdx)) CurLastWaveCount = row->wave_count;
+    if (const StageInfoData* row = Rows::Stage(stage.StartWaveStageIdx)) CurLastWaveCount = row->wave_count;
     disposables_.Add(stage.WaveIdxProperty.Subscribe(wave));
   }
   // The day and night handler hears changes only, not the current value. The property keeps its own copy
@@ -366,9 +349,9 @@ void PopupInGameMergeInventory::SubscribeRun(Form form) {
 void PopupInGameMergeInventory::OnWave(int32_t wave, Form form) {
   IUserDataMode* mode = ActiveMode();
   if (engine::Text* text = WaveCountText.Get()) {
-    text->text = LocalizeExtention::GetFormat(LocalizeTable(), "str_popup_return_wave", wave, CurLastWaveCount);
+    text->text = LocalizeExtention::GetFormat(CoreRows::Texts(), "str_popup_return_wave", wave, CurLastWaveCount);
   }
-  const WaveInfoData* row = WaveRow(wave);
+  const WaveInfoData* row = Rows::Wave(wave);
   if (row == nullptr || mode == nullptr) return;
   const int32_t total = mode->StageData().WaveStartUnitCount;
   const int32_t shown = form == Form::NewRun ? 0 : row->unit_count;
@@ -500,7 +483,7 @@ void PopupInGameMergeInventory::OnClickNightSkip() {
   const ContentsOpenSystem* gates = RootSystemOf<ContentsOpenSystem>();
   if (mode != nullptr && gates != nullptr &&
       gates->ContentsOpenCheck(ContentsOpenSystem::ContentsOpenType::InterisenseAd)) {
-    if (const StageInfoData* row = StageRow(mode->StageData().StartWaveStageIdx)) {
+    if (const StageInfoData* row = Rows::Stage(mode->StageData().StartWaveStageIdx)) {
       const DefineReader define;
       if (IsForcedInterstitialWave(mode->StageData().WaveIdxProperty.Value(), row->wave_count,
                                    define.Int("forceads_short_first"), define.Int("forceads_long_first"),
@@ -630,7 +613,7 @@ void PopupInGameMergeInventory::SetUnitCount(int32_t unitcount) {
 void PopupInGameMergeInventory::ShowSellMoney(int32_t weaponidx, int32_t weaponlevel) {
   engine::Text* text = SellRewardText.Get();
   if (text == nullptr) return;
-  const WeaponInfoData* row = WeaponRows::Find(weaponidx, weaponlevel);
+  const WeaponInfoData* row = Rows::Weapon(weaponidx, weaponlevel);
   text->text = row != nullptr ? "+" + std::to_string(row->price) : std::string();
 }
 

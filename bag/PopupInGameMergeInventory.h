@@ -25,6 +25,7 @@
 #include "bag/IMergeInventory.h"
 #include "bag/MergeDragState.h"
 #include "bag/MergeInventoryPanel.h"
+#include "core/ConfigEnums.h"
 #include "core/UIAttributes.h"
 #include "core/UIBase.h"
 #include "engine/math/Vector.h"

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "core/Config.h"
-#include "core/Tables.h"
 #include "data/ProjectUtility.h"
+#include "data/Rows.h"
 #include "data/UserDataSystem.h"
-#include "data/tables/FoodInfo.h"
+#include "data/tables/FoodInfoData.h"
 #include "engine/objects/Fields.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Button.h"
@@ -52,9 +52,7 @@ void PopupMoneyNotEnough::Set(int32_t diffcost, std::function<void()> confirmact
   if (engine::Image* food = FoodRewardImg.Get()) food->gameObject()->SetActive(type == NotEnoughType::Food);
   if (engine::GameObject* weapon = WeaponObj.Get()) weapon->SetActive(type == NotEnoughType::Weapon);
   if (type != NotEnoughType::Food) return;
-  const Tables* tables = Tables::Instance();
-  const FoodInfo* foods = tables != nullptr ? tables->GetTable<FoodInfo>() : nullptr;
-  const FoodInfoData* row = foods != nullptr ? foods->GetData(rewardidx) : nullptr;
+  const FoodInfoData* row = Rows::Food(rewardidx);
   Config* config = Config::Instance();
   engine::Image* image = FoodRewardImg.Get();
   if (row != nullptr && config != nullptr && image != nullptr) image->sprite = config->GetCommonImg(row->image);

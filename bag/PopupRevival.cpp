@@ -3,8 +3,7 @@
 #include "bag/BagServices.h"
 #include "bag/PopupStageResult.h"
 #include "bag/RunPopupSupport.h"
-#include "battle/DefineReader.h"
-#include "battle/RootSystemOf.h"
+#include "core/RootSystemOf.h"
 #include "core/UISystem.h"
 #include "data/ProjectUtility.h"
 #include "data/UserDataSystem.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "progression/DefineReader.h"
 
 namespace Quorvane {
 

@@ -8,17 +8,16 @@
 #include "bag/BagServices.h"
 #include "bag/PopupRevival.h"
 #include "bag/RunPopupSupport.h"
-#include "battle/DefineReader.h"
 #include "battle/InGameBaseStage.h"
-#include "battle/RootSystemOf.h"
 #include "battle/UnitSystem.h"
 #include "core/GameRoot.h"
-#include "core/Tables.h"
+#include "core/RootSystemOf.h"
 #include "core/UISystem.h"
 #include "data/IUserDataMode.h"
 #include "data/ProjectUtility.h"
+#include "data/Rows.h"
 #include "data/UserDataSystem.h"
-#include "data/tables/StageInfo.h"
+#include "data/tables/StageInfoData.h"
 #include "engine/anim/SkeletonFigure.h"
 #include "engine/log/Log.h"
 #include "engine/objects/Fields.h"
@@ -27,6 +26,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "progression/DefineReader.h"
 
 namespace Quorvane {
 
@@ -41,14 +41,9 @@ int32_t Clamped(int64_t value) {
       std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
-const StageInfo* Stages() {
-  const Tables* tables = Tables::Instance();
-  return tables != nullptr ? tables->GetTable<StageInfo>() : nullptr;
-}
-
 bool IsLastStage(int32_t stage) {
-  const StageInfo* stages = Stages();
-  return stages != nullptr && !stages->DataList().empty() && stages->DataList().back().stage == stage;
+  const std::span<const StageInfoData> stages = Rows::Stages();
+  return !stages.empty() && stages.back().stage == stage;
 }
 
 void DressFigure(engine::SkeletonFigure* figure, const std::string& skin) {
@@ -165,8 +160,7 @@ void PopupStageResult::Set(bool issuccess) {
   Support::SetText(BaseRewardText, std::to_string(RewardValue));
   Support::SetShown(SuccessEffect, issuccess);
 
-  const StageInfo* stages = Stages();
-  const StageInfoData* row = stages != nullptr ? stages->GetData(stage.StartWaveStageIdx) : nullptr;
+  const StageInfoData* row = Rows::Stage(stage.StartWaveStageIdx);
   if (row == nullptr) {
     engine::Log::Warning("PopupStageResult: stage {} has no StageInfo row; the progress shows no waves",
                          stage.StartWaveStageIdx);

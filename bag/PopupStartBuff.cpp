@@ -15,10 +15,10 @@
 #include "core/GameRoot.h"
 #include "core/IShopService.h"
 #include "core/RootServices.h"
-#include "core/Tables.h"
 #include "data/IUserDataMode.h"
 #include "data/ProjectUtility.h"
-#include "data/tables/StartAdsInfo.h"
+#include "data/Rows.h"
+#include "data/tables/StartAdsInfoData.h"
 #include "engine/log/Log.h"
 #include "engine/objects/Fields.h"
 #include "engine/objects/GameObject.h"
@@ -71,11 +71,8 @@ void PopupStartBuff::Init() {
   taken_ = false;
   closing_ = false;
   std::vector<std::pair<int32_t, int32_t>> offers;  // (draw, buff) in table order
-  const Tables* tables = Tables::Instance();
-  if (const StartAdsInfo* buffs = tables != nullptr ? tables->GetTable<StartAdsInfo>() : nullptr) {
-    for (const StartAdsInfoData& row : buffs->DataList()) {
-      offers.emplace_back(engine::Random::Range(0, std::numeric_limits<int32_t>::max()), row.idx);
-    }
+  for (const StartAdsInfoData& row : Rows::StartAds()) {
+    offers.emplace_back(engine::Random::Range(0, std::numeric_limits<int32_t>::max()), row.idx);
   }
   std::stable_sort(offers.begin(), offers.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   engine::Ref<PopupStartBuff> self(this);

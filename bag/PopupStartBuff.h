@@ -12,6 +12,7 @@
 #include "core/UIAttributes.h"
 #include "core/UIBase.h"
 #include "engine/objects/Ref.h"
+#include "progression/StartBuffSystem.h"
 
 namespace Quorvane {
 
@@ -20,7 +21,8 @@ class StartBuffComponent;
 class PopupStartBuff final : public UIBase {
  public:
   static constexpr UIPathAttribute kUIPath{"UI/Popup/PopupStartBuff"};
-  static constexpr int32_t kStartWeaponLevelUp = 4;
+  static constexpr int32_t kStartWeaponLevelUp =
+      static_cast<int32_t>(StartBuffSystem::StartBuffType::StartWeaponLevelUp);
   static constexpr float kLevelUpDelay = 1.0f;  // scaled seconds after the bag opened
 
   // ---- authored ----

@@ -5,40 +5,39 @@
 #include <string>
 #include <vector>
 
-#include "battle/CardSystem.h"
 #include "battle/FoodSystem.h"
 #include "battle/GameSpeedSystem.h"
 #include "battle/InGameUnitSystem.h"
-#include "battle/RootSystemOf.h"
 #include "battle/UnitSystem.h"
-#include "battle/WorkshopSystem.h"
 #include "core/Config.h"
+#include "core/CoreRows.h"
 #include "core/Localize.h"
 #include "core/LocalizeExtention.h"
 #include "core/NumberText.h"
-#include "core/Tables.h"
+#include "core/RootSystemOf.h"
+#include "data/FoodBuff.h"
 #include "data/FoodData.h"
 #include "data/FoodDataGroup.h"
 #include "data/IUserDataMode.h"
 #include "data/ProjectUtility.h"
+#include "data/Rows.h"
 #include "data/StageData.h"
 #include "data/UserDataSystem.h"
-#include "data/tables/CardInfo.h"
-#include "data/tables/PlayerCharInfo.h"
+#include "data/tables/CardInfoData.h"
+#include "data/tables/PlayerCharInfoData.h"
 #include "engine/log/Log.h"
 #include "engine/objects/Engine.h"
 #include "engine/objects/Fields.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Text.h"
+#include "progression/CardSystem.h"
+#include "progression/WorkshopSystem.h"
 
 namespace Quorvane {
 
 namespace {
 
-const Localize* LocalizeTable() {
-  const Tables* tables = Tables::Instance();
-  return tables != nullptr ? tables->GetTable<Localize>() : nullptr;
-}
+using Buff = ConfigEnums::WorkShopIdx;
 
 // Conversion toward zero, kept inside the 32-bit range.
 int64_t Trunc(double value) {
@@ -52,75 +51,88 @@ int64_t Trunc(double value) {
 }  // namespace
 
 std::optional<PopupStates::StatText> PopupStates::StatRow(int32_t k, const Inputs& in) {
-  const auto K = [&](int32_t id, bool m) { return in.card ? in.card(id, m) : (m ? 1.0 : 0.0); };
-  const auto T = [&](int32_t id, bool m) { return in.training ? in.training(id, m) : (m ? 1.0 : 0.0); };
+  const auto K = [&](Buff id, bool m) { return in.card ? in.card(static_cast<int32_t>(id), m) : (m ? 1.0 : 0.0); };
+  const auto T = [&](Buff id, bool m) {
+    return in.training ? in.training(static_cast<int32_t>(id), m) : (m ? 1.0 : 0.0);
+  };
   const auto F = [&](int32_t id) { return in.food ? in.food(id) : 0.0; };
   const PlayerCharInfoData* P = in.player;
   const auto f1 = [](double v, const char* key) { return StatText{NumberText::F1(v), key}; };
-  switch (k) {
-    case 1:
-    case 2:
-      return f1(K(k, true) * T(k, true), "str_labs_upgrade_desc_5");
-    case 3: {
+  const auto buff = static_cast<Buff>(k);
+  switch (buff) {
+    case Buff::AttackPower:
+    case Buff::AttackSpeed:
+      return f1(K(buff, true) * T(buff, true), "str_labs_upgrade_desc_5");
+    case Buff::CriticalHitChance: {
       if (P == nullptr) return std::nullopt;
-      const int64_t chance = Trunc(T(3, false) * 100) + Trunc(F(2)) + P->critical_percent + Trunc(K(3, false) * 100);
+      const int64_t chance = Trunc(T(Buff::CriticalHitChance, false) * 100) + Trunc(F(FoodBuff::CriticalPercent)) +
+                             P->critical_percent + Trunc(K(Buff::CriticalHitChance, false) * 100);
       return f1(static_cast<double>(chance), "str_labs_upgrade_desc_2");
     }
-    case 4:
+    case Buff::CriticalHitDamage:
       if (P == nullptr) return std::nullopt;
-      return f1(F(3) + static_cast<double>(Trunc(T(4, false) * 100) + Trunc(K(4, false) * 100) + P->critical_dmg),
+      return f1(F(FoodBuff::CriticalDamage) +
+                    static_cast<double>(Trunc(T(Buff::CriticalHitDamage, false) * 100) +
+                                        Trunc(K(Buff::CriticalHitDamage, false) * 100) + P->critical_dmg),
                 "str_labs_upgrade_desc_4");
-    case 5: {
+    case Buff::AttackRange: {
       if (P == nullptr) return std::nullopt;
       const double r = P->atk_range_factor != 0 ? P->atk_range_factor / 100.0 : 1.0;
-      return f1(K(5, true) * (T(5, true) * (in.attackRadius * r)), "str_labs_upgrade_desc_1");
+      return f1(K(Buff::AttackRange, true) * (T(Buff::AttackRange, true) * (in.attackRadius * r)),
+                "str_labs_upgrade_desc_1");
     }
-    case 6:
-      return f1(T(6, true) * K(6, true), "str_labs_upgrade_desc_5");
-    case 7: {
-      const float radius = in.arrangeBase * static_cast<float>(T(7, true)) * static_cast<float>(K(7, true)) * 100.0f;
+    case Buff::DistanceProportionalDamage:
+      return f1(T(Buff::DistanceProportionalDamage, true) * K(Buff::DistanceProportionalDamage, true),
+                "str_labs_upgrade_desc_5");
+    case Buff::ExplosionRadius: {
+      const float radius = in.arrangeBase * static_cast<float>(T(Buff::ExplosionRadius, true)) *
+                           static_cast<float>(K(Buff::ExplosionRadius, true)) * 100.0f;
       return StatText{NumberText::Float(radius), "str_labs_upgrade_desc_1"};
     }
-    case 8:
-      return f1(T(8, true) * K(8, true), "str_labs_upgrade_desc_2");
-    case 11:
-      return f1(T(11, false) + K(11, false), "str_labs_upgrade_desc_2");
-    case 12: {
+    case Buff::KnockbackChance:
+      return f1(T(Buff::KnockbackChance, true) * K(Buff::KnockbackChance, true), "str_labs_upgrade_desc_2");
+    case Buff::HealthRegeneration:
+      return f1(T(Buff::HealthRegeneration, false) + K(Buff::HealthRegeneration, false), "str_labs_upgrade_desc_2");
+    case Buff::MaximumHealth: {
       if (P == nullptr) return std::nullopt;
       const float hp = static_cast<float>(P->hp);
-      const float food = static_cast<float>(F(4));
-      const float training = static_cast<float>(T(12, false));
-      const float card = static_cast<float>(K(12, false));
+      const float food = static_cast<float>(F(FoodBuff::MaxHealth));
+      const float training = static_cast<float>(T(Buff::MaximumHealth, false));
+      const float card = static_cast<float>(K(Buff::MaximumHealth, false));
       float health = hp;
       if (food > 0) health += food * hp / 100.0f;
       if (training > 0) health += training * hp - hp;
       if (card > 0) health += card * hp - hp;
       return StatText{NumberText::Float(health), "str_labs_upgrade_desc_1"};
     }
-    case 13:
-      return f1(T(13, false) + K(13, false), "str_labs_upgrade_desc_1");
-    case 14:
-      return f1(T(14, false) + K(14, false), "str_labs_upgrade_desc_5");
-    case 15:
-      return f1(T(15, false) + K(15, false) + F(12), "str_labs_upgrade_desc_2");
-    case 16:
-      return f1(K(16, false) + (T(16, false) + F(5)), "str_labs_upgrade_desc_4");
-    case 17:
-      return StatText{NumberText::F2(K(17, true) * T(17, true)), "str_labs_upgrade_desc_5"};
-    case 18:
-      return f1(T(18, false) + K(18, false), "str_labs_upgrade_desc_3");
-    case 19: {
-      const double v = K(19, true) * T(19, true);
+    case Buff::AbsoluteDefense:
+      return f1(T(Buff::AbsoluteDefense, false) + K(Buff::AbsoluteDefense, false), "str_labs_upgrade_desc_1");
+    case Buff::ReflectDamage:
+      return f1(T(Buff::ReflectDamage, false) + K(Buff::ReflectDamage, false), "str_labs_upgrade_desc_5");
+    case Buff::LifeSteal:
+      return f1(T(Buff::LifeSteal, false) + K(Buff::LifeSteal, false) + F(FoodBuff::LifeSteal),
+                "str_labs_upgrade_desc_2");
+    case Buff::ShieldGain:
+      return f1(K(Buff::ShieldGain, false) + (T(Buff::ShieldGain, false) + F(FoodBuff::ShieldGain)),
+                "str_labs_upgrade_desc_4");
+    case Buff::CoinGain:
+      return StatText{NumberText::F2(K(Buff::CoinGain, true) * T(Buff::CoinGain, true)), "str_labs_upgrade_desc_5"};
+    case Buff::CoinsGainedPerWave:
+      return f1(T(Buff::CoinsGainedPerWave, false) + K(Buff::CoinsGainedPerWave, false), "str_labs_upgrade_desc_3");
+    case Buff::UpgradeMaterialChance: {
+      const double v = K(Buff::UpgradeMaterialChance, true) * T(Buff::UpgradeMaterialChance, true);
       // No card and no upgrade multiply by exactly 1: that is no extra material at all.
       return f1(v == 1.0 ? 0.0 : v, "str_labs_upgrade_desc_4");
     }
-    case 20:
-      return f1(T(20, false) + K(20, false), "str_labs_upgrade_desc_3");
-    case 22:
+    case Buff::CurrencyGainedPerWave:
+      return f1(T(Buff::CurrencyGainedPerWave, false) + K(Buff::CurrencyGainedPerWave, false),
+                "str_labs_upgrade_desc_3");
+    case Buff::Luck:
       if (P == nullptr) return std::nullopt;
-      return StatText{std::to_string(Trunc(T(22, false)) + Trunc(K(22, false)) + P->luck), "str_labs_upgrade_desc_3"};
-    case 23:
-      return StatText{std::to_string(Trunc(K(23, false))), "str_labs_upgrade_desc_3"};
+      return StatText{std::to_string(Trunc(T(Buff::Luck, false)) + Trunc(K(Buff::Luck, false)) + P->luck),
+                      "str_labs_upgrade_desc_3"};
+    case Buff::AddBagCount:
+      return StatText{std::to_string(Trunc(K(Buff::AddBagCount, false))), "str_labs_upgrade_desc_3"};
     default:
       return std::nullopt;
   }
@@ -140,9 +152,7 @@ PopupStates::Inputs PopupStates::GameInputs() {
     const FoodSystem* foods = RootSystemOf<FoodSystem>();
     return foods != nullptr ? foods->FindBuffValue(id, false) : 0.0;
   };
-  const Tables* tables = Tables::Instance();
-  const PlayerCharInfo* players = tables != nullptr ? tables->GetTable<PlayerCharInfo>() : nullptr;
-  in.player = players != nullptr ? players->GetData(1) : nullptr;
+  in.player = Rows::PlayerChar(1);
   if (const InGameUnitSystem* units = RootSystemOf<InGameUnitSystem>())
     in.attackRadius = units->player_attack_radious();
   if (const UnitSystem* units = RootSystemOf<UnitSystem>()) in.arrangeBase = units->arrange_base();
@@ -206,12 +216,11 @@ void PopupStates::Init() {
       row->Set(food->FoodIdx);
     }
   }
-  const Tables* tables = Tables::Instance();
-  const CardInfo* cards = tables != nullptr ? tables->GetTable<CardInfo>() : nullptr;
-  if (cards == nullptr) return;
+  const std::span<const CardInfoData> cards = Rows::Cards();
+  if (cards.empty()) return;
   const Inputs inputs = GameInputs();
-  const Localize* texts = LocalizeTable();
-  for (const CardInfoData& card : cards->DataList()) {
+  const Localize* texts = CoreRows::Texts();
+  for (const CardInfoData& card : cards) {
     const std::optional<StatText> stat = StatRow(card.card_idx, inputs);
     if (!stat) continue;
     StateComponent* row = nullptr;

@@ -8,13 +8,13 @@
 #include "bag/RunPopupSupport.h"
 #include "bag/SuppliescComponent.h"
 #include "bag/WeaponSystem.h"
-#include "battle/DefineReader.h"
-#include "battle/RootSystemOf.h"
+#include "core/RootSystemOf.h"
 #include "data/IUserDataMode.h"
 #include "data/ProjectUtility.h"
 #include "engine/log/Log.h"
 #include "engine/objects/Fields.h"
 #include "engine/objects/GameObject.h"
+#include "progression/DefineReader.h"
 
 namespace Quorvane {
 

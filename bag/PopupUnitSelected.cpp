@@ -5,28 +5,23 @@
 #include "bag/RunPopupSupport.h"
 #include "bag/UnitSelectCompoent.h"
 #include "battle/InGameSystem.h"
-#include "battle/RootSystemOf.h"
-#include "battle/UnitCardSystem.h"
 #include "core/LocalizeExtention.h"
-#include "core/Tables.h"
+#include "core/RootSystemOf.h"
 #include "data/IUserDataMode.h"
+#include "data/Rows.h"
 #include "data/UnitCardData.h"
-#include "data/tables/PlayerUnitInfo.h"
-#include "data/tables/UnitPromotion.h"
+#include "data/tables/PlayerUnitInfoData.h"
+#include "data/tables/UnitPromotionData.h"
 #include "engine/objects/Fields.h"
 #include "engine/objects/GameObject.h"
 #include "engine/random/Random.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "progression/UnitCardSystem.h"
 
 namespace Quorvane {
 
 namespace {
-
-const PlayerUnitInfo* Units() {
-  const Tables* tables = Tables::Instance();
-  return tables != nullptr ? tables->GetTable<PlayerUnitInfo>() : nullptr;
-}
 
 // The unit's description, or its name while it has none.
 std::string UnitText(const PlayerUnitInfoData& row) {
@@ -84,12 +79,10 @@ void PopupUnitSelected::Init() {
 
 int32_t PopupUnitSelected::SelectUnit() {
   std::vector<int32_t> candidates;
-  if (const PlayerUnitInfo* units = Units()) {
-    for (const PlayerUnitInfoData& row : units->DataList()) {
-      if (std::find(RandSelectPlayerUnitList.begin(), RandSelectPlayerUnitList.end(), row.unit_idx) ==
-          RandSelectPlayerUnitList.end()) {
-        candidates.push_back(row.unit_idx);
-      }
+  for (const PlayerUnitInfoData& row : Rows::PlayerUnits()) {
+    if (std::find(RandSelectPlayerUnitList.begin(), RandSelectPlayerUnitList.end(), row.unit_idx) ==
+        RandSelectPlayerUnitList.end()) {
+      candidates.push_back(row.unit_idx);
     }
   }
   if (candidates.empty()) return 0;
@@ -102,11 +95,9 @@ engine::Routine PopupUnitSelected::Shuffle() {
   co_await engine::EndOfFrame();
   time = 0;
   IsStartShake = true;
-  const PlayerUnitInfo* units = Units();
   while (time < stoptime) {
     time += engine::Time::deltaTime();
-    if (units != nullptr && !units->DataList().empty()) {
-      const auto& rows = units->DataList();
+    if (const std::span<const PlayerUnitInfoData> rows = Rows::PlayerUnits(); !rows.empty()) {
       for (UnitSelectCompoent* card : {Select1.Get(), Select2.Get()}) {
         const PlayerUnitInfoData& row =
             rows[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(rows.size())))];
@@ -116,16 +107,13 @@ engine::Routine PopupUnitSelected::Shuffle() {
     co_await engine::Wait(kShuffleStep);
   }
   IsStartShake = false;
-  const Tables* tables = Tables::Instance();
-  const UnitPromotion* promotions = tables != nullptr ? tables->GetTable<UnitPromotion>() : nullptr;
   const UnitCardSystem* unitCards = RootSystemOf<UnitCardSystem>();
   for (UnitSelectCompoent* card : {Select1.Get(), Select2.Get()}) {
     if (card == nullptr) continue;
-    const PlayerUnitInfoData* row = units != nullptr ? units->GetData(card->SelectUnitIdx) : nullptr;
+    const PlayerUnitInfoData* row = Rows::PlayerUnit(card->SelectUnitIdx);
     const auto owned = unitCards != nullptr ? unitCards->FindUnitCardData(card->SelectUnitIdx) : nullptr;
     const int32_t level = owned != nullptr ? owned->Level() : 1;
-    const UnitPromotionData* promotion =
-        promotions != nullptr ? promotions->GetData({card->SelectUnitIdx, level}) : nullptr;
+    const UnitPromotionData* promotion = Rows::UnitPromotion(card->SelectUnitIdx, level);
     if (row != nullptr) card->Show(promotion != nullptr ? promotion->image : row->image, UnitText(*row));
     card->SetInteractable(true);
   }

@@ -7,18 +7,18 @@
 #include "bag/PopupStates.h"
 #include "bag/WaveShopComponent.h"
 #include "battle/FoodSystem.h"
-#include "battle/RootSystemOf.h"
 #include "core/Config.h"
 #include "core/RootAnalytics.h"
-#include "core/Tables.h"
+#include "core/RootSystemOf.h"
 #include "core/UISystem.h"
 #include "data/FoodData.h"
 #include "data/FoodDataGroup.h"
 #include "data/IUserDataMode.h"
 #include "data/ProjectUtility.h"
+#include "data/Rows.h"
 #include "data/StageData.h"
 #include "data/UserDataSystem.h"
-#include "data/tables/FoodInfo.h"
+#include "data/tables/FoodInfoData.h"
 #include "engine/log/Log.h"
 #include "engine/objects/Engine.h"
 #include "engine/objects/Fields.h"
@@ -37,8 +37,8 @@ bool Contains(const std::vector<int32_t>& list, int32_t value) {
 
 }  // namespace
 
-std::vector<int32_t> PopupWaveShop::RollOffer(const std::vector<FoodInfoData>& rows,
-                                              const std::vector<int32_t>& previous, const std::vector<int32_t>& maxed,
+std::vector<int32_t> PopupWaveShop::RollOffer(std::span<const FoodInfoData> rows, const std::vector<int32_t>& previous,
+                                              const std::vector<int32_t>& maxed,
                                               const std::function<int32_t(int32_t)>& draw) {
   std::vector<int32_t> base;
   std::vector<int32_t> special;
@@ -132,19 +132,16 @@ void PopupWaveShop::SetReRollText(int32_t rerollcount) {
 }
 
 void PopupWaveShop::GachaFood() {
-  const Tables* tables = Tables::Instance();
-  const FoodInfo* foods = tables != nullptr ? tables->GetTable<FoodInfo>() : nullptr;
   std::vector<int32_t> maxed;
-  if (UserDataSystem* store = ProjectUtility::Store(); store != nullptr && foods != nullptr) {
+  if (UserDataSystem* store = ProjectUtility::Store()) {
     for (const auto& food : store->ActiveMode().FoodDataGroup().FoodDataList) {
-      const FoodInfoData* row = food != nullptr ? foods->GetData(food->FoodIdx) : nullptr;
+      const FoodInfoData* row = food != nullptr ? Rows::Food(food->FoodIdx) : nullptr;
       if (row != nullptr && food->FoodLevel() >= row->max_lv) maxed.push_back(food->FoodIdx);
     }
   }
-  static const std::vector<FoodInfoData> kNoRows;
   const std::vector<int32_t> previous = std::move(SelectFoodList);
-  SelectFoodList = RollOffer(foods != nullptr ? foods->DataList() : kNoRows, previous, maxed,
-                             [](int32_t count) { return engine::Random::Range(0, count); });
+  SelectFoodList =
+      RollOffer(Rows::Foods(), previous, maxed, [](int32_t count) { return engine::Random::Range(0, count); });
   for (const auto& card : WaveShopComponentList) {
     if (WaveShopComponent* c = card.Get()) c->Set(-1);
   }

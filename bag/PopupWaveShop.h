@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,7 @@ class PopupWaveShop final : public UIBase, public WaveShopRefs {
 
   // One roll: the food rows in table order, the previous offer, the run's foods at their top level, and
   // a draw in [0, count). Up to two base foods (grade 1) and one special (grade 2), in card order.
-  static std::vector<int32_t> RollOffer(const std::vector<FoodInfoData>& rows, const std::vector<int32_t>& previous,
+  static std::vector<int32_t> RollOffer(std::span<const FoodInfoData> rows, const std::vector<int32_t>& previous,
                                         const std::vector<int32_t>& maxed, const std::function<int32_t(int32_t)>& draw);
 
   // The panel's template, built under the shop when it is created.

@@ -2,29 +2,20 @@
 
 #include <string>
 
-#include "bag/WeaponRows.h"
-#include "battle/RootSystemOf.h"
-#include "battle/WeaponBookSystem.h"
 #include "core/Config.h"
+#include "core/CoreRows.h"
 #include "core/Localize.h"
 #include "core/LocalizeExtention.h"
 #include "core/NumberText.h"
-#include "core/Tables.h"
+#include "core/RootSystemOf.h"
+#include "data/Rows.h"
 #include "data/tables/WeaponInfoData.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "progression/WeaponBookSystem.h"
 
 namespace Quorvane {
-
-namespace {
-
-const Localize* LocalizeTable() {
-  const Tables* tables = Tables::Instance();
-  return tables != nullptr ? tables->GetTable<Localize>() : nullptr;
-}
-
-}  // namespace
 
 void PopupWeaponInfo::Bind(engine::Fields& f) {
   UIBase::Bind(f);
@@ -61,15 +52,15 @@ void PopupWeaponInfo::ShowRow(const WeaponInfoImg& img, const WeaponInfoData& ro
     grade->color = config->WeaponGradeColor(row.grade);
   }
   if (engine::Text* level = img.LevelText.Get()) {
-    level->text = LocalizeExtention::GetFormat(LocalizeTable(), "str_level_item", row.level);
+    level->text = LocalizeExtention::GetFormat(CoreRows::Texts(), "str_level_item", row.level);
   }
 }
 
 void PopupWeaponInfo::Set(int32_t weaponidx, int32_t level) {
-  const WeaponInfoData* row = WeaponRows::Find(weaponidx, level);
-  const WeaponInfoData* next = WeaponRows::Find(weaponidx, level + 1);
-  const WeaponInfoData* previous = WeaponRows::Find(weaponidx, level - 1);
-  const Localize* texts = LocalizeTable();
+  const WeaponInfoData* row = Rows::Weapon(weaponidx, level);
+  const WeaponInfoData* next = Rows::Weapon(weaponidx, level + 1);
+  const WeaponInfoData* previous = Rows::Weapon(weaponidx, level - 1);
+  const Localize* texts = CoreRows::Texts();
   if (row != nullptr) {
     if (engine::Text* t = WeaponNameText.Get()) t->text = LocalizeExtention::GetString(texts, row->name);
     if (engine::Text* t = DamageText.Get()) {

@@ -10,25 +10,23 @@
 #include "battle/GameSpeedSystem.h"
 #include "battle/InGameBase.h"
 #include "battle/InGameSystem.h"
-#include "battle/RootSystemOf.h"
+#include "core/CoreRows.h"
 #include "core/Localize.h"
 #include "core/RootAnalytics.h"
+#include "core/RootSystemOf.h"
 #include "core/SoundPlayer.h"
-#include "core/Tables.h"
 #include "data/EquipCardData.h"
 #include "data/IUserDataMode.h"
 #include "data/ProjectUtility.h"
+#include "data/Rows.h"
 #include "data/UserDataSystem.h"
-#include "data/tables/ShopProduct.h"
+#include "data/tables/ShopProductData.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Text.h"
 
 namespace Quorvane {
 
-const Localize* RunPopupSupport::Texts() {
-  const Tables* tables = Tables::Instance();
-  return tables != nullptr ? tables->GetTable<Localize>() : nullptr;
-}
+const Localize* RunPopupSupport::Texts() { return CoreRows::Texts(); }
 
 UserDataSystem* RunPopupSupport::Store() { return ProjectUtility::Store(); }
 
@@ -39,9 +37,7 @@ IUserDataMode* RunPopupSupport::Mode() {
 
 int32_t RunPopupSupport::PackageBuff(Config::PackageType package) {
   const UserDataSystem* store = Store();
-  const Tables* tables = Tables::Instance();
-  const ShopProduct* products = tables != nullptr ? tables->GetTable<ShopProduct>() : nullptr;
-  const ShopProductData* row = products != nullptr ? products->GetData(static_cast<int32_t>(package)) : nullptr;
+  const ShopProductData* row = Rows::ShopProduct(static_cast<int32_t>(package));
   if (store == nullptr || row == nullptr) return 0;
   const auto& owned = store->BuyInappIds;
   return std::find(owned.begin(), owned.end(), row->product_id) != owned.end() ? row->buff_value : 0;

@@ -7,12 +7,12 @@
 #include <string>
 #include <string_view>
 
-#include "battle/ContentsOpenSystem.h"
 #include "core/Config.h"
 #include "core/LocalizeExtention.h"
 #include "core/QvParameter.h"
 #include "engine/objects/Ref.h"
 #include "engine/ui/Button.h"
+#include "progression/ContentsOpenSystem.h"
 
 namespace engine {
 class GameObject;

@@ -8,7 +8,7 @@
 #include "bag/PopupStartBuff.h"
 #include "bag/PopupSuppliesSelected.h"
 #include "bag/PopupUnitSelected.h"
-#include "battle/RootSystemOf.h"
+#include "core/RootSystemOf.h"
 #include "core/UISystem.h"
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"

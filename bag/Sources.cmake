@@ -41,5 +41,4 @@ target_sources(dunecrawl_bag PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PopupWeaponInfo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StateComponent.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WaveShopComponent.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/WeaponRows.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WeaponSystem.cpp)

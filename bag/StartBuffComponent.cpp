@@ -4,9 +4,9 @@
 #include "bag/RunPopupSupport.h"
 #include "core/Config.h"
 #include "core/LocalizeExtention.h"
-#include "core/Tables.h"
 #include "data/ProjectUtility.h"
-#include "data/tables/StartAdsInfo.h"
+#include "data/Rows.h"
+#include "data/tables/StartAdsInfoData.h"
 #include "engine/objects/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -20,9 +20,7 @@ void StartBuffComponent::Awake() { RunPopupSupport::OnClick(ClickBtn, this, &Sta
 
 void StartBuffComponent::Set(int32_t buffidx, std::function<void(int32_t)> rewardaction) {
   BuffIdx = buffidx;
-  const Tables* tables = Tables::Instance();
-  const StartAdsInfo* buffs = tables != nullptr ? tables->GetTable<StartAdsInfo>() : nullptr;
-  const StartAdsInfoData* row = buffs != nullptr ? buffs->GetData(buffidx) : nullptr;
+  const StartAdsInfoData* row = Rows::StartAd(buffidx);
   if (row == nullptr) return;
   Config* config = Config::Instance();
   if (engine::Image* icon = Icon.Get(); icon != nullptr && config != nullptr)

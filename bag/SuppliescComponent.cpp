@@ -8,12 +8,12 @@
 #include "bag/MergeWeaponGroup.h"
 #include "bag/PiecePopups.h"
 #include "bag/RunPopupSupport.h"
-#include "bag/WeaponRows.h"
-#include "battle/RootSystemOf.h"
 #include "core/Config.h"
+#include "core/RootSystemOf.h"
 #include "core/UISystem.h"
 #include "data/ProjectUtility.h"
-#include "data/tables/WeaponInfo.h"
+#include "data/Rows.h"
+#include "data/tables/WeaponInfoData.h"
 #include "engine/objects/Fields.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Button.h"
@@ -66,7 +66,7 @@ void SuppliescComponent::Set(int32_t weaponidx, int32_t level, int32_t order,
   Order = order;
   WeaponIdx = weaponidx;
   Level = level;
-  if (const WeaponInfoData* row = WeaponRows::Find(weaponidx, level)) {
+  if (const WeaponInfoData* row = Rows::Weapon(weaponidx, level)) {
     Config* config = Config::Instance();
     const engine::Sprite* sprite = config != nullptr ? config->GetWeaponImg(row->image) : nullptr;
     ShowImage(WeaponImg, sprite, true);

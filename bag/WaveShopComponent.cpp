@@ -6,36 +6,31 @@
 #include "bag/BagSound.h"
 #include "bag/PopupMoneyNotEnough.h"
 #include "bag/PopupWaveShop.h"
-#include "battle/DefineReader.h"
 #include "battle/FoodSystem.h"
-#include "battle/RootSystemOf.h"
 #include "core/Config.h"
+#include "core/CoreRows.h"
 #include "core/Localize.h"
 #include "core/LocalizeExtention.h"
-#include "core/Tables.h"
+#include "core/RootSystemOf.h"
 #include "core/UISystem.h"
 #include "data/FoodData.h"
 #include "data/FoodDataGroup.h"
 #include "data/IUserDataMode.h"
 #include "data/InGameData.h"
 #include "data/ProjectUtility.h"
+#include "data/Rows.h"
 #include "data/UserDataSystem.h"
-#include "data/tables/FoodInfo.h"
+#include "data/tables/FoodInfoData.h"
 #include "engine/objects/Fields.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "progression/DefineReader.h"
 
 namespace Quorvane {
 
 namespace {
-
-const FoodInfoData* FoodRow(int32_t idx) {
-  const Tables* tables = Tables::Instance();
-  const FoodInfo* foods = tables != nullptr ? tables->GetTable<FoodInfo>() : nullptr;
-  return foods != nullptr ? foods->GetData(idx) : nullptr;
-}
 
 // The run's level of a food; 0 when it was not bought.
 int32_t OwnedLevel(int32_t idx) {
@@ -79,7 +74,7 @@ void WaveShopComponent::Set(int32_t foodidx) {
   FoodIdx = foodidx;
   Show(InnerObj, true);
   Show(FxPurChaseObj, false);
-  const FoodInfoData* row = FoodRow(foodidx);
+  const FoodInfoData* row = Rows::Food(foodidx);
   if (row == nullptr) return;
   if (Config* config = Config::Instance()) {
     const bool base = row->grade == 1;
@@ -99,8 +94,7 @@ void WaveShopComponent::Set(int32_t foodidx) {
   }
   const int64_t before = int64_t{level} * row->value;
   const int64_t after = (int64_t{level} + 1) * row->value;
-  const Tables* tables = Tables::Instance();
-  const Localize* texts = tables != nullptr ? tables->GetTable<Localize>() : nullptr;
+  const Localize* texts = CoreRows::Texts();
   if (engine::Text* t = BeforeValueText.Get()) t->text = std::to_string(before);
   if (engine::Text* t = AfterValueText.Get()) t->text = std::to_string(after);
   if (engine::Text* t = DamageDescText.Get()) t->text = LocalizeExtention::GetFormat(texts, row->description, after);

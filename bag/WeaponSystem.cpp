@@ -8,18 +8,18 @@
 #include <vector>
 
 #include "bag/MergeWeaponGroup.h"
-#include "bag/WeaponRows.h"
-#include "battle/DefineReader.h"
 #include "core/Config.h"
-#include "core/Tables.h"
 #include "data/IUserDataMode.h"
 #include "data/ProjectUtility.h"
+#include "data/Rows.h"
+#include "data/TutorialKey.h"
 #include "data/UserDataSystem.h"
-#include "data/tables/JourneyInfo.h"
-#include "data/tables/WeaponGradeInfo.h"
-#include "data/tables/WeaponInfo.h"
+#include "data/tables/JourneyInfoData.h"
+#include "data/tables/WeaponGradeInfoData.h"
+#include "data/tables/WeaponInfoData.h"
 #include "engine/random/Random.h"
 #include "engine/time/Time.h"
+#include "progression/DefineReader.h"
 
 namespace Quorvane {
 
@@ -28,14 +28,6 @@ namespace {
 constexpr int32_t kContentReward = static_cast<int32_t>(Config::RewardType::Contents);
 constexpr int32_t kWeaponReward = static_cast<int32_t>(Config::RewardType::Weapon);
 constexpr int32_t kStartWeaponContent = static_cast<int32_t>(Config::ContentsIdx::StartWeapon);
-const std::string kStartWeaponTutorial = "5";
-const std::string kWeaponShopTutorial = "4";
-
-template <class T>
-const T* FindTable() {
-  const Tables* tables = Tables::Instance();
-  return tables != nullptr ? tables->GetTable<T>() : nullptr;
-}
 
 void AddOnce(std::vector<int32_t>& list, int32_t value) {
   if (std::find(list.begin(), list.end(), value) == list.end()) list.push_back(value);
@@ -63,26 +55,22 @@ void WeaponSystem::RepairOwnedWeapons() {
   IUserDataMode& mode = store->ActiveMode();
   std::vector<int32_t>& owned = mode.WeaponDatas();
   if (owned.empty()) {
-    if (const WeaponInfo* weapons = FindTable<WeaponInfo>()) {
-      for (const WeaponInfoData& row : weapons->DataList()) {
-        if (row.normal_type == 1) AddOnce(owned, row.weapon_idx);
-      }
+    for (const WeaponInfoData& row : Rows::Weapons()) {
+      if (row.normal_type == 1) AddOnce(owned, row.weapon_idx);
     }
   }
-  const JourneyInfo* journey = FindTable<JourneyInfo>();
-  if (journey == nullptr) return;
   for (int32_t claimed : mode.JourneyData().NormalGetJourneyList) {
-    const JourneyInfoData* row = journey->GetData(claimed);
+    const JourneyInfoData* row = Rows::Journey(claimed);
     if (row == nullptr) continue;
     if (row->reward_type_1 == kContentReward && row->reward_idx_1 == kStartWeaponContent &&
-        !store->IsClearTuto(kStartWeaponTutorial)) {
-      TutoClear(*store, kWeaponShopTutorial);
-      TutoClear(*store, kStartWeaponTutorial);
+        !store->IsClearTuto(TutorialKey::StartWeapon)) {
+      TutoClear(*store, TutorialKey::TrainingFollowUp);
+      TutoClear(*store, TutorialKey::StartWeapon);
     }
     if (row->reward_type_1 == kWeaponReward) AddOnce(owned, row->reward_idx_1);
   }
   for (int32_t claimed : mode.JourneyData().PremiumGetJourneyList) {
-    const JourneyInfoData* row = journey->GetData(claimed);
+    const JourneyInfoData* row = Rows::Journey(claimed);
     if (row != nullptr && row->reward_type_2 == kWeaponReward) AddOnce(owned, row->reward_idx_2);
   }
 }
@@ -90,14 +78,13 @@ void WeaponSystem::RepairOwnedWeapons() {
 std::optional<AdSupplieWeaponData> WeaponSystem::AddAdWeapon(const MergeWeaponGroup* tray) const {
   if (tray == nullptr) return std::nullopt;
   const IUserDataMode* mode = player_.Mode();
-  const WeaponInfo* weapons = FindTable<WeaponInfo>();
-  const WeaponGradeInfo* grades = FindTable<WeaponGradeInfo>();
-  if (mode == nullptr || weapons == nullptr) return std::nullopt;
+  const std::span<const WeaponInfoData> weapons = Rows::Weapons();
+  if (mode == nullptr || weapons.empty()) return std::nullopt;
 
   const std::vector<int32_t>& owned = mode->WeaponDatas();
   const int32_t startWeapon = mode->PlayerStartWeaponData().EquipWeaponIdx;
   std::vector<AdSupplieWeaponData> offers;
-  for (const WeaponInfoData& row : weapons->DataList()) {
+  for (const WeaponInfoData& row : weapons) {
     const bool candidate =
         row.weapon_idx == startWeapon || std::find(owned.begin(), owned.end(), row.weapon_idx) != owned.end();
     if (!candidate || row.level >= 3) continue;
@@ -108,13 +95,11 @@ std::optional<AdSupplieWeaponData> WeaponSystem::AddAdWeapon(const MergeWeaponGr
   }
 
   std::vector<int32_t> weights;
-  if (grades != nullptr) {
-    const int64_t wave = mode->StageData().WaveIdxProperty.Value();
-    const int64_t luck = ProjectUtility::LuckTerm(mode->InGamePlayerData().LuckValue);
-    for (const WeaponGradeInfoData& row : grades->DataList()) {
-      const int64_t w = row.base_value + (wave - 1) * row.wave_value + luck * row.luck_value;
-      weights.push_back(static_cast<int32_t>(std::clamp<int64_t>(w, 0, std::numeric_limits<int32_t>::max())));
-    }
+  const int64_t wave = mode->StageData().WaveIdxProperty.Value();
+  const int64_t luck = ProjectUtility::LuckTerm(mode->InGamePlayerData().LuckValue);
+  for (const WeaponGradeInfoData& row : Rows::WeaponGrades()) {
+    const int64_t w = row.base_value + (wave - 1) * row.wave_value + luck * row.luck_value;
+    weights.push_back(static_cast<int32_t>(std::clamp<int64_t>(w, 0, std::numeric_limits<int32_t>::max())));
   }
   // The drawn position is taken as the grade, whatever order the grade rows are in.
   const int32_t grade = ProjectUtility::WeightedRandom(weights);
@@ -135,7 +120,7 @@ void WeaponSystem::Update() {
   const std::vector<std::shared_ptr<EquipWeaponData>> placed(list.begin(), list.end());
   for (const auto& entry : placed) {
     // A weapon without its row never re-arms; a ready one keeps its last published share.
-    if (entry == nullptr || entry->IsReadyShoot || WeaponRows::Find(entry->WeaponIdx, entry->Level()) == nullptr) {
+    if (entry == nullptr || entry->IsReadyShoot || Rows::Weapon(entry->WeaponIdx, entry->Level()) == nullptr) {
       continue;
     }
     entry->Rearm(now);

@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "battle/ActivePlayerData.h"
 #include "core/RootSystem.h"
 #include "data/AdSupplieWeaponData.h"
+#include "progression/ActivePlayerData.h"
 
 namespace Quorvane {
 

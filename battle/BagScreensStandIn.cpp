@@ -5,9 +5,10 @@
 #include "battle/BattleServices.h"
 #include "battle/BoardSlotCount.h"
 #include "battle/InGameSystem.h"
-#include "battle/RootSystemOf.h"
 #include "battle/StandInScreens.h"
 #include "core/GameRoot.h"
+#include "core/RootSystemOf.h"
+#include "data/DataServices.h"
 #include "data/IUserDataMode.h"
 #include "data/UserDataSystem.h"
 

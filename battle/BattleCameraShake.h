@@ -7,7 +7,7 @@
 #include "battle/InGameMode.h"
 #include "battle/InGameSystem.h"
 #include "battle/PanAndZoom.h"
-#include "battle/RootSystemOf.h"
+#include "core/RootSystemOf.h"
 
 namespace Quorvane {
 

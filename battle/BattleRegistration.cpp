@@ -5,7 +5,6 @@
 
 #include "battle/ArangeHealEnemy.h"
 #include "battle/BattleViewComponents.h"
-#include "battle/ContentsOpenSystem.h"
 #include "battle/DustUnitEnemy.h"
 #include "battle/EnemyInGameBullet.h"
 #include "battle/FoodSystem.h"
@@ -24,12 +23,9 @@
 #include "battle/LongDistanceEnemy.h"
 #include "battle/PanAndZoom.h"
 #include "battle/PopupWelcomeBack.h"
-#include "battle/RootSystemOf.h"
-#include "battle/StartBuffSystem.h"
-#include "battle/StartWeaponSystem.h"
-#include "battle/UnitCardSystem.h"
 #include "battle/UnitSystem.h"
 #include "core/RootServices.h"
+#include "core/RootSystemOf.h"
 #include "data/DataServices.h"
 #include "engine/objects/ComponentRegistry.h"
 
@@ -75,13 +71,9 @@ class GameSpeedService final : public IGameSpeed {
 void RegisterSystems(RootServices& services) {
   services.SetFactory("InGameUnitSystem", [] { return std::make_unique<InGameUnitSystem>(); });
   services.SetFactory("UnitSystem", [] { return std::make_unique<UnitSystem>(); });
-  services.SetFactory("UnitCardSystem", [] { return std::make_unique<UnitCardSystem>(); });
   services.SetFactory(InGameSystem::kName, [] { return std::make_unique<InGameSystem>(); });
   services.SetFactory(GameSpeedSystem::kName, [] { return std::make_unique<GameSpeedSystem>(); });
-  services.SetFactory(ContentsOpenSystem::kName, [] { return std::make_unique<ContentsOpenSystem>(); });
   services.SetFactory(FoodSystem::kName, [] { return std::make_unique<FoodSystem>(); });
-  services.SetFactory(StartWeaponSystem::kName, [] { return std::make_unique<StartWeaponSystem>(); });
-  services.SetFactory(StartBuffSystem::kName, [] { return std::make_unique<StartBuffSystem>(); });
 }
 
 void RegisterComponents(engine::ComponentRegistry& registry) {

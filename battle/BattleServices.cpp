@@ -1,9 +1,7 @@
 #include "battle/BattleServices.h"
 
 #include <memory>
-#include <string>
 
-#include "battle/AfterRunPopupsStandIn.h"
 #include "battle/BagScreensStandIn.h"
 #include "battle/LobbyScreensStandIn.h"
 
@@ -21,13 +19,6 @@ class NoEntitlements final : public IShopEntitlements {
   bool SpeedUpPackage() const override { return false; }
 };
 
-class NoOffers final : public IShopOffers {
- public:
-  std::string GetSalePackage(const std::string& productId) const override { return productId; }
-  bool IsPackageMainShow(const std::string&) const override { return false; }
-  std::string GetReturnMainScreenPackage() const override { return {}; }
-};
-
 }  // namespace
 
 BattleServices& BattleServices::Get() {
@@ -43,8 +34,6 @@ void BattleServices::Reset() {
   SetNeutral<IBattleLobbyScreens>(std::make_unique<LobbyScreensStandIn>());
   SetNeutral<IAdsAbility>(std::make_unique<NoAdsAbility>());
   SetNeutral<IShopEntitlements>(std::make_unique<NoEntitlements>());
-  SetNeutral<IShopOffers>(std::make_unique<NoOffers>());
-  SetNeutral<IAfterRunPopups>(std::make_unique<AfterRunPopupsStandIn>());
 }
 
 }  // namespace Quorvane

@@ -1,23 +1,20 @@
 #pragma once
 // The services the battle calls in libraries above it: the bag screen and the run's popups (IBagScreens),
-// the lobby's screens (IBattleLobbyScreens), the ad-boost (IAdsAbility), the store entitlements
-// (IShopEntitlements) and offer rules (IShopOffers), and the store's after-run popups (IAfterRunPopups).
-// Each library registers its implementation at start and withdraws it when it ends (see ServiceRegistry);
-// while none is registered, the interface's neutral default answers: plain screens for the bag, the lobby
-// and the after-run popups, nothing to clear for the ad-boost, no package owned or offered.
+// the lobby's screens (IBattleLobbyScreens), the ad-boost (IAdsAbility) and the store entitlements
+// (IShopEntitlements). Each library registers its implementation at start and withdraws it when it ends
+// (see ServiceRegistry); while none is registered, the interface's neutral default answers: plain screens
+// for the bag and the lobby, nothing to clear for the ad-boost, no package owned. The after-run offers
+// and popups are the progression library's (ProgressionServices).
 
 #include "battle/IAdsAbility.h"
-#include "battle/IAfterRunPopups.h"
 #include "battle/IBagScreens.h"
 #include "battle/IBattleLobbyScreens.h"
 #include "battle/IShopEntitlements.h"
-#include "battle/IShopOffers.h"
 #include "core/ServiceRegistry.h"
 
 namespace Quorvane {
 
-class BattleServices final : public ServiceRegistry<IBagScreens, IBattleLobbyScreens, IAdsAbility, IShopEntitlements,
-                                                    IShopOffers, IAfterRunPopups> {
+class BattleServices final : public ServiceRegistry<IBagScreens, IBattleLobbyScreens, IAdsAbility, IShopEntitlements> {
  public:
   static BattleServices& Get();
   // Back to nothing registered, with fresh neutral defaults (tests, and the app's end).

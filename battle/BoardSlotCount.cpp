@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/CardSystem.h"
-#include "battle/RootSystemOf.h"
 #include "battle/UnitSystem.h"
 #include "core/Config.h"
+#include "core/RootSystemOf.h"
+#include "progression/CardSystem.h"
 
 namespace Quorvane {
 

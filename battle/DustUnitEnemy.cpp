@@ -1,5 +1,6 @@
 #include "battle/DustUnitEnemy.h"
 
+#include "battle/EnemyView.h"
 #include "core/QvUtility.h"
 #include "engine/anim/Animator.h"
 #include "engine/objects/Fields.h"
@@ -20,10 +21,7 @@ void DustUnitEnemy::Awake() {
 void DustUnitEnemy::Set(int32_t enemyidx, engine::GameObject* target, int32_t order) {
   EnemyUnitBase::Set(enemyidx, target, order);
   if (GroundDustAnim.Get() != nullptr) QvUtility::SetActiveCheck(GroundDustAnim->gameObject(), true);
-  if (Anim.Get() != nullptr && Anim->HasState("DustShow")) {
-    Anim->Play("DustShow");
-    Anim->speed = 0;
-  }
+  View().HoldClip("DustShow");
   ChangeState(UnitState::DustDown);
 }
 

@@ -6,15 +6,15 @@
 #include "battle/InGameBattle.h"
 #include "battle/InGamePlayer.h"
 #include "battle/InGamePlayerMath.h"
-#include "battle/RootSystemOf.h"
 #include "core/Config.h"
 #include "core/QvUtility.h"
+#include "core/RootSystemOf.h"
 #include "core/SoundPlayer.h"
-#include "core/Tables.h"
 #include "core/presentation/CollisionEventCheck.h"
 #include "data/IUserDataMode.h"
+#include "data/Rows.h"
 #include "data/UserDataSystem.h"
-#include "data/tables/EnemyInfo.h"
+#include "data/tables/EnemyInfoData.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/physics2d/Collider2D.h"
@@ -38,9 +38,7 @@ double EnemyInGameBullet::ThrowDamage(int32_t powerValue, int32_t powerValueStag
 
 void EnemyInGameBullet::Set(int32_t enemyidx, engine::Transform* target, engine::Transform* launch, WeaponMoveType type,
                             EnemyUnitBase* thrower) {
-  const Tables* tables = Tables::Instance();
-  const EnemyInfo* enemies = tables != nullptr ? tables->GetTable<EnemyInfo>() : nullptr;
-  const EnemyInfoData* row = enemies != nullptr ? enemies->GetData(enemyidx) : nullptr;
+  const EnemyInfoData* row = Rows::Enemy(enemyidx);
   if (row == nullptr) return;
   IngameEnemy = thrower;
   if (engine::SpriteRenderer* picture = Image.Get()) {

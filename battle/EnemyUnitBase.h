@@ -12,11 +12,17 @@
 // the pool has handed the enemy out again. The template's animation events call, by name: "Attack" (each
 // swing of "Atk"), "LongDistanceAttack" (each throw of "Atk_Throw"), "AttackStart" (the end of
 // "DustShow") and "Dead" (the end of "Death" and "Death_Boss").
+//
+// The component is the enemy's state machine and its timers. Its numbers (stats, shield, debuffs, what a
+// hit does to them) are an EnemyStats, Info and CurProtectedShiled naming its values; its look (clips,
+// tints, flash, bars, effects, the drop's picture) is an EnemyView on the template's authored parts.
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
+#include "battle/EnemyStats.h"
 #include "core/ConfigEnums.h"
 #include "engine/math/Vector.h"
 #include "engine/objects/Component.h"
@@ -32,13 +38,16 @@ class Transform;
 
 namespace Quorvane {
 
+class EnemyView;
 class InGameBattle;
 class InGameEnemyHpProgress;
 class InGameHpProgressMiddle;
 class InGamePlayerBuffValue;
-struct EnemyInfoData;
 
 class EnemyUnitBase : public engine::Component {
+  // Declared first: Info and CurProtectedShiled below name its values.
+  EnemyStats stats_;
+
  public:
   enum class UnitState : int32_t {
     Idle = 0,
@@ -60,33 +69,10 @@ class EnemyUnitBase : public engine::Component {
   static constexpr int32_t kTypeMiddleBoss = 11;
   static constexpr int32_t kTypeRevivalSpared = 12;
 
-  // The current stats; every Set rewrites them.
-  struct UnitInfo {
-    double Hp = 0;
-    double StartHp = 0;
-    double AttackDamage = 0;
-    float MoveSpeed = 0;
-    float AttackSpeed = 0;
-    float HealRange = 0;
-  };
-
-  // What the stats are computed from, read at Set.
-  struct StatInput {
-    int32_t wave = 0;          // the current wave index
-    int32_t newestStage = 1;   // the newest unlocked stage
-    int32_t runWaveCount = 0;  // wave_count of the run's stage
-    int32_t hpDecrease = 0;    // the start buff's health cut, percent
-    int32_t moveDecrease = 0;  // the start buff's speed cut, percent
-    double shortWave = 1;      // health and attack multiplier on stages of at most 10 waves
-  };
-
-  // One debuff entry: Slow (percent), Poison (tick damage) or Stun, by WeaponStatusType.
-  struct EnemyDebuffData {
-    int32_t DebuffIdx = 0;
-    int32_t BuffValue = 0;
-    float Time = -1;  // seconds left; 0 or less: not running
-    float DebuffDelTime = 0;
-  };
+  // The stats, what they are computed from and one debuff entry: the enemy's numbers (EnemyStats).
+  using UnitInfo = EnemyStats::UnitInfo;
+  using StatInput = EnemyStats::StatInput;
+  using EnemyDebuffData = EnemyStats::EnemyDebuffData;
 
   // Authored on the template.
   engine::Ref<engine::Animator> Anim;
@@ -103,7 +89,7 @@ class EnemyUnitBase : public engine::Component {
   engine::Ref<engine::ParticleSystem> Particle_Item_2;
 
   int32_t EnemyIdx = 0;
-  UnitInfo Info;
+  UnitInfo& Info = stats_.Info;
   UnitState CurState = UnitState::Idle;
   UnitState BeforeState = UnitState::Idle;
   // Set when a hit or a poison tick killed the enemy: it no longer touches, attacks or is targeted.
@@ -116,13 +102,16 @@ class EnemyUnitBase : public engine::Component {
   float KnockBackDelTime = 0;
   int32_t EnemyType = 0;
   engine::Vec3 KnockBackDirection;
-  int32_t CurProtectedShiled = 0;
+  int32_t& CurProtectedShiled = stats_.Shield;
   bool IsDamageDirect = false;  // a hit flash is showing
   // The floating widgets, loaded the first time the enemy needs one and kept for its whole life: the
   // health bar (the mid-boss's own for a mid-boss; a boss uses the bag screen's) and the shield badge.
   engine::Ref<InGameEnemyHpProgress> InGameHpProgress;
   engine::Ref<InGameHpProgressMiddle> InGameMiddleHpProgress;
   engine::Ref<InGamePlayerBuffValue> InGameProtectedBuff;
+
+  EnemyUnitBase();
+  ~EnemyUnitBase() override;
 
   void Bind(engine::Fields& f) override;
   void Awake() override;
@@ -170,22 +159,7 @@ class EnemyUnitBase : public engine::Component {
   double Hp() const { return Info.Hp; }
   double MaxHp() const { return Info.StartHp; }
   uint32_t Life() const { return life_; }
-  const std::map<int32_t, EnemyDebuffData>& Debuffs() const { return debuffs_; }
-
-  // ---- the numbers ----
-  // 100 + Fib(floor((wave + 7) / 2)).
-  static int32_t WaveFactor(int32_t wave);
-  // (a x b x c) as a 32-bit integer: computed wide, then wrapped.
-  static int32_t WrapProduct(int64_t a, int64_t b, int64_t c);
-  static UnitInfo ComputeStats(const EnemyInfoData& row, const StatInput& in);
-  // d x critical percent / 100, halves to even.
-  static double CriticalHit(double damage, double criticalDamage);
-  // The shield takes what it can; returns the health lost, shield updated.
-  static double ShieldAbsorb(double damage, int32_t& shield);
-  // The speed after a slow of percent, never below the floor.
-  static float SlowedSpeed(float speed, int32_t percent, float floor);
-  // The weapon-drop chance of the enemy of this spawn order.
-  static float DropChance(int32_t order, int32_t waveUnits, int32_t waveItems);
+  const std::map<int32_t, EnemyDebuffData>& Debuffs() const { return stats_.Debuffs(); }
 
  protected:
   // The player's unit (what Set was given).
@@ -197,43 +171,29 @@ class EnemyUnitBase : public engine::Component {
   bool IsPlayerCollider(const engine::Collider2D* other) const;
   bool IsPaused() const;
   float DistanceToTarget() const;
+  EnemyView& View() { return *view_; }
+  // One throw at the player's unit through the battle's hook (the ranged kind).
+  void ThrowAtPlayer();
 
  private:
   friend class InGameBattle;
 
-  void ApplyDebuff(ConfigEnums::WeaponStatusType type, int32_t value, float time);
+  // One melee hit on the player's unit through the battle's hook.
+  void HitPlayer(double damage);
   void RunDebuffTimers(float dt);
-  // Unknown: the sprites carry what the template gave them.
-  enum class Tint { Unknown, Default, Slow, Poison };
-  void SetTint(Tint tint);
   bool IsCritical() const;
   bool IsChewValue() const;
   void GetWeaponReward();
   void EnemyDeadWeaponGacha();
   // The kill counters and rewards of a death; then the clip and the state (hit and poison kills alike).
   void DieNow();
-  void ShowDamageNumber(double value, bool critical);
-  template <class Bar>
-  void PrepareBar(engine::Ref<Bar> EnemyUnitBase::*bar, bool EnemyUnitBase::*loading);
-  void PrepareShieldWidget();
-  void ShowShield();
-  // The small bars that exist: shown when asked and told the health, or hidden.
-  void RefreshBars(bool show);
-  void HideWidgets();
 
+  std::unique_ptr<EnemyView> view_;
   engine::Ref<engine::GameObject> target_;
   engine::Ref<InGameBattle> battle_;
-  std::map<int32_t, EnemyDebuffData> debuffs_;
   uint32_t life_ = 0;
   uint64_t lastBlast_ = 0;
   bool deadDone_ = false;
-  bool hpLoading_ = false;
-  bool middleLoading_ = false;
-  bool shieldLoading_ = false;
-  bool slowTint_ = false;
-  // The material the unit sprites were last given; only Set and SetTint give them one, so a hit that asks
-  // for the tint they already show copies nothing.
-  Tint tint_ = Tint::Unknown;
 };
 
 }  // namespace Quorvane

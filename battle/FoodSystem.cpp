@@ -1,9 +1,9 @@
 #include "battle/FoodSystem.h"
 
-#include "battle/DefineReader.h"
-#include "core/Tables.h"
 #include "data/IUserDataMode.h"
-#include "data/tables/FoodInfo.h"
+#include "data/Rows.h"
+#include "data/tables/FoodInfoData.h"
+#include "progression/DefineReader.h"
 
 namespace Quorvane {
 
@@ -21,9 +21,7 @@ double FoodSystem::FindBuffValue(int32_t foodidx, bool ismulti) const {
   const IUserDataMode* mode = player_.Mode();
   const FoodData* food = mode != nullptr ? mode->FoodDataGroup().FindFoodData(foodidx) : nullptr;
   if (food == nullptr) return none;
-  const Tables* tables = Tables::Instance();
-  const FoodInfo* foods = tables != nullptr ? tables->GetTable<FoodInfo>() : nullptr;
-  const FoodInfoData* row = foods != nullptr ? foods->GetData(foodidx) : nullptr;
+  const FoodInfoData* row = Rows::Food(foodidx);
   if (row == nullptr) return none;
   // In 64 bits: a level and a value that are each in range cannot overflow their product.
   return static_cast<double>(static_cast<int64_t>(food->FoodLevel()) * row->value);

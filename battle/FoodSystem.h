@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "battle/ActivePlayerData.h"
 #include "core/RootSystem.h"
+#include "progression/ActivePlayerData.h"
 
 namespace Quorvane {
 

@@ -1,9 +1,9 @@
 #include "battle/GameSpeedSystem.h"
 
 #include "battle/BattleServices.h"
-#include "battle/DefineReader.h"
 #include "engine/objects/Engine.h"
 #include "engine/time/Time.h"
+#include "progression/DefineReader.h"
 
 namespace Quorvane {
 

@@ -3,7 +3,7 @@
 #include "battle/InGameBaseStage.h"
 #include "battle/InGameBattle.h"
 #include "battle/InGameSystem.h"
-#include "battle/RootSystemOf.h"
+#include "core/RootSystemOf.h"
 #include "engine/assets/Assets.h"
 #include "engine/log/Log.h"
 #include "engine/objects/Engine.h"

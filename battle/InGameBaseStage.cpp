@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "battle/AfterRunQueue.h"
 #include "battle/BattleServices.h"
-#include "battle/ContentsOpenSystem.h"
 #include "battle/InGameBattle.h"
-#include "battle/RootSystemOf.h"
-#include "battle/StartWeaponSystem.h"
 #include "core/IGameNotifications.h"
 #include "core/RootServices.h"
+#include "core/RootSystemOf.h"
 #include "core/SoundPlayer.h"
 #include "core/Tables.h"
 #include "data/IUserDataMode.h"
@@ -22,6 +19,9 @@
 #include "engine/log/Log.h"
 #include "engine/objects/Fields.h"
 #include "engine/objects/GameObject.h"
+#include "progression/AfterRunQueue.h"
+#include "progression/ContentsOpenSystem.h"
+#include "progression/StartWeaponSystem.h"
 
 namespace Quorvane {
 

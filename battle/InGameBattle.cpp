@@ -7,19 +7,17 @@
 
 #include "battle/BattleServices.h"
 #include "battle/BossHpProgress.h"
-#include "battle/CardSystem.h"
 #include "battle/EnemyUnitBase.h"
 #include "battle/IBagScreens.h"
 #include "battle/IBattlePlayer.h"
 #include "battle/InGameSystem.h"
 #include "battle/InGameUnitSystem.h"
-#include "battle/RootSystemOf.h"
 #include "battle/UnitSystem.h"
-#include "battle/WorkshopSystem.h"
 #include "core/Config.h"
 #include "core/GameRoot.h"
 #include "core/QvUtility.h"
 #include "core/RootAnalytics.h"
+#include "core/RootSystemOf.h"
 #include "core/SoundPlayer.h"
 #include "core/Tables.h"
 #include "data/IUserDataMode.h"
@@ -45,6 +43,9 @@
 #include "engine/tween/SpriteTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
+#include "progression/CardSystem.h"
+#include "progression/ContentsOpenSystem.h"
+#include "progression/WorkshopSystem.h"
 
 namespace Quorvane {
 namespace {

@@ -9,18 +9,18 @@
 #include "battle/EnemyUnitBase.h"
 #include "battle/InGameBattle.h"
 #include "battle/InGamePlayerMath.h"
-#include "battle/RootSystemOf.h"
 #include "battle/UnitSystem.h"
 #include "core/Config.h"
 #include "core/EffectSystem.h"
+#include "core/RootSystemOf.h"
 #include "core/SoundPlayer.h"
-#include "core/Tables.h"
 #include "core/effects/PlainEffectTypes.h"
 #include "core/presentation/CollisionEventCheck.h"
 #include "data/DataServices.h"
 #include "data/IRunBuffs.h"
 #include "data/ProjectUtility.h"
-#include "data/tables/WeaponInfo.h"
+#include "data/Rows.h"
+#include "data/tables/WeaponInfoData.h"
 #include "engine/log/Log.h"
 #include "engine/objects/Fields.h"
 #include "engine/objects/GameObject.h"
@@ -36,14 +36,10 @@ namespace Quorvane {
 
 namespace {
 
+using Buff = ConfigEnums::WorkShopIdx;
+
 constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
 constexpr float kEffectSeconds = 1.8f;
-
-const WeaponInfoData* WeaponRow(int32_t weaponidx, int32_t level) {
-  const Tables* tables = Tables::Instance();
-  const WeaponInfo* weapons = tables != nullptr ? tables->GetTable<WeaponInfo>() : nullptr;
-  return weapons != nullptr ? weapons->GetData({weaponidx, level}) : nullptr;
-}
 
 template <class T>
 void PlayEffect(engine::Vec3 position) {
@@ -108,7 +104,7 @@ void InGameBullet::Set(int32_t weaponidx, int32_t level, double damage, StatusTy
   WeaponStatusType = statustype;
   WeaponIdx = weaponidx;
   Level = level;
-  const WeaponInfoData* row = WeaponRow(weaponidx, level);
+  const WeaponInfoData* row = Rows::Weapon(weaponidx, level);
   rowMissing_ = row == nullptr;
   if (row == nullptr) {
     engine::Log::Warning("InGameBullet: weapon {} level {} has no WeaponInfo row; the projectile is not fired",
@@ -282,7 +278,8 @@ float InGameBullet::ExplosionRadius() {
   const UnitSystem* units = RootSystemOf<UnitSystem>();
   IRunBuffs& buffs = DataServices::Get().Service<IRunBuffs>();
   const float base = units != nullptr ? units->arrange_base() : 0.0f;
-  return base * static_cast<float>(buffs.TrainingValue(7, true)) * static_cast<float>(buffs.CardBuff(7, true));
+  return base * static_cast<float>(buffs.TrainingValue(Buff::ExplosionRadius, true)) *
+         static_cast<float>(buffs.CardBuff(Buff::ExplosionRadius, true));
 }
 
 void InGameBullet::Explode(double damage, StatusType hitType, int32_t special, float debuffTime, bool onlyTarget) {

@@ -2,7 +2,7 @@
 
 #include "battle/InGameMode.h"
 #include "battle/InGameSystem.h"
-#include "battle/RootSystemOf.h"
+#include "core/RootSystemOf.h"
 #include "engine/anim/Animator.h"
 #include "engine/objects/Fields.h"
 #include "engine/objects/GameObject.h"

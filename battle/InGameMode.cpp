@@ -1,8 +1,8 @@
 #include "battle/InGameMode.h"
 
 #include "battle/InGameSystem.h"
-#include "battle/RootSystemOf.h"
 #include "core/GameRoot.h"
+#include "core/RootSystemOf.h"
 #include "core/UISystem.h"
 #include "engine/objects/Fields.h"
 #include "engine/render/Camera.h"

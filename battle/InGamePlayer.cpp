@@ -9,13 +9,11 @@
 #include "battle/InGameBullet.h"
 #include "battle/InGamePlayerMath.h"
 #include "battle/InGameSystem.h"
-#include "battle/RootSystemOf.h"
-#include "battle/StartBuffSystem.h"
-#include "battle/StartWeaponSystem.h"
 #include "core/Config.h"
+#include "core/CoreRows.h"
 #include "core/Localize.h"
 #include "core/LocalizeExtention.h"
-#include "core/Tables.h"
+#include "core/RootSystemOf.h"
 #include "core/UISystem.h"
 #include "core/presentation/TweenScriptComponent.h"
 #include "data/DataServices.h"
@@ -23,9 +21,10 @@
 #include "data/IRunBuffs.h"
 #include "data/IUserDataMode.h"
 #include "data/InGamePlayerData.h"
+#include "data/Rows.h"
 #include "data/UserDataSystem.h"
-#include "data/tables/StageInfo.h"
-#include "data/tables/WeaponInfo.h"
+#include "data/tables/StageInfoData.h"
+#include "data/tables/WeaponInfoData.h"
 #include "engine/anim/Animator.h"
 #include "engine/log/Log.h"
 #include "engine/objects/Fields.h"
@@ -36,16 +35,14 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "engine/time/Time.h"
+#include "progression/StartBuffSystem.h"
+#include "progression/StartWeaponSystem.h"
 
 namespace Quorvane {
 
 namespace {
 
-const WeaponInfoData* WeaponRow(int32_t weaponidx, int32_t level) {
-  const Tables* tables = Tables::Instance();
-  const WeaponInfo* weapons = tables != nullptr ? tables->GetTable<WeaponInfo>() : nullptr;
-  return weapons != nullptr ? weapons->GetData({weaponidx, level}) : nullptr;
-}
+using Buff = ConfigEnums::WorkShopIdx;
 
 UserDataSystem* Store() { return RootSystemOf<UserDataSystem>(); }
 
@@ -100,9 +97,7 @@ void InGamePlayer::Init() {
   IUserDataMode& mode = store->ActiveMode();
   mode.InGamePlayerData().SetInfo(UnitIdx);
   PlayAnim("Idle");
-  const Tables* tables = Tables::Instance();
-  const StageInfo* stages = tables != nullptr ? tables->GetTable<StageInfo>() : nullptr;
-  if (const StageInfoData* row = stages != nullptr ? stages->GetData(mode.StageData().StartWaveStageIdx) : nullptr) {
+  if (const StageInfoData* row = Rows::Stage(mode.StageData().StartWaveStageIdx)) {
     LastWaveIdx = row->wave_count;
     IsBossStage = row->boss_idx > 0;
   }
@@ -217,8 +212,7 @@ void InGamePlayer::NightText(bool isnight) {
   }
   UserDataSystem* store = Store();
   const int32_t w = store != nullptr ? store->ActiveMode().StageData().WaveIdxProperty.Value() : 0;
-  const Tables* tables = Tables::Instance();
-  const Localize* texts = tables != nullptr ? tables->GetTable<Localize>() : nullptr;
+  const Localize* texts = CoreRows::Texts();
   std::string text;
   if (LastWaveIdx == w + 1) {
     text = IsBossStage ? LocalizeExtention::GetFormat(texts, "str_desc_night_lastday", LastWaveIdx - w)
@@ -288,12 +282,12 @@ bool InGamePlayer::ShootProjectiles(EquipWeaponData& weapondata, const WeaponInf
   const StartWeaponSystem* runBuffs = RootSystemOf<StartWeaponSystem>();
   InGamePlayerMath::ShotInputs in;
   in.power = Info->PowerValue;
-  in.cb1 = buffs.CardBuff(1, true);
-  in.tr1 = buffs.TrainingValue(1, true);
-  in.cb6 = buffs.CardBuff(6, true);
-  in.tr6 = buffs.TrainingValue(6, true);
-  in.waveAttackBuff = runBuffs != nullptr ? runBuffs->GetWaveBuff(201) : 0;
-  in.attackBuff = runBuffs != nullptr ? runBuffs->GetWaveBuff(101) : 0;
+  in.cb1 = buffs.CardBuff(Buff::AttackPower, true);
+  in.tr1 = buffs.TrainingValue(Buff::AttackPower, true);
+  in.cb6 = buffs.CardBuff(Buff::DistanceProportionalDamage, true);
+  in.tr6 = buffs.TrainingValue(Buff::DistanceProportionalDamage, true);
+  in.waveAttackBuff = runBuffs != nullptr ? runBuffs->GetWaveBuff(static_cast<int32_t>(StatusType::WaveAttackBuff)) : 0;
+  in.attackBuff = runBuffs != nullptr ? runBuffs->GetWaveBuff(static_cast<int32_t>(StatusType::AttackBuff)) : 0;
   const auto type = static_cast<InGameBullet::WeaponMoveType>(row.atk_type);
   engine::Transform* body = BodyTr.Get() != nullptr ? BodyTr.Get() : transform();
   for (int32_t shot = 0; shot < shots; ++shot) {
@@ -322,7 +316,7 @@ bool InGamePlayer::ShootProjectiles(EquipWeaponData& weapondata, const WeaponInf
 }
 
 bool InGamePlayer::Shoot(EquipWeaponData& weapondata) {
-  const WeaponInfoData* row = WeaponRow(weapondata.WeaponIdx, weapondata.Level());
+  const WeaponInfoData* row = Rows::Weapon(weapondata.WeaponIdx, weapondata.Level());
   if (row == nullptr || Info == nullptr || Battle.Get() == nullptr) return false;
   InGameBattle* battle = Battle.Get();
   for (size_t i = 0; i < row->type.size(); ++i) {

@@ -4,18 +4,18 @@
 #include <string>
 
 #include "battle/BattleServices.h"
-#include "battle/ContentsOpenSystem.h"
 #include "battle/EnemyUnitBase.h"
 #include "battle/IBagScreens.h"
 #include "battle/InGameBattle.h"
 #include "battle/InGamePlayer.h"
 #include "battle/InGamePlayerMath.h"
-#include "battle/RootSystemOf.h"
+#include "core/ConfigEnums.h"
+#include "core/CoreRows.h"
 #include "core/EffectSystem.h"
 #include "core/GameRoot.h"
 #include "core/Localize.h"
 #include "core/LocalizeExtention.h"
-#include "core/Tables.h"
+#include "core/RootSystemOf.h"
 #include "core/effects/DamageTextEffect.h"
 #include "core/effects/LifeStealEffect.h"
 #include "core/effects/LifeStealTextEffect.h"
@@ -32,10 +32,13 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/random/Random.h"
+#include "progression/ContentsOpenSystem.h"
 
 namespace Quorvane {
 
 namespace {
+
+using Buff = ConfigEnums::WorkShopIdx;
 
 constexpr float kTextSeconds = 1.0f;
 constexpr float kProtectSeconds = 1.0f;
@@ -43,10 +46,7 @@ constexpr float kRevivalEffectSeconds = 3.0f;
 constexpr float kLifeStealSeconds = 1.0f;
 constexpr float kLifeStealTextSeconds = 3.0f;
 
-std::string TextOf(std::string_view key) {
-  const Tables* tables = Tables::Instance();
-  return LocalizeExtention::GetString(tables != nullptr ? tables->GetTable<Localize>() : nullptr, key);
-}
+std::string TextOf(std::string_view key) { return LocalizeExtention::GetString(CoreRows::Texts(), key); }
 
 std::string Whole(double value) { return std::to_string(static_cast<long long>(value)); }
 
@@ -81,7 +81,8 @@ void InGamePlayer::Damage(double damage, EnemyUnitBase* enemy) {
     particle->SetActive(true);
   }
   IRunBuffs& buffs = DataServices::Get().Service<IRunBuffs>();
-  const double armour = buffs.TrainingValue(13, false) + buffs.CardBuff(13, false);
+  const double armour =
+      buffs.TrainingValue(Buff::AbsoluteDefense, false) + buffs.CardBuff(Buff::AbsoluteDefense, false);
   double d = InGamePlayerMath::AfterArmour(damage, armour);
   bool evaded = false;
   if (Info->EvasionValue > 0 && IsEvasion()) {
@@ -90,7 +91,7 @@ void InGamePlayer::Damage(double damage, EnemyUnitBase* enemy) {
   }
   const double shown = d;
   engine::Transform* enemyTr = enemy != nullptr ? enemy->transform() : nullptr;
-  const double factor = buffs.TrainingValue(14, false) + buffs.CardBuff(14, false);
+  const double factor = buffs.TrainingValue(Buff::ReflectDamage, false) + buffs.CardBuff(Buff::ReflectDamage, false);
   if (const int32_t back = InGamePlayerMath::ReflectedByBuffs(d, factor); back > 0 && enemy != nullptr) {
     enemy->Damage(back, StatusType::Damage, 0, false, 0);
     PlayProtect(transform()->position(), enemyTr);

@@ -3,12 +3,11 @@
 #include <string>
 #include <utility>
 
-#include "battle/DefineReader.h"
 #include "battle/InGameBase.h"
-#include "battle/RootSystemOf.h"
 #include "core/GameRoot.h"
 #include "core/LoadingPages.h"
 #include "core/RootServices.h"
+#include "core/RootSystemOf.h"
 #include "core/SceneSystem.h"
 #include "core/SoundPlayer.h"
 #include "data/IUserDataMode.h"
@@ -18,6 +17,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/time/DateTime.h"
+#include "progression/DefineReader.h"
 
 namespace Quorvane {
 

@@ -1,6 +1,6 @@
 #include "battle/InGameUnitSystem.h"
 
-#include "battle/DefineReader.h"
+#include "progression/DefineReader.h"
 
 namespace Quorvane {
 

@@ -1,6 +1,5 @@
 #include "battle/LongDistanceEnemy.h"
 
-#include "battle/InGameBattle.h"
 #include "engine/objects/Fields.h"
 #include "engine/objects/Transform.h"
 
@@ -24,8 +23,7 @@ void LongDistanceEnemy::Update() {
 
 void LongDistanceEnemy::LongDistanceAttack() {
   if (Target() == nullptr || IsDeathWaitCheck || IsDeath()) return;
-  InGameBattle* battle = Battle();
-  if (battle != nullptr) battle->EnemyThrow(*this);
+  ThrowAtPlayer();
 }
 
 }  // namespace Quorvane

@@ -18,7 +18,7 @@ class LongDistanceEnemy final : public EnemyUnitBase {
   void Bind(engine::Fields& f) override;
   void Awake() override;
   void Update() override;
-  // One throw at the player's unit, through the director's EnemyThrow.
+  // One throw at the player's unit, through the battle's hook.
   void LongDistanceAttack();
 };
 

@@ -5,7 +5,7 @@
 #include "battle/BattleServices.h"
 #include "battle/IBagScreens.h"
 #include "battle/InGameSystem.h"
-#include "battle/RootSystemOf.h"
+#include "core/RootSystemOf.h"
 #include "core/presentation/ClickCallback.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"

@@ -3,10 +3,10 @@
 #include "battle/InGameBase.h"
 #include "battle/InGameBaseStage.h"
 #include "battle/InGameSystem.h"
-#include "battle/RootSystemOf.h"
+#include "core/CoreRows.h"
 #include "core/Localize.h"
 #include "core/LocalizeExtention.h"
-#include "core/Tables.h"
+#include "core/RootSystemOf.h"
 #include "data/IUserDataMode.h"
 #include "data/UserDataSystem.h"
 #include "engine/log/Log.h"
@@ -30,9 +30,7 @@ void PopupWelcomeBack::OnCreated() {
 void PopupWelcomeBack::Set(int32_t waveidx) {
   engine::Text* text = WaveText.Get();
   if (text == nullptr) return;
-  const Tables* tables = Tables::Instance();
-  text->text = LocalizeExtention::GetFormat(tables != nullptr ? tables->GetTable<Localize>() : nullptr,
-                                            "str_ingame_wave_num", waveidx);
+  text->text = LocalizeExtention::GetFormat(CoreRows::Texts(), "str_ingame_wave_num", waveidx);
 }
 
 void PopupWelcomeBack::OnClickRestart() {

@@ -4,17 +4,17 @@
 #include <vector>
 
 #include "battle/BattleServices.h"
-#include "battle/ContentsOpenSystem.h"
 #include "battle/FoodSystem.h"
 #include "battle/IBagScreens.h"
 #include "battle/InGameBattle.h"
-#include "battle/RootSystemOf.h"
 #include "core/Config.h"
 #include "core/RootAnalytics.h"
+#include "core/RootSystemOf.h"
 #include "data/IUserDataMode.h"
 #include "data/UserDataSystem.h"
 #include "engine/objects/Transform.h"
 #include "engine/random/Random.h"
+#include "progression/ContentsOpenSystem.h"
 
 namespace Quorvane {
 namespace {

@@ -2,8 +2,8 @@
 // The plain screens the battle's stand-ins open by name, and the screen manager they open them through.
 // The stage browser, the tab bar and the fade belong to the lobby library and are not among them.
 
-#include "battle/RootSystemOf.h"
 #include "core/PlainScreen.h"
+#include "core/RootSystemOf.h"
 #include "core/ScreenCatalog.h"
 #include "core/UISystem.h"
 

@@ -5,10 +5,10 @@
 #include <limits>
 #include <string>
 
-#include "battle/DefineReader.h"
 #include "core/RootServices.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/time/DateTime.h"
+#include "progression/DefineReader.h"
 
 namespace Quorvane {
 

@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "core/Config.h"
+#include "core/CoreRows.h"
 #include "core/Define.h"
 #include "core/GameRoot.h"
 #include "core/LoadingPages.h"
@@ -84,12 +85,12 @@ engine::Routine GameRoot::LoadGameData() {
     co_return;
   }
   // Every Define key the game reads must be there before anything reads one.
-  if (auto missing = Define::CheckRequiredKeys(Tables::Instance()->GetTable<Define>())) {
+  if (auto missing = Define::CheckRequiredKeys(CoreRows::Constants())) {
     FailBoot(*missing);
     co_return;
   }
   // A value the game cannot play with would stall a stage or pass unnoticed until it is played.
-  if (auto disorder = Define::CheckKeyOrders(Tables::Instance()->GetTable<Define>())) {
+  if (auto disorder = Define::CheckKeyOrders(CoreRows::Constants())) {
     FailBoot(*disorder);
     co_return;
   }

@@ -3,11 +3,11 @@
 
 #include <charconv>
 
-#include "core/Define.h"
+#include "core/CoreRows.h"
+#include "core/DefineData.h"
 #include "core/GameRoot.h"
 #include "core/PopupUpdate.h"
 #include "core/RootServices.h"
-#include "core/Tables.h"
 #include "core/UISystem.h"
 #include "engine/log/Log.h"
 #include "engine/objects/Engine.h"
@@ -46,8 +46,7 @@ void SavePrefs() {
 bool GameRoot::ForceUpdateByAppVersion() {
   auto build = BuildNumber(RootServices::Get().appVersion);
   if (!build) return false;
-  Define* define = Tables::Instance() ? Tables::Instance()->GetTable<Define>() : nullptr;
-  const DefineData* row = define ? define->GetData("version_aos") : nullptr;
+  const DefineData* row = CoreRows::Constant("version_aos");
   if (row == nullptr) return false;
   engine::Log::Info("appversion:{}", *build);
   engine::Log::Info("ForceUpdaeVersion:{}", row->value);

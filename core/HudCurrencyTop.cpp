@@ -92,8 +92,8 @@ void HudCurrencyTop::BuffSync() {
   if (!MoneyBuffText) return;
   IHudCurrencyData* data = RootServices::Get().currencyData();
   if (data == nullptr) return;
-  constexpr int kCoinGain = 17;
-  constexpr int kUpgradeMaterial = 19;
+  constexpr int kCoinGain = static_cast<int>(Config::WorkShopIdx::CoinGain);
+  constexpr int kUpgradeMaterial = static_cast<int>(Config::WorkShopIdx::UpgradeMaterial);
   const double money = data->CardBuff(kCoinGain) * data->TrainingValue(kCoinGain);
   const double material = data->CardBuff(kUpgradeMaterial) * data->PackageBuff(Config::PackageType::StarterPackage) *
                           data->PackageBuff(Config::PackageType::ProPackage);

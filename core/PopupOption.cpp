@@ -1,6 +1,7 @@
 #include "core/PopupOption.h"
 
 #include "core/Config.h"
+#include "core/CoreRows.h"
 #include "core/GameRoot.h"
 #include "core/Loading.h"
 #include "core/LoadingPages.h"
@@ -9,7 +10,6 @@
 #include "core/PopupToastmessage.h"
 #include "core/RootServices.h"
 #include "core/SoundPlayer.h"
-#include "core/Tables.h"
 #include "core/UISystem.h"
 #include "core/presentation/LocalizeDefineValue.h"
 #include "core/presentation/LocalizeString.h"
@@ -78,10 +78,8 @@ ConfigEnums::Language PopupOption::LanguageOf(int entry) {
 
 std::string PopupOption::LanguageName(ConfigEnums::Language language) {
   const std::string key = kLanguageKeyPrefix + Config::NameOf(language);
-  const Tables* tables = Tables::Instance();
-  const Localize* texts = tables != nullptr ? tables->GetTable<Localize>() : nullptr;
   // A language without its own entry text is shown by its code rather than as a missing key.
-  if (texts == nullptr || texts->GetData(key) == nullptr) return Config::NameOf(language);
+  if (CoreRows::Text(key) == nullptr) return Config::NameOf(language);
   return LocalizedText(key);
 }
 

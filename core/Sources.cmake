@@ -1,6 +1,7 @@
 # Sources of the core library.
 target_sources(dunecrawl_core PRIVATE ${CMAKE_CURRENT_LIST_DIR}/CoreComponents.cpp)
 target_sources(dunecrawl_core PRIVATE ${CMAKE_CURRENT_LIST_DIR}/CoreTables.cpp)
+target_sources(dunecrawl_core PRIVATE ${CMAKE_CURRENT_LIST_DIR}/CoreRows.cpp)
 target_sources(dunecrawl_core PRIVATE ${CMAKE_CURRENT_LIST_DIR}/CsvDocument.cpp)
 target_sources(dunecrawl_core PRIVATE ${CMAKE_CURRENT_LIST_DIR}/TableColumns.cpp)
 target_sources(dunecrawl_core PRIVATE ${CMAKE_CURRENT_LIST_DIR}/TableTypes.cpp)

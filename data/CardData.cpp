@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "core/Tables.h"
-#include "data/tables/CardGradeInfo.h"
+#include "data/Rows.h"
+#include "data/tables/CardGradeInfoData.h"
 #include "engine/log/Log.h"
 
 namespace Quorvane {
@@ -12,12 +12,7 @@ CardData::CardData(int32_t cardlevel, int32_t cardidx, int32_t cardcount)
     : CardIdx(cardidx), CardCountProperty(cardcount), CardLevelProerty(cardlevel) {}
 
 void CardData::LevelUpCheck(int32_t level, int32_t grade) {
-  const Tables* tables = Tables::Instance();
-  LevelUpCheck(level, grade, tables != nullptr ? tables->GetTable<CardGradeInfo>() : nullptr);
-}
-
-void CardData::LevelUpCheck(int32_t level, int32_t grade, const CardGradeInfo* grades) {
-  const CardGradeInfoData* row = grades != nullptr ? grades->GetData(grade) : nullptr;
+  const CardGradeInfoData* row = Rows::CardGrade(grade);
   if (row == nullptr) {
     engine::Log::Warning("CardData: card {} has grade {}, which has no CardGradeInfo row; its level stays {}", CardIdx,
                          grade, CardLevel());

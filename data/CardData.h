@@ -9,8 +9,6 @@
 
 namespace Quorvane {
 
-class CardGradeInfo;
-
 class CardData final {
  public:
   CardData(int32_t cardlevel, int32_t cardidx, int32_t cardcount);
@@ -21,7 +19,6 @@ class CardData final {
   // from level; the copies left over stay on the card. The thresholds are the CardGradeInfo row of grade
   // (read from the loaded tables). A level past the row's list counts as the top level, with a warning.
   void LevelUpCheck(int32_t level, int32_t grade);
-  void LevelUpCheck(int32_t level, int32_t grade, const CardGradeInfo* grades);
 
   int32_t CardCount() const { return CardCountProperty.Value(); }
   int32_t CardLevel() const { return CardLevelProerty.Value(); }

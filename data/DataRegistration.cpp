@@ -13,6 +13,7 @@
 #include "data/PlayerOptionsData.h"
 #include "data/ProjectUtility.h"
 #include "data/RootPlayerData.h"
+#include "data/Rows.h"
 #include "data/TableChecker.h"
 #include "data/UserDataSystem.h"
 #include "data/save/FileSaveReader.h"
@@ -43,9 +44,7 @@ namespace {
 class WeaponInfoImages final : public IWeaponImageTable {
  public:
   std::optional<std::string> WeaponImage(int32_t weaponIdx, int32_t level) const override {
-    const Tables* tables = Tables::Instance();
-    const WeaponInfo* weapons = tables != nullptr ? tables->GetTable<WeaponInfo>() : nullptr;
-    const WeaponInfoData* row = weapons != nullptr ? weapons->GetData(IntPair{weaponIdx, level}) : nullptr;
+    const WeaponInfoData* row = Rows::Weapon(weaponIdx, level);
     if (row == nullptr) return std::nullopt;
     return row->image;
   }

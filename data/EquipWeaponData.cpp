@@ -1,10 +1,10 @@
 #include "data/EquipWeaponData.h"
 
 #include "core/Config.h"
-#include "core/Tables.h"
 #include "data/DataServices.h"
 #include "data/InGamePlayerData.h"
-#include "data/tables/WeaponInfo.h"
+#include "data/Rows.h"
+#include "data/tables/WeaponInfoData.h"
 #include "engine/log/Log.h"
 #include "engine/objects/Engine.h"
 #include "engine/time/Time.h"
@@ -22,9 +22,7 @@ EquipWeaponData::EquipWeaponData(int32_t weaponidx, int32_t level, int32_t order
 }
 
 void EquipWeaponData::ComputeCoolTime() {
-  const Tables* tables = Tables::Instance();
-  const WeaponInfo* weapons = tables != nullptr ? tables->GetTable<WeaponInfo>() : nullptr;
-  const WeaponInfoData* row = weapons != nullptr ? weapons->GetData(IntPair{WeaponIdx, Level()}) : nullptr;
+  const WeaponInfoData* row = Rows::Weapon(WeaponIdx, Level());
   if (row == nullptr) return;  // a level without a row keeps the interval it had
   double divisor = stats_ != nullptr ? stats_->AttackCoolTime : 100.0;
   if (divisor <= 0) {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "core/Tables.h"
 #include "data/DataServices.h"
 #include "data/IRunBuffs.h"
+#include "data/Rows.h"
 #include "data/UserDataSystem.h"
-#include "data/tables/ShopProduct.h"
+#include "data/tables/ShopProductData.h"
 
 namespace Quorvane {
 
@@ -67,9 +67,7 @@ double HudCurrencyData::TrainingValue(int upgradeId) {
 
 double HudCurrencyData::PackageBuff(Config::PackageType package) {
   UserDataSystem* s = Store();
-  const Tables* tables = Tables::Instance();
-  const ShopProduct* products = tables != nullptr ? tables->GetTable<ShopProduct>() : nullptr;
-  const ShopProductData* row = products != nullptr ? products->GetData(static_cast<int32_t>(package)) : nullptr;
+  const ShopProductData* row = Rows::ShopProduct(static_cast<int32_t>(package));
   if (s == nullptr || row == nullptr) return 1;
   const bool owned = std::find(s->BuyInappIds.begin(), s->BuyInappIds.end(), row->product_id) != s->BuyInappIds.end();
   return owned ? row->buff_value : 1;

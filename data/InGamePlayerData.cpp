@@ -4,12 +4,14 @@
 #include <memory>
 
 #include "core/Config.h"
+#include "core/CoreRows.h"
 #include "core/Define.h"
-#include "core/Tables.h"
 #include "data/DataServices.h"
+#include "data/FoodBuff.h"
 #include "data/FoodDataGroup.h"
-#include "data/tables/FoodInfo.h"
-#include "data/tables/PlayerCharInfo.h"
+#include "data/Rows.h"
+#include "data/tables/FoodInfoData.h"
+#include "data/tables/PlayerCharInfoData.h"
 #include "engine/log/Log.h"
 
 namespace Quorvane {
@@ -18,19 +20,6 @@ namespace {
 
 using Buff = Config::WorkShopIdx;
 
-// Food ids (FoodInfo keys).
-constexpr int32_t kFoodAttack = 1;
-constexpr int32_t kFoodCriticalPercent = 2;
-constexpr int32_t kFoodCriticalDamage = 3;
-constexpr int32_t kFoodMaxHealth = 4;
-constexpr int32_t kFoodShieldGain = 5;
-constexpr int32_t kFoodLuck = 6;
-constexpr int32_t kFoodReflection = 11;
-constexpr int32_t kFoodLifeSteal = 12;
-constexpr int32_t kFoodInstantHeal = 13;
-constexpr int32_t kFoodSmallWeaponAttack = 14;
-constexpr int32_t kFoodEvasion = 15;
-
 double CB(Buff id, bool multi) {
   return DataServices::Get().Service<IRunBuffs>().CardBuff(static_cast<int32_t>(id), multi);
 }
@@ -38,24 +27,14 @@ double TR(Buff id, bool multi) {
   return DataServices::Get().Service<IRunBuffs>().TrainingValue(static_cast<int32_t>(id), multi);
 }
 
-const FoodInfoData* FoodRow(int32_t foodidx) {
-  const Tables* tables = Tables::Instance();
-  const FoodInfo* foods = tables != nullptr ? tables->GetTable<FoodInfo>() : nullptr;
-  return foods != nullptr ? foods->GetData(foodidx) : nullptr;
-}
-
 }  // namespace
 
-const PlayerCharInfoData* InGamePlayerData::CharRow() const {
-  const Tables* tables = Tables::Instance();
-  const PlayerCharInfo* chars = tables != nullptr ? tables->GetTable<PlayerCharInfo>() : nullptr;
-  return chars != nullptr ? chars->GetData(UnitIdx) : nullptr;
-}
+const PlayerCharInfoData* InGamePlayerData::CharRow() const { return Rows::PlayerChar(UnitIdx); }
 
 double InGamePlayerData::FoodValue(int32_t foodidx) const {
   const FoodData* food = foods != nullptr ? foods->FindFoodData(foodidx) : nullptr;
   if (food == nullptr) return 0.0;
-  const FoodInfoData* row = FoodRow(foodidx);
+  const FoodInfoData* row = Rows::Food(foodidx);
   if (row == nullptr) return 0.0;
   return static_cast<double>(static_cast<int64_t>(food->FoodLevel()) * row->value);
 }
@@ -74,8 +53,7 @@ void InGamePlayerData::SetInfo(int32_t unitidx) {
   SecondHpRegen = TR(Buff::HealthRegeneration, false) + CB(Buff::HealthRegeneration, false);
   CurHp.SetValue(StartHp.Value());
 
-  const Tables* tables = Tables::Instance();
-  const Define* define = tables != nullptr ? tables->GetTable<Define>() : nullptr;
+  const Define* define = CoreRows::Constants();
   if (define != nullptr) {
     BaseRaidus = static_cast<float>(define->GetValue("player_attack_radious")) / 100.0f;
   } else {
@@ -92,25 +70,25 @@ void InGamePlayerData::SetPlayerValue(PlayerAbilityType type) {
   if (row == nullptr) return;
   switch (type) {
     case PlayerAbilityType::PowerIncrease:
-      PowerValue = (row->power_value != 0 ? row->power_value : 100.0) + FoodValue(kFoodAttack);
+      PowerValue = (row->power_value != 0 ? row->power_value : 100.0) + FoodValue(FoodBuff::Attack);
       break;
     case PlayerAbilityType::CriticalDamageIncrease:
-      CriticalDamage = FoodValue(kFoodCriticalDamage) + row->critical_dmg + TR(Buff::CriticalHitDamage, false) * 100 +
-                       CB(Buff::CriticalHitDamage, false) * 100;
+      CriticalDamage = FoodValue(FoodBuff::CriticalDamage) + row->critical_dmg +
+                       TR(Buff::CriticalHitDamage, false) * 100 + CB(Buff::CriticalHitDamage, false) * 100;
       break;
     case PlayerAbilityType::CriticalPercentIncrease:
-      CriticalPercent = std::trunc(TR(Buff::CriticalHitChance, false) * 100) + FoodValue(kFoodCriticalPercent) +
+      CriticalPercent = std::trunc(TR(Buff::CriticalHitChance, false) * 100) + FoodValue(FoodBuff::CriticalPercent) +
                         row->critical_percent + std::trunc(CB(Buff::CriticalHitChance, false) * 100);
       break;
     case PlayerAbilityType::LuckIncrease:
       LuckValue =
-          FoodValue(kFoodLuck) + row->luck + std::trunc(TR(Buff::Luck, false)) + std::trunc(CB(Buff::Luck, false));
+          FoodValue(FoodBuff::Luck) + row->luck + std::trunc(TR(Buff::Luck, false)) + std::trunc(CB(Buff::Luck, false));
       break;
     case PlayerAbilityType::ShieldIncrease:
-      ShieldGainValue = TR(Buff::ShieldGain, false) + FoodValue(kFoodShieldGain) + CB(Buff::ShieldGain, false);
+      ShieldGainValue = TR(Buff::ShieldGain, false) + FoodValue(FoodBuff::ShieldGain) + CB(Buff::ShieldGain, false);
       break;
     case PlayerAbilityType::LifeStealValue:
-      LifeStealValue = TR(Buff::LifeSteal, false) + CB(Buff::LifeSteal, false) + FoodValue(kFoodLifeSteal);
+      LifeStealValue = TR(Buff::LifeSteal, false) + CB(Buff::LifeSteal, false) + FoodValue(FoodBuff::LifeSteal);
       break;
     case PlayerAbilityType::IncreaseMaxHealth:
       SetMaxHealth(*row);
@@ -119,13 +97,13 @@ void InGamePlayerData::SetPlayerValue(PlayerAbilityType type) {
       HealValue = static_cast<double>(row->hp_heal_value / 100);
       break;
     case PlayerAbilityType::EvaisionIncrease:
-      EvasionValue = FoodValue(kFoodEvasion);
+      EvasionValue = FoodValue(FoodBuff::Evasion);
       break;
     case PlayerAbilityType::ReflectionDamage:
-      ReflectionValue = std::trunc(FoodValue(kFoodReflection));
+      ReflectionValue = std::trunc(FoodValue(FoodBuff::Reflection));
       break;
     case PlayerAbilityType::SmallWeaponAddAttackCount:
-      SmallWeaponAttackCount = static_cast<int32_t>(std::trunc(FoodValue(kFoodSmallWeaponAttack)));
+      SmallWeaponAttackCount = static_cast<int32_t>(std::trunc(FoodValue(FoodBuff::SmallWeaponAttack)));
       break;
   }
 }
@@ -134,7 +112,7 @@ void InGamePlayerData::SetPlayerValue(PlayerAbilityType type) {
 // and gains the food's health on top, never above the maximum.
 void InGamePlayerData::SetMaxHealth(const PlayerCharInfoData& row) {
   const float h = static_cast<float>(row.hp);
-  const float food = static_cast<float>(FoodValue(kFoodMaxHealth));
+  const float food = static_cast<float>(FoodValue(FoodBuff::MaxHealth));
   const float a = food > 0 ? food * h / 100.0f : 0.0f;
   const float training = static_cast<float>(TR(Buff::MaximumHealth, false));
   float b = training > 0 ? training * h / 100.0f : 0.0f;
@@ -151,42 +129,42 @@ void InGamePlayerData::SetMaxHealth(const PlayerCharInfoData& row) {
 
 void InGamePlayerData::FoodPlayerValueConverter(int32_t foodidx) {
   switch (foodidx) {
-    case kFoodAttack:
+    case FoodBuff::Attack:
       SetPlayerValue(PlayerAbilityType::PowerIncrease);
       break;
-    case kFoodCriticalPercent:
+    case FoodBuff::CriticalPercent:
       SetPlayerValue(PlayerAbilityType::CriticalPercentIncrease);
       break;
-    case kFoodCriticalDamage:
+    case FoodBuff::CriticalDamage:
       SetPlayerValue(PlayerAbilityType::CriticalDamageIncrease);
       break;
-    case kFoodMaxHealth:
+    case FoodBuff::MaxHealth:
       SetPlayerValue(PlayerAbilityType::IncreaseMaxHealth);
       break;
-    case kFoodShieldGain:
+    case FoodBuff::ShieldGain:
       SetPlayerValue(PlayerAbilityType::ShieldIncrease);
       break;
-    case kFoodLuck:
+    case FoodBuff::Luck:
       SetPlayerValue(PlayerAbilityType::LuckIncrease);
       break;
-    case kFoodReflection:
+    case FoodBuff::Reflection:
       SetPlayerValue(PlayerAbilityType::ReflectionDamage);
       break;
-    case kFoodLifeSteal:
+    case FoodBuff::LifeSteal:
       SetPlayerValue(PlayerAbilityType::LifeStealValue);
       break;
-    case kFoodInstantHeal:
-      if (const FoodInfoData* row = FoodRow(kFoodInstantHeal)) {
+    case FoodBuff::InstantHeal:
+      if (const FoodInfoData* row = Rows::Food(FoodBuff::InstantHeal)) {
         Heal(static_cast<int32_t>(std::trunc(StartHp.Value() * row->value / 100)));
       } else {
         engine::Log::Warning("InGamePlayerData: the instant-heal food {} has no FoodInfo row; nothing is healed",
-                             kFoodInstantHeal);
+                             FoodBuff::InstantHeal);
       }
       break;
-    case kFoodSmallWeaponAttack:
+    case FoodBuff::SmallWeaponAttack:
       SetPlayerValue(PlayerAbilityType::SmallWeaponAddAttackCount);
       break;
-    case kFoodEvasion:
+    case FoodBuff::Evasion:
       SetPlayerValue(PlayerAbilityType::EvaisionIncrease);
       break;
     default:

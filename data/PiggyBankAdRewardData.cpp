@@ -2,20 +2,15 @@
 
 #include <algorithm>
 
-#include "core/Tables.h"
-#include "data/tables/BankInfo.h"
+#include "data/Rows.h"
+#include "data/tables/BankInfoData.h"
 #include "engine/log/Log.h"
 
 namespace Quorvane {
 
 void PiggyBankAdRewardData::AddGemCount(int32_t addcount) {
-  const Tables* tables = Tables::Instance();
-  AddGemCount(addcount, tables != nullptr ? tables->GetTable<BankInfo>() : nullptr);
-}
-
-void PiggyBankAdRewardData::AddGemCount(int32_t addcount, const BankInfo* banks) {
   if (addcount <= 0) return;
-  const BankInfoData* row = banks != nullptr ? banks->GetData(Level()) : nullptr;
+  const BankInfoData* row = Rows::Bank(Level());
   if (row == nullptr) {
     engine::Log::Warning(
         "PiggyBankAdRewardData: the gem bank is at level {}, which has no BankInfo row; {} gems not added", Level(),

@@ -8,8 +8,6 @@
 
 namespace Quorvane {
 
-class BankInfo;
-
 class PiggyBankAdRewardData final {
  public:
   PiggyBankAdRewardData() = default;
@@ -25,7 +23,6 @@ class PiggyBankAdRewardData final {
   // Adds gems up to the level's gem_max (BankInfo of the loaded tables): a full bank takes nothing, and a
   // bank holding more than its level stores (a level lowered by a table change) keeps what it holds.
   void AddGemCount(int32_t addcount);
-  void AddGemCount(int32_t addcount, const BankInfo* banks);
 };
 
 }  // namespace Quorvane

@@ -6,19 +6,20 @@
 #include <limits>
 
 #include "core/Config.h"
+#include "core/CoreRows.h"
 #include "core/GameRoot.h"
 #include "core/Localize.h"
 #include "core/LocalizeExtention.h"
 #include "core/RewardFly.h"
 #include "core/RootAnalytics.h"
 #include "core/RootServices.h"
-#include "core/Tables.h"
 #include "data/IUserDataMode.h"
+#include "data/Rows.h"
 #include "data/UserDataSystem.h"
-#include "data/tables/FoodInfo.h"
-#include "data/tables/SupplyAdsRatio.h"
-#include "data/tables/WeaponGradeInfo.h"
-#include "data/tables/WeaponInfo.h"
+#include "data/tables/FoodInfoData.h"
+#include "data/tables/SupplyAdsRatioData.h"
+#include "data/tables/WeaponGradeInfoData.h"
+#include "data/tables/WeaponInfoData.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "engine/render/Camera.h"
@@ -49,14 +50,6 @@ std::optional<size_t> DrawWeighted(std::span<const Weight> entries, int64_t (*we
   return std::nullopt;
 }
 
-const Tables* TablesOrNull() { return Tables::Instance(); }
-
-template <class T>
-const T* FindTable() {
-  const Tables* tables = TablesOrNull();
-  return tables != nullptr ? tables->GetTable<T>() : nullptr;
-}
-
 int32_t RunWave(const IUserDataMode& mode) { return mode.StageData().WaveIdxProperty.Value(); }
 
 bool IsCandidate(const IUserDataMode& mode, int32_t weaponIdx) {
@@ -68,9 +61,7 @@ bool IsCandidate(const IUserDataMode& mode, int32_t weaponIdx) {
 // Candidate WeaponInfo rows of a grade in table order; level 0 takes every level.
 std::vector<const WeaponInfoData*> Candidates(const IUserDataMode& mode, int32_t grade, int32_t level) {
   std::vector<const WeaponInfoData*> out;
-  const WeaponInfo* weapons = FindTable<WeaponInfo>();
-  if (weapons == nullptr) return out;
-  for (const WeaponInfoData& row : weapons->DataList()) {
+  for (const WeaponInfoData& row : Rows::Weapons()) {
     if (row.grade != grade || (level != 0 && row.level != level)) continue;
     if (IsCandidate(mode, row.weapon_idx)) out.push_back(&row);
   }
@@ -117,7 +108,7 @@ UserDataSystem* ProjectUtility::Store() {
 }
 
 void ProjectUtility::Init() {
-  const Localize* texts = FindTable<Localize>();
+  const Localize* texts = CoreRows::Texts();
   str_seconds = LocalizeExtention::GetString(texts, "str_time_second");
   str_minute = LocalizeExtention::GetString(texts, "str_time_minute");
   str_hour = LocalizeExtention::GetString(texts, "str_time_hour");
@@ -165,13 +156,13 @@ int32_t ProjectUtility::GetWepaonGachaGrade() {
 }
 
 int32_t ProjectUtility::GetWepaonGachaGrade(const IUserDataMode& mode) {
-  const WeaponGradeInfo* grades = FindTable<WeaponGradeInfo>();
-  if (grades == nullptr || grades->DataList().empty()) return 1;
+  const std::span<const WeaponGradeInfoData> grades = Rows::WeaponGrades();
+  if (grades.empty()) return 1;
   const int64_t wave = RunWave(mode);
   const int64_t luck = LuckTerm(mode.InGamePlayerData().LuckValue);
   std::vector<int64_t> weights;
   int64_t total = 0;
-  for (const WeaponGradeInfoData& row : grades->DataList()) {
+  for (const WeaponGradeInfoData& row : grades) {
     int64_t w = row.base_value;
     if (row.grade != 1) w += wave * row.wave_value + luck * row.luck_value;
     weights.push_back(w);
@@ -183,7 +174,7 @@ int32_t ProjectUtility::GetWepaonGachaGrade(const IUserDataMode& mode) {
   float sum = 0;
   for (size_t i = 0; i < weights.size(); ++i) {
     sum += static_cast<float>(weights[i]);
-    if (sum >= static_cast<float>(draw)) return grades->DataList()[i].grade;
+    if (sum >= static_cast<float>(draw)) return grades[i].grade;
   }
   return 1;
 }
@@ -214,15 +205,12 @@ std::optional<int32_t> ProjectUtility::GetRandWeaponData() {
 }
 
 std::optional<int32_t> ProjectUtility::GetRandWeaponData(const IUserDataMode& mode) {
-  const WeaponGradeInfo* grades = FindTable<WeaponGradeInfo>();
   std::vector<int32_t> weights;
-  if (grades != nullptr) {
-    const int64_t wave = RunWave(mode) - 1;
-    const int64_t luck = LuckTerm(mode.InGamePlayerData().LuckValue);
-    for (const WeaponGradeInfoData& row : grades->DataList()) {
-      const int64_t w = row.base_value + wave * row.wave_value + luck * row.luck_value;
-      weights.push_back(static_cast<int32_t>(std::clamp<int64_t>(w, 0, std::numeric_limits<int32_t>::max())));
-    }
+  const int64_t wave = RunWave(mode) - 1;
+  const int64_t luck = LuckTerm(mode.InGamePlayerData().LuckValue);
+  for (const WeaponGradeInfoData& row : Rows::WeaponGrades()) {
+    const int64_t w = row.base_value + wave * row.wave_value + luck * row.luck_value;
+    weights.push_back(static_cast<int32_t>(std::clamp<int64_t>(w, 0, std::numeric_limits<int32_t>::max())));
   }
   // The rows are ordered by grade, so the drawn position is the grade.
   return PickOfGrade(mode, WeightedRandom(weights), "GetRandWeaponData");
@@ -235,10 +223,8 @@ std::optional<int32_t> ProjectUtility::GetAdRandSuppliWeaponData() {
 
 std::optional<int32_t> ProjectUtility::GetAdRandSuppliWeaponData(const IUserDataMode& mode) {
   std::vector<RandomGrade> entries;
-  if (const SupplyAdsRatio* ratios = FindTable<SupplyAdsRatio>()) {
-    for (const SupplyAdsRatioData& row : ratios->DataList()) {
-      if (row.grade > 1) entries.emplace_back(row.ratio, row.grade);
-    }
+  for (const SupplyAdsRatioData& row : Rows::SupplyAdsRatios()) {
+    if (row.grade > 1) entries.emplace_back(row.ratio, row.grade);
   }
   return PickOfGrade(mode, WeightedRandomGrade(entries), "GetAdRandSuppliWeaponData");
 }
@@ -295,8 +281,7 @@ engine::BigInteger ProjectUtility::CalcOfflineReward(int32_t, int32_t, int32_t) 
 
 const engine::Sprite* ProjectUtility::GetRewardIconImg(Config::RewardType type, int32_t idx) {
   if (type != Config::RewardType::Food) return nullptr;
-  const FoodInfo* foods = FindTable<FoodInfo>();
-  const FoodInfoData* row = foods != nullptr ? foods->GetData(idx) : nullptr;
+  const FoodInfoData* row = Rows::Food(idx);
   Config* config = Config::Instance();
   if (row == nullptr || config == nullptr) return nullptr;
   return config->GetCommonImg(row->image);

@@ -2,11 +2,11 @@
 
 #include "core/Config.h"
 #include "core/GameRoot.h"
-#include "core/Tables.h"
 #include "data/DataServices.h"
 #include "data/IUserDataMode.h"
+#include "data/Rows.h"
 #include "data/UserDataSystem.h"
-#include "data/tables/StageInfo.h"
+#include "data/tables/StageInfoData.h"
 #include "engine/log/Log.h"
 #include "engine/objects/Engine.h"
 #include "engine/time/Time.h"
@@ -28,15 +28,14 @@ void StageData::SetStagePlayTime(int32_t seconds) {
 }
 
 void StageData::SetStageIdx(int32_t idx) {
-  const Tables* tables = Tables::Instance();
-  const StageInfo* stages = tables != nullptr ? tables->GetTable<StageInfo>() : nullptr;
-  if (stages == nullptr || stages->DataList().empty()) {
+  const std::span<const StageInfoData> stages = Rows::Stages();
+  if (stages.empty()) {
     engine::Log::Warning("StageData: no StageInfo rows are loaded; stage {} is not taken, the newest stays {}", idx,
                          StageIdx);
     return;
   }
-  const int32_t last = stages->DataList().back().stage;
-  if (idx < 1 || idx > last || stages->GetData(idx) == nullptr) {
+  const int32_t last = stages.back().stage;
+  if (idx < 1 || idx > last || Rows::Stage(idx) == nullptr) {
     engine::Log::Warning("StageData: stage {} does not exist (stages 1 to {}); the newest stays {}", idx, last,
                          StageIdx);
     return;

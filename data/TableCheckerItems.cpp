@@ -10,6 +10,7 @@
 #include "core/Config.h"
 #include "core/Define.h"
 #include "core/Localize.h"
+#include "data/FoodBuff.h"
 #include "data/TableChecker.h"
 #include "data/tables/CardGradeInfo.h"
 #include "data/tables/CardInfo.h"
@@ -65,7 +66,7 @@ constexpr std::array<Buff, 20> kAskedBuffs = {Buff::AttackPower,
                                               Buff::CurrencyGainedPerWave,
                                               Buff::Luck,
                                               Buff::InGameSpeedUp};
-constexpr std::array<int32_t, 11> kFoods = {1, 2, 3, 4, 5, 6, 11, 12, 13, 14, 15};
+constexpr std::array<int32_t, 11> kFoods = FoodBuff::All;
 
 template <class T>
 bool Contains(const T& list, int32_t value) {

@@ -3,6 +3,7 @@
 
 #include "core/RootServices.h"
 #include "data/DataServices.h"
+#include "data/TutorialKey.h"
 #include "data/UserDataSystem.h"
 #include "engine/log/Log.h"
 
@@ -13,11 +14,6 @@ namespace {
 // Lobby tabs opened by content rewards (HUDTotal::LobbyTab).
 constexpr int32_t kCardTab = 1;
 constexpr int32_t kTrainingRoomTab = 3;
-
-// Tutorials started by content rewards.
-const std::string kCardTutorial = "2";
-const std::string kTrainingTutorial = "3";
-const std::string kStartWeaponTutorial = "5";
 
 engine::BigInteger NonNegative(engine::BigInteger value, const char* currency, const engine::BigInteger& change) {
   if (value < engine::BigInteger(0)) {
@@ -98,17 +94,17 @@ void UserDataSystem::GrantContents(int32_t contentsIdx) {
   switch (static_cast<Config::ContentsIdx>(contentsIdx)) {
     case Config::ContentsIdx::Training:
       AddRecordCount(Config::RecordCountKeys::TrainingOpen, 1);
-      if (!IsClearTuto(kTrainingTutorial)) {
+      if (!IsClearTuto(TutorialKey::TrainingRoom)) {
         DataServices::Get().Service<ITrainingRoom>().LevelUpValue(
             static_cast<int32_t>(Config::WorkShopIdx::InGameSpeedUp));
         ActiveMode().InGameData().CurInGameSpeedCount = 1;
-        StartTutorial(kTrainingTutorial);
+        StartTutorial(TutorialKey::TrainingRoom);
       }
       lobby.TabOpenCheck(kTrainingRoomTab);
       break;
     case Config::ContentsIdx::SkillCard:
       AddRecordCount(Config::RecordCountKeys::SkillCardOpen, 1);
-      if (!IsClearTuto(kCardTutorial)) StartTutorial(kCardTutorial);
+      if (!IsClearTuto(TutorialKey::SkillCard)) StartTutorial(TutorialKey::SkillCard);
       lobby.TabOpenCheck(kCardTab);
       break;
     case Config::ContentsIdx::HardMode:
@@ -116,8 +112,8 @@ void UserDataSystem::GrantContents(int32_t contentsIdx) {
       break;
     case Config::ContentsIdx::StartWeapon:
       AddRecordCount(Config::RecordCountKeys::StartWeapon, 1);
-      if (!IsClearTuto(kStartWeaponTutorial)) {
-        StartTutorial(kStartWeaponTutorial);
+      if (!IsClearTuto(TutorialKey::StartWeapon)) {
+        StartTutorial(TutorialKey::StartWeapon);
         lobby.RefreshStageBrowser(ActiveMode().StageData().StageIdx);
       }
       break;

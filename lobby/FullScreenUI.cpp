@@ -2,7 +2,7 @@
 
 #include "battle/InGameMode.h"
 #include "battle/InGameSystem.h"
-#include "battle/RootSystemOf.h"
+#include "core/RootSystemOf.h"
 #include "engine/render/Camera.h"
 
 namespace Quorvane {

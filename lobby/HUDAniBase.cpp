@@ -3,6 +3,7 @@
 #include "core/ITutorial.h"
 #include "core/RootServices.h"
 #include "core/UISystem.h"
+#include "data/TutorialKey.h"
 #include "engine/objects/Fields.h"
 #include "engine/objects/GameObject.h"
 #include "lobby/LobbyAccess.h"
@@ -43,6 +44,6 @@ void HUDAniBase::Hide() {
 
 UISystem* HUDAniBase::ScreenManager() const { return lobby::Screens(); }
 
-bool HUDAniBase::TutorialOneRuns() { return RootServices::Get().Service<ITutorial>().IsActive("1"); }
+bool HUDAniBase::TutorialOneRuns() { return RootServices::Get().Service<ITutorial>().IsActive(TutorialKey::Journey); }
 
 }  // namespace Quorvane

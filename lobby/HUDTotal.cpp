@@ -12,9 +12,11 @@
 #include "core/SoundPlayer.h"
 #include "core/UISystem.h"
 #include "data/IUserDataMode.h"
+#include "data/Rows.h"
+#include "data/TutorialKey.h"
 #include "data/UserDataSystem.h"
-#include "data/tables/ContentsOpen.h"
-#include "data/tables/StageInfo.h"
+#include "data/tables/ContentsOpenData.h"
+#include "data/tables/StageInfoData.h"
 #include "engine/anim/Animator.h"
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
@@ -256,7 +258,7 @@ void HUDTotal::FirstReviewPrompt() {
   UserDataSystem* store = lobby::Store();
   if (store == nullptr) return;
   if (store->GetRecordCount(Config::RecordCountKeys::FirstReviewPopup) != 0) return;
-  if (!lobby::GateOpen(Gate::ReviewPopup) || !lobby::TutorialStarted("3")) return;
+  if (!lobby::GateOpen(Gate::ReviewPopup) || !lobby::TutorialStarted(TutorialKey::TrainingRoom)) return;
   store->AddRecordCount(Config::RecordCountKeys::FirstReviewPopup, 1);
   if (UISystem* ui = lobby::Screens()) ui->OpenUI<lobby::PopupReview>();
 }
@@ -276,12 +278,12 @@ void HUDTotal::OnClickLock(int tab) {
 
 void HUDTotal::ShowLockedToast(int tab) {
   const int gate = static_cast<int>(*GateOf(tab));
-  const ContentsOpenData* row = lobby::ContentsRow(gate);
+  const ContentsOpenData* row = Rows::ContentsOpen(gate);
   if (row == nullptr) {
     engine::Log::Error("HUDTotal: tab {} is locked by gate {}, which has no ContentsOpen row; no toast", tab, gate);
     return;
   }
-  const StageInfoData* stage = lobby::StageRow(row->stage);
+  const StageInfoData* stage = Rows::Stage(row->stage);
   if (stage == nullptr) {
     engine::Log::Warning("HUDTotal: gate {} opens at stage {}, which has no StageInfo row; no toast", gate, row->stage);
     return;

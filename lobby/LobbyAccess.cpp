@@ -3,16 +3,14 @@
 #include <algorithm>
 #include <vector>
 
-#include "battle/RootSystemOf.h"
+#include "core/CoreRows.h"
 #include "core/Localize.h"
 #include "core/LocalizeExtention.h"
 #include "core/RootServices.h"
-#include "core/Tables.h"
+#include "core/RootSystemOf.h"
 #include "core/UISystem.h"
 #include "data/IUserDataMode.h"
 #include "data/UserDataSystem.h"
-#include "data/tables/ContentsOpen.h"
-#include "data/tables/StageInfo.h"
 #include "engine/objects/GameObject.h"
 
 namespace Quorvane::lobby {
@@ -42,23 +40,10 @@ bool Owns(std::string_view productId) {
   return std::find(store->BuyInappIds.begin(), store->BuyInappIds.end(), productId) != store->BuyInappIds.end();
 }
 
-const StageInfoData* StageRow(int32_t stage) {
-  const Tables* tables = Tables::Instance();
-  const StageInfo* stages = tables != nullptr ? tables->GetTable<StageInfo>() : nullptr;
-  return stages != nullptr ? stages->GetData(stage) : nullptr;
-}
-
-const ContentsOpenData* ContentsRow(int32_t gate) {
-  const Tables* tables = Tables::Instance();
-  const ContentsOpen* rows = tables != nullptr ? tables->GetTable<ContentsOpen>() : nullptr;
-  return rows != nullptr ? rows->GetData(gate) : nullptr;
-}
-
 engine::Preferences* Prefs() { return RootServices::Get().preferences; }
 
 std::string LocalizedFormat(std::string_view key, const std::string& arg0, const std::string& arg1) {
-  const Tables* tables = Tables::Instance();
-  const Localize* texts = tables != nullptr ? tables->GetTable<Localize>() : nullptr;
+  const Localize* texts = CoreRows::Texts();
   const std::vector<std::string> args{arg0, arg1};
   return LocalizeExtention::Format(LocalizeExtention::GetString(texts, key), args, key);
 }

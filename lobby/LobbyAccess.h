@@ -1,15 +1,15 @@
 #pragma once
 // What the lobby's screens read of the rest of the game, in one place: the player data, the content
-// gates, the game-table rows and the screen manager, each answering a safe "nothing" while the root,
-// the store or the tables are not there.
+// gates, the texts and the screen manager, each answering a safe "nothing" while the root, the store or
+// the tables are not there. Table rows are read through Rows.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "battle/ContentsOpenSystem.h"
 #include "core/UISystem.h"
 #include "engine/objects/GameObject.h"
+#include "progression/ContentsOpenSystem.h"
 
 namespace engine {
 class Preferences;
@@ -18,8 +18,6 @@ class Preferences;
 namespace Quorvane {
 
 class UserDataSystem;
-struct ContentsOpenData;
-struct StageInfoData;
 
 namespace lobby {
 
@@ -32,8 +30,6 @@ bool GateOpen(ContentsOpenSystem::ContentsOpenType gate);
 // Whether the tutorial was started (the store records it at its start).
 bool TutorialStarted(const std::string& key);
 bool Owns(std::string_view productId);
-const StageInfoData* StageRow(int32_t stage);
-const ContentsOpenData* ContentsRow(int32_t gate);
 engine::Preferences* Prefs();
 // The Localize format of key with its placeholders filled.
 std::string LocalizedFormat(std::string_view key, const std::string& arg0, const std::string& arg1 = {});

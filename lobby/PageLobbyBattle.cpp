@@ -10,12 +10,13 @@
 #include "core/HudCurrencyTop.h"
 #include "core/LocalizedText.h"
 #include "core/RootServices.h"
-#include "core/Tables.h"
 #include "core/UISystem.h"
 #include "data/IUserDataMode.h"
+#include "data/Rows.h"
+#include "data/TutorialKey.h"
 #include "data/UserDataSystem.h"
-#include "data/tables/ShopProduct.h"
-#include "data/tables/StageInfo.h"
+#include "data/tables/ShopProductData.h"
+#include "data/tables/StageInfoData.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonFigure.h"
 #include "engine/log/Log.h"
@@ -115,10 +116,7 @@ engine::Transform* PageLobbyBattle::GetJourneyBtnTr() const {
 }
 
 void PageLobbyBattle::GemPassSaleObjCheck() {
-  const Tables* tables = Tables::Instance();
-  const ShopProduct* products = tables != nullptr ? tables->GetTable<ShopProduct>() : nullptr;
-  const ShopProductData* pass =
-      products != nullptr ? products->GetData(static_cast<int32_t>(Config::PackageType::GemPassPremium)) : nullptr;
+  const ShopProductData* pass = Rows::ShopProduct(static_cast<int32_t>(Config::PackageType::GemPassPremium));
   SetVisible(GemPassSaleObj, pass == nullptr || !lobby::Owns(pass->product_id));
 }
 
@@ -131,9 +129,9 @@ void PageLobbyBattle::Set(int32_t stageidx) {
   SubscribeOffers();
 
   StageIdx = stageidx;
-  const StageInfoData* row = lobby::StageRow(stageidx);
-  const StageInfoData* previous = lobby::StageRow(stageidx - 1);
-  const StageInfoData* next = lobby::StageRow(stageidx + 1);
+  const StageInfoData* row = Rows::Stage(stageidx);
+  const StageInfoData* previous = Rows::Stage(stageidx - 1);
+  const StageInfoData* next = Rows::Stage(stageidx + 1);
 
   IHudCurrencyData& currency = RootServices::Get().Service<IHudCurrencyData>();
   const double coinBuff =
@@ -163,7 +161,7 @@ void PageLobbyBattle::Set(int32_t stageidx) {
 
 void PageLobbyBattle::ShowFeatureButtons() {
   const bool weaponSell = lobby::GateOpen(Gate::WeaponSell);
-  const bool tutorial5 = lobby::TutorialStarted("5");
+  const bool tutorial5 = lobby::TutorialStarted(TutorialKey::StartWeapon);
   SetVisible(StartWeaponBossTruckObj, weaponSell && tutorial5);
   SetVisible(StartWeaponTruckObj, weaponSell && tutorial5);
   SetVisible(StartWeaponBtnObj, weaponSell && tutorial5);
@@ -221,7 +219,7 @@ void PageLobbyBattle::ShowStage(const StageInfoData& row) {
 }
 
 void PageLobbyBattle::WriteTexts(int32_t stageidx) {
-  const StageInfoData* row = lobby::StageRow(stageidx);
+  const StageInfoData* row = Rows::Stage(stageidx);
   if (row == nullptr) return;
   const int32_t newest = lobby::NewestStage();
   if (engine::Text* title = StageText.Get()) {
@@ -229,7 +227,7 @@ void PageLobbyBattle::WriteTexts(int32_t stageidx) {
   }
   if (engine::Text* lock = LockText.Get(); lock != nullptr && stageidx > newest) {
     // A stage opens with the clear of the stage before it.
-    const StageInfoData* before = lobby::StageRow(stageidx - 1);
+    const StageInfoData* before = Rows::Stage(stageidx - 1);
     lock->text = before != nullptr ? lobby::LocalizedFormat("str_lobby_stage_unlock", std::to_string(stageidx - 1),
                                                             LocalizedText(before->name))
                                    : std::string();
@@ -251,13 +249,13 @@ void PageLobbyBattle::RefreshText() { WriteTexts(StageIdx); }
 
 void PageLobbyBattle::BeforeSelect() {
   // The arrow is shown only when the stage before has a row; a tap that slips through changes nothing.
-  if (lobby::StageRow(CurSelectStageIdx - 1) == nullptr) return;
+  if (Rows::Stage(CurSelectStageIdx - 1) == nullptr) return;
   --CurSelectStageIdx;
   Set(CurSelectStageIdx);
 }
 
 void PageLobbyBattle::AfterSelect() {
-  if (lobby::StageRow(CurSelectStageIdx + 1) == nullptr) return;
+  if (Rows::Stage(CurSelectStageIdx + 1) == nullptr) return;
   ++CurSelectStageIdx;
   Set(CurSelectStageIdx);
 }

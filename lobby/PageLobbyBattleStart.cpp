@@ -6,14 +6,15 @@
 #include "battle/InGameBase.h"
 #include "battle/InGameBaseStage.h"
 #include "battle/InGameSystem.h"
-#include "battle/RootSystemOf.h"
 #include "battle/UnitSystem.h"
 #include "core/PopupOption.h"
 #include "core/QvParameter.h"
 #include "core/RootAnalytics.h"
 #include "core/RootServices.h"
+#include "core/RootSystemOf.h"
 #include "core/UISystem.h"
 #include "data/IUserDataMode.h"
+#include "data/Rows.h"
 #include "data/UserDataSystem.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
@@ -91,7 +92,7 @@ void PageLobbyBattle::OnClickStart() {
                          lobby::NewestStage());
     return;
   }
-  if (lobby::StageRow(stage) == nullptr) {
+  if (Rows::Stage(stage) == nullptr) {
     engine::Log::Error("PageLobbyBattle: stage {} has no StageInfo row; no run starts", stage);
     return;
   }

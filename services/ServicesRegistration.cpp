@@ -6,10 +6,10 @@
 
 #include "bag/BagServices.h"
 #include "battle/BattleServices.h"
-#include "battle/RootSystemOf.h"
+#include "core/CoreRows.h"
 #include "core/Define.h"
 #include "core/RootServices.h"
-#include "core/Tables.h"
+#include "core/RootSystemOf.h"
 #include "data/IUserDataMode.h"
 #include "data/ProjectUtility.h"
 #include "data/UserDataSystem.h"
@@ -30,7 +30,7 @@ namespace Quorvane {
 namespace {
 
 engine::Routine FetchIntoDefine() {
-  Define* define = Tables::Instance() ? Tables::Instance()->GetTable<Define>() : nullptr;
+  Define* define = CoreRows::Constants();
   if (define == nullptr) {
     engine::Log::Warning("QvRemoteProp: no Define table to configure");
     co_return;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "core/Define.h"
+#include "core/CoreRows.h"
+#include "core/DefineData.h"
 #include "core/Localize.h"
 #include "core/LocalizeExtention.h"
-#include "core/Tables.h"
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Text.h"
@@ -27,9 +27,7 @@ void LocalizeDefineValue::OnDestroy() {
 void LocalizeDefineValue::RefreshText() {
   auto* label = GetComponent<engine::Text>();
   if (label == nullptr) return;
-  const Tables* tables = Tables::Instance();
-  const Define* define = tables != nullptr ? tables->GetTable<Define>() : nullptr;
-  const DefineData* row = define != nullptr ? define->GetData(defineKey) : nullptr;
+  const DefineData* row = CoreRows::Constant(defineKey);
   if (row == nullptr) {
     engine::Log::Error("LocalizeDefineValue on '{}': the Define table has no row '{}'; the label stays as authored",
                        gameObject()->Path(), defineKey);
@@ -42,7 +40,7 @@ void LocalizeDefineValue::RefreshText() {
     divisor = 1;
   }
   const float value = static_cast<float>(row->value) / divisor;
-  label->text = LocalizeExtention::GetFormat(tables->GetTable<Localize>(), stringKey, value);
+  label->text = LocalizeExtention::GetFormat(CoreRows::Texts(), stringKey, value);
 }
 
 void LocalizeDefineValue::RefreshAll() {

@@ -1,8 +1,9 @@
 #pragma once
-// Translates between the player-data store and a UserData save buffer. Build writes the main container and
-// the store's global state (never the event container, the run's board, stats and foods, or in-memory
-// values); Fill refills the store's existing records, lists and cells in place from a verified root, so
-// whatever watches them keeps watching the loaded values.
+// Translates between the player-data store and a UserData save buffer, by walking the save's field list
+// (SaveFields.h). Build writes the main container and the store's global state (never the event
+// container, the run's board, stats and foods, or in-memory values); Fill refills the store's existing
+// records, lists and cells in place from a verified root, so whatever watches them keeps watching the
+// loaded values.
 //
 // Fill reads into a scratch store first and takes its values only when the whole buffer could be read: at
 // the first content it cannot take (a missing ingamedata or optiondata, a bad language, money or mineral,

@@ -11,15 +11,15 @@
 #include "bag/BagServices.h"
 #include "bag/IInterstitialAds.h"
 #include "bag/PopupInGameMergeInventory.h"
-#include "battle/ContentsOpenSystem.h"
 #include "battle/FoodSystem.h"
 #include "battle/GameSpeedSystem.h"
 #include "battle/InGameSystem.h"
-#include "battle/WorkshopSystem.h"
 #include "data/InGameData.h"
 #include "data/StageData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "progression/ContentsOpenSystem.h"
+#include "progression/WorkshopSystem.h"
 #include "tests/bag/BagTestWorld.h"
 
 namespace Quorvane::test {

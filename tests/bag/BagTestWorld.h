@@ -25,14 +25,10 @@
 #include "bag/MergeWeaponGroup.h"
 #include "bag/WeaponSystem.h"
 #include "battle/BattleRegistration.h"
-#include "battle/CardSystem.h"
-#include "battle/CardWorkshopRegistration.h"
 #include "battle/InGameBase.h"
 #include "battle/InGameBaseStage.h"
 #include "battle/InGameBattle.h"
 #include "battle/InGameSystem.h"
-#include "battle/StartWeaponSystem.h"
-#include "battle/UnitCardSystem.h"
 #include "core/Config.h"
 #include "core/CoreComponents.h"
 #include "core/Define.h"
@@ -55,6 +51,10 @@
 #include "engine/random/Random.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "progression/CardSystem.h"
+#include "progression/ProgressionRegistration.h"
+#include "progression/StartWeaponSystem.h"
+#include "progression/UnitCardSystem.h"
 #include "tests/bag/BagTestDoubles.h"
 #include "tests/core/CoreTestSupport.h"
 #include "tests/core/RootServiceFakes.h"
@@ -139,7 +139,7 @@ class BagWorld : public ::testing::Test {
   void TearDown() override {
     BagServices::Get().Reset();
     GameRoot::ResetProcessState();
-    cardWorkshopRegistration.reset();
+    progressionRegistration.reset();
     battleRegistration.reset();
     dataRegistration.reset();
     DataServices::Get().Reset();
@@ -166,7 +166,7 @@ class BagWorld : public ::testing::Test {
     RegisterCoreComponents(registry);
     dataRegistration.emplace();
     battleRegistration.emplace();
-    cardWorkshopRegistration.emplace();
+    progressionRegistration.emplace();
     RegisterBag();
     RootServices::Get().Register<IAnalytics>(&analytics);
     registry.Register<TestMergeInventory>("TestMergeInventory");
@@ -338,7 +338,7 @@ class BagWorld : public ::testing::Test {
   RecordingAnalytics analytics;
   std::optional<DataRegistration> dataRegistration;
   std::optional<BattleRegistration> battleRegistration;
-  std::optional<CardWorkshopRegistration> cardWorkshopRegistration;
+  std::optional<ProgressionRegistration> progressionRegistration;
 
   // A shipped asset copied into the throw-away assets folder.
   void CopyShipped(const std::string& relative) {

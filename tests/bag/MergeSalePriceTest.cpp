@@ -3,7 +3,7 @@
 #include <string>
 
 #include "bag/MergeSalePrice.h"
-#include "bag/WeaponRows.h"
+#include "data/Rows.h"
 #include "data/tables/WeaponInfoData.h"
 #include "tests/bag/BagTestWorld.h"
 
@@ -38,7 +38,7 @@ TEST_F(MergeSalePriceTest, SalesPayThePriceTimesTheCoinGainPercent) {
       {"money doubler", 0, 0, 3, 20, 20},  // the night-end sale doubles
       {"another start buff", 0, 0, 1, 20, 10},
   };
-  const WeaponInfoData* banner = WeaponRows::Find(10, 1);
+  const WeaponInfoData* banner = Rows::Weapon(10, 1);
   ASSERT_NE(banner, nullptr);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -7,11 +7,11 @@
 #include "bag/MergeSalePrice.h"
 #include "bag/MergeStatusGroup.h"
 #include "bag/PopupMoneyNotEnough.h"
-#include "bag/WeaponRows.h"
 #include "battle/BattleServices.h"
-#include "battle/StartWeaponSystem.h"
+#include "data/Rows.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "progression/StartWeaponSystem.h"
 #include "tests/bag/BagScreenWorld.h"
 #include "tests/support/ScriptedPlayer.h"
 
@@ -101,7 +101,7 @@ TEST_F(BagScreenTest, APieceDroppedOnThePanelsSellTargetAtNightIsSoldForItsHandP
   EXPECT_TRUE(sell->CompareTag("SellBtn")) << "the board recognises the sell target by its tag";
   std::string coveredBy;
   EXPECT_TRUE(test::ScriptedPlayer::Reachable(*sell, &coveredBy)) << "covered by " << coveredBy;
-  const WeaponInfoData* row = WeaponRows::Find(2, 1);
+  const WeaponInfoData* row = Rows::Weapon(2, 1);
   ASSERT_NE(row, nullptr);
   const engine::BigInteger before = Money();
   test::ScriptedPlayer player(engine);

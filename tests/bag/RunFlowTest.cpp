@@ -7,8 +7,8 @@
 #include "bag/PopupRevival.h"
 #include "bag/PopupStageResult.h"
 #include "bag/RunPopups.h"
-#include "battle/ContentsOpenSystem.h"
 #include "engine/ui/Button.h"
+#include "progression/ContentsOpenSystem.h"
 #include "tests/bag/RunPopupsTestWorld.h"
 
 namespace Quorvane {

@@ -22,17 +22,16 @@
 
 #include "battle/BattleRegistration.h"
 #include "battle/BattleServices.h"
-#include "battle/CardWorkshopRegistration.h"
 #include "battle/InGameBase.h"
 #include "battle/InGameBaseStage.h"
 #include "battle/InGameSystem.h"
 #include "battle/LobbyScreensStandIn.h"
-#include "battle/RootSystemOf.h"
 #include "battle/StandInScreens.h"
 #include "core/CoreComponents.h"
 #include "core/GameRoot.h"
 #include "core/LoadingPages.h"
 #include "core/RootServices.h"
+#include "core/RootSystemOf.h"
 #include "core/Tables.h"
 #include "core/UISystem.h"
 #include "data/DataRegistration.h"
@@ -44,6 +43,8 @@
 #include "engine/objects/Engine.h"
 #include "engine/objects/GameObject.h"
 #include "engine/prefs/Preferences.h"
+#include "progression/ProgressionRegistration.h"
+#include "progression/ProgressionServices.h"
 #include "tests/core/CoreTestSupport.h"
 #include "tests/core/RootServiceFakes.h"
 #include "tests/support/TempAssets.h"
@@ -56,6 +57,7 @@ inline void ResetProcess() {
   RootServices::Get().Reset();
   DataServices::Get().Reset();
   BattleServices::Get().Reset();
+  ProgressionServices::Get().Reset();
 }
 
 // What the app registers of the libraries up to the battle, in the app's order, with the analytics
@@ -82,17 +84,11 @@ class UpToBattle final {
 
   CoreComponents core_;
   BattleRegistration battle_;
-  CardWorkshopRegistration cardWorkshop_;
+  ProgressionRegistration progression_;
   DataRegistration data_;
   RecordingAnalytics& analytics_;
   FixedLocale locale_;
 };
-
-inline int CountEvents(const std::vector<RecordedEvent>& events, const std::string& name) {
-  int n = 0;
-  for (const auto& e : events) n += e.name == name ? 1 : 0;
-  return n;
-}
 
 class BattleSystemsWorld : public ::testing::Test {
  protected:

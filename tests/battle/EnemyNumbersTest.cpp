@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "battle/EnemyUnitBase.h"
+#include "battle/EnemyStats.h"
 #include "battle/InGameBattle.h"
 #include "data/tables/EnemyInfoData.h"
 
@@ -20,7 +20,7 @@ TEST(EnemyNumbers, TheWaveFactorGrowsByPairsOfWaves) {
   } cases[] = {{0, 102},  {1, 103},  {2, 103},  {3, 105},  {4, 105},  {5, 108},   {6, 108},  {7, 113},
                {8, 113},  {9, 121},  {10, 121}, {11, 134}, {12, 134}, {13, 155},  {14, 155}, {15, 189},
                {16, 189}, {17, 244}, {18, 244}, {19, 333}, {20, 333}, {29, 2684}, {30, 2684}};
-  for (const auto& c : cases) EXPECT_EQ(EnemyUnitBase::WaveFactor(c.wave), c.factor) << "wave " << c.wave;
+  for (const auto& c : cases) EXPECT_EQ(EnemyStats::WaveFactor(c.wave), c.factor) << "wave " << c.wave;
 }
 
 TEST(EnemyNumbers, StatsFollowTheWaveTheNewestStageTheStartBuffsAndShortStages) {
@@ -34,7 +34,7 @@ TEST(EnemyNumbers, StatsFollowTheWaveTheNewestStageTheStartBuffsAndShortStages) 
   zombie.atk_range_factor = 250;
   struct Case {
     const char* name;
-    EnemyUnitBase::StatInput in;
+    EnemyStats::StatInput in;
     double hp, startHp, attack;
     float speed;
   };
@@ -59,7 +59,7 @@ TEST(EnemyNumbers, StatsFollowTheWaveTheNewestStageTheStartBuffsAndShortStages) 
        0.6f},
   };
   for (const Case& c : cases) {
-    const EnemyUnitBase::UnitInfo info = EnemyUnitBase::ComputeStats(zombie, c.in);
+    const EnemyStats::UnitInfo info = EnemyStats::ComputeStats(zombie, c.in);
     EXPECT_DOUBLE_EQ(info.Hp, c.hp) << c.name;
     EXPECT_DOUBLE_EQ(info.StartHp, c.startHp) << c.name;
     EXPECT_DOUBLE_EQ(info.AttackDamage, c.attack) << c.name;
@@ -79,14 +79,14 @@ TEST(EnemyNumbers, StatProductsWrapAt32BitsWithoutOverflow) {
       {50000, 50000, 1, -1794967296},   // past the positive limit
       {-5, 7, 3, -105},
   };
-  for (const auto& c : cases) EXPECT_EQ(EnemyUnitBase::WrapProduct(c.a, c.b, c.c), c.wrapped) << c.a << " " << c.b;
+  for (const auto& c : cases) EXPECT_EQ(EnemyStats::WrapProduct(c.a, c.b, c.c), c.wrapped) << c.a << " " << c.b;
 }
 
 TEST(EnemyNumbers, TheHitArithmetic) {
   // Critical hits round halves to even.
-  EXPECT_EQ(EnemyUnitBase::CriticalHit(15, 150), 22);
-  EXPECT_EQ(EnemyUnitBase::CriticalHit(17, 150), 26);
-  EXPECT_EQ(EnemyUnitBase::CriticalHit(10, 100), 10);
+  EXPECT_EQ(EnemyStats::CriticalHit(15, 150), 22);
+  EXPECT_EQ(EnemyStats::CriticalHit(17, 150), 26);
+  EXPECT_EQ(EnemyStats::CriticalHit(10, 100), 10);
 
   const struct {
     double hit;
@@ -95,7 +95,7 @@ TEST(EnemyNumbers, TheHitArithmetic) {
   } shields[] = {{20, 30, 10, 0}, {45, 30, 0, 15}, {30, 30, 0, 0}, {12, 0, 0, 12}, {2.5, 10, 7, 0}};
   for (const auto& c : shields) {
     int32_t shield = c.shield;
-    EXPECT_DOUBLE_EQ(EnemyUnitBase::ShieldAbsorb(c.hit, shield), c.loss) << c.hit << " on " << c.shield;
+    EXPECT_DOUBLE_EQ(EnemyStats::ShieldAbsorb(c.hit, shield), c.loss) << c.hit << " on " << c.shield;
     EXPECT_EQ(shield, c.shieldAfter) << c.hit << " on " << c.shield;
   }
 
@@ -105,15 +105,15 @@ TEST(EnemyNumbers, TheHitArithmetic) {
     float floor, slowed;
   } slows[] = {{2.0f, 20, 0.3f, 1.6f}, {1.6f, 10, 0.3f, 1.44f}, {0.35f, 50, 0.3f, 0.3f}, {2.0f, 0, 0.3f, 2.0f}};
   for (const auto& c : slows)
-    EXPECT_FLOAT_EQ(EnemyUnitBase::SlowedSpeed(c.speed, c.percent, c.floor), c.slowed) << c.speed << " " << c.percent;
+    EXPECT_FLOAT_EQ(EnemyStats::SlowedSpeed(c.speed, c.percent, c.floor), c.slowed) << c.speed << " " << c.percent;
 }
 
 TEST(EnemyNumbers, TheLastEnemiesOfAWaveDropForSure) {
   // Wave of 8 with 3 drops: the chance grows with the order and reaches 1 at order 5.
-  EXPECT_FLOAT_EQ(EnemyUnitBase::DropChance(1, 8, 3), 0.2f);
-  EXPECT_FLOAT_EQ(EnemyUnitBase::DropChance(4, 8, 3), 0.8f);
-  EXPECT_GE(EnemyUnitBase::DropChance(5, 8, 3), 1.0f);
-  EXPECT_GE(EnemyUnitBase::DropChance(8, 8, 3), 1.0f);
+  EXPECT_FLOAT_EQ(EnemyStats::DropChance(1, 8, 3), 0.2f);
+  EXPECT_FLOAT_EQ(EnemyStats::DropChance(4, 8, 3), 0.8f);
+  EXPECT_GE(EnemyStats::DropChance(5, 8, 3), 1.0f);
+  EXPECT_GE(EnemyStats::DropChance(8, 8, 3), 1.0f);
 }
 
 TEST(EnemyNumbers, TheNightVisitorByWave) {

@@ -16,9 +16,8 @@
 #include "battle/InGamePlayer.h"
 #include "battle/InGameSkillMeteor.h"
 #include "battle/InGameSkillRhino.h"
-#include "battle/RootSystemOf.h"
 #include "battle/StandInScreens.h"
-#include "battle/StartWeaponSystem.h"
+#include "core/RootSystemOf.h"
 #include "data/EquipWeaponData.h"
 #include "data/IRunBuffs.h"
 #include "data/InGamePlayerData.h"
@@ -28,6 +27,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "engine/time/Time.h"
+#include "progression/StartWeaponSystem.h"
 #include "tests/battle/BattleTestSupport.h"
 
 namespace Quorvane {

@@ -12,11 +12,11 @@
 
 #include "battle/GameSpeedSystem.h"
 #include "battle/InGameBattle.h"
-#include "battle/RootSystemOf.h"
 #include "battle/StandInScreens.h"
-#include "battle/StartWeaponSystem.h"
+#include "core/RootSystemOf.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
+#include "progression/StartWeaponSystem.h"
 #include "tests/battle/BattleTestSupport.h"
 
 namespace Quorvane {

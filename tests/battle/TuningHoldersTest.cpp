@@ -6,7 +6,6 @@
 
 #include "battle/BattleRegistration.h"
 #include "battle/InGameUnitSystem.h"
-#include "battle/UnitCardSystem.h"
 #include "battle/UnitSystem.h"
 #include "core/Define.h"
 #include "core/RootServices.h"
@@ -15,6 +14,8 @@
 #include "engine/objects/Engine.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/time/DateTime.h"
+#include "progression/ProgressionRegistration.h"
+#include "progression/UnitCardSystem.h"
 #include "tests/core/CoreTestSupport.h"
 #include "tests/core/RootServiceFakes.h"
 
@@ -97,6 +98,7 @@ TEST(TuningHoldersWithoutTablesTest, HoldersReadZeroAndSaySo) {
 TEST(BattleRegistrationTest, TheRootBuildsTheBattleHolders) {
   RootServices::Get().Reset();
   const BattleRegistration battle;
+  const ProgressionRegistration progression;
   EXPECT_NE(dynamic_cast<UnitSystem*>(RootServices::Get().Create("UnitSystem").get()), nullptr);
   EXPECT_NE(dynamic_cast<InGameUnitSystem*>(RootServices::Get().Create("InGameUnitSystem").get()), nullptr);
   EXPECT_NE(dynamic_cast<UnitCardSystem*>(RootServices::Get().Create("UnitCardSystem").get()), nullptr);

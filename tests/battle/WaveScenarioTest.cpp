@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -401,6 +402,55 @@ TEST_F(WaveScenarioTest, ABurrowerPushedOutOfTheGroundByTheRevivalStillDiesAndLe
   };
   EXPECT_TRUE(StepUntil([&] { return !inWave(); }, 120)) << "its death clip ends and it leaves the wave";
   battle()->PlayerUnit = nullptr;
+}
+
+TEST_F(WaveScenarioTest, EachStatePlaysItsOwnClipAtFullSpeedAndTheOthersKeepTheClipThatPlays) {
+  stage().WaveIdxProperty.SetValue(1);
+  std::map<int32_t, EnemyUnitBase*> units;
+  auto unitOf = [&](int32_t enemy) {
+    auto found = units.find(enemy);
+    return found != units.end() ? found->second : (units[enemy] = Spawn(enemy));
+  };
+  EnemyUnitBase* burrower = unitOf(6);
+  ASSERT_NE(burrower, nullptr);
+  ASSERT_NE(burrower->Anim.Get(), nullptr);
+  EXPECT_EQ(burrower->CurState, State::DustDown);
+  EXPECT_EQ(burrower->Anim->CurrentStateName(), "DustShow") << "underground the surfacing clip waits";
+  EXPECT_EQ(burrower->Anim->speed, 0) << "at its first frame";
+
+  // The dying come last: a death clip that ends lets its enemy go.
+  const struct {
+    int32_t enemy;
+    const char* kind;
+    State state;
+    const char* clip;  // null: the clip that played goes on at its speed
+  } cases[] = {
+      {1, "a melee enemy", State::Attack, "Atk"},
+      {4, "a thrower", State::Attack, "Atk_Throw"},
+      {1, "a melee enemy", State::Move, "Move"},
+      {1, "a melee enemy", State::Idle, "Idle"},
+      {1, "a melee enemy", State::Sturn, "Stun"},
+      {6, "a burrower", State::DustShow, "DustShow"},
+      {1, "a melee enemy", State::KnockBack, nullptr},
+      {6, "a burrower", State::ResurrectionKnockBack, nullptr},
+      {1, "a melee enemy", State::DeathWeaponWait, nullptr},
+      {1, "a melee enemy", State::Death, "Death"},
+      {201, "a boss", State::Death, "Death_Boss"},
+  };
+  for (const auto& c : cases) ASSERT_NE(unitOf(c.enemy), nullptr) << c.kind << " comes";
+  for (const auto& c : cases) {
+    EnemyUnitBase* unit = unitOf(c.enemy);
+    ASSERT_NE(unit, nullptr) << c.kind;
+    ASSERT_NE(unit->Anim.Get(), nullptr) << c.kind;
+    unit->Anim->Play("Move");
+    unit->Anim->speed = 0.25f;
+    unit->ChangeState(c.state);
+    EXPECT_EQ(unit->CurState, c.state) << c.kind;
+    EXPECT_EQ(unit->Anim->CurrentStateName(), c.clip != nullptr ? c.clip : "Move")
+        << c.kind << " in state " << static_cast<int>(c.state);
+    EXPECT_EQ(unit->Anim->speed, c.clip != nullptr ? 1.0f : 0.25f)
+        << c.kind << " in state " << static_cast<int>(c.state);
+  }
 }
 
 // Days that could never end: enemies that stand still out of everyone's reach, and a wave whose WaveInfo

@@ -54,6 +54,12 @@ struct RecordedEvent {
   QvParameters params;
 };
 
+inline int CountEvents(const std::vector<RecordedEvent>& events, const std::string& name) {
+  int n = 0;
+  for (const auto& e : events) n += e.name == name ? 1 : 0;
+  return n;
+}
+
 class RecordingAnalytics final : public IAnalytics {
  public:
   void AllEvent(const std::string& name, const QvParameters& params) override { events.push_back({name, params}); }

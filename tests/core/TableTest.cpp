@@ -16,28 +16,28 @@ using engine::LogCapture;
 using engine::LogLevel;
 using test::ReadTable;
 
-struct StageRow {
+struct StageSample {
   int32_t stage_idx = 0;
   std::string name;
   int32_t wave_count = 10;
   void Bind(TableColumns& c) { c("stage_idx", stage_idx)("name", name)("wave_count", wave_count, Default()); }
 };
-class StageTable final : public Table<StageRow, int32_t> {
+class StageTable final : public Table<StageSample, int32_t> {
  public:
   StageTable() : Table("stage_idx") {}
 };
 
-struct TextRow {
+struct TextSample {
   std::string key;
   std::string text;
   void Bind(TableColumns& c) { c("key", key)("text", text); }
 };
-class TextTable final : public Table<TextRow, std::string> {
+class TextTable final : public Table<TextSample, std::string> {
  public:
   TextTable() : Table("key") {}
 };
 
-struct WeaponRow {
+struct WeaponSample {
   int32_t weapon_idx = 0;
   int32_t level = 0;
   int32_t cooltime = 0;
@@ -49,7 +49,7 @@ struct WeaponRow {
                                                                                                         values);
   }
 };
-class WeaponTable final : public Table<WeaponRow, IntPair> {
+class WeaponTable final : public Table<WeaponSample, IntPair> {
  public:
   WeaponTable() : Table("weapon_idx", "level") {}
 };
@@ -70,7 +70,7 @@ TEST(TableLookup, FindsRowsByIntegerTextAndIntegerPairKeys) {
   WeaponTable weapons;
   ReadTable(weapons,
             "weapon_idx,level,cooltime,speed,pierce,values\n3,1,10,1,0,\n3,2,8,1.5,true,10;20;30\n2,3,5,2,1,7\n");
-  const WeaponRow* row = weapons.GetData({3, 2});
+  const WeaponSample* row = weapons.GetData({3, 2});
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(row->cooltime, 8);
   EXPECT_FLOAT_EQ(row->speed, 1.5f);
@@ -115,10 +115,10 @@ TEST(TableColumnsCheck, SpacesAroundANumberOrFlagAreReadPastWithAWarning) {
             "2,1,10,\t2,1 , 7; 8\n"
             "3,1,10,1,0,\n",
             "WeaponInfo");
-  const WeaponRow* first = weapons.GetData({1, 2});
+  const WeaponSample* first = weapons.GetData({1, 2});
   ASSERT_NE(first, nullptr) << "a padded key still finds its row";
   EXPECT_EQ(first->cooltime, 10);
-  const WeaponRow* second = weapons.GetData({2, 1});
+  const WeaponSample* second = weapons.GetData({2, 1});
   ASSERT_NE(second, nullptr);
   EXPECT_FLOAT_EQ(second->speed, 2.0f);
   EXPECT_TRUE(second->pierce);

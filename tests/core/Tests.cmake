@@ -2,6 +2,7 @@
 target_sources(dunecrawl_core_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/CsvDocumentTest.cpp)
 target_sources(dunecrawl_core_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/TableTest.cpp)
 target_sources(dunecrawl_core_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/TablesTest.cpp)
+target_sources(dunecrawl_core_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/CoreRowsTest.cpp)
 target_sources(dunecrawl_core_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/LocalizeTest.cpp)
 target_sources(dunecrawl_core_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/QvUtilityTest.cpp)
 target_sources(dunecrawl_core_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/ConfigTest.cpp)

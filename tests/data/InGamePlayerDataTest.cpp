@@ -26,7 +26,7 @@ constexpr const char* kCharHeader =
     "hp_heal_value,power_value\n";
 constexpr const char* kFoodHeader = "idx,grade,max_lv,image,format,value,name,description,desc_state\n";
 
-std::string FoodRow(int idx, int value) {
+std::string FoodCsvLine(int idx, int value) {
   return std::to_string(idx) + std::string(",1,5,img,{0},") + std::to_string(value) + ",name,desc,state\n";
 }
 
@@ -40,7 +40,7 @@ class StatBlockTest : public ::testing::Test {
     std::string foodTable = kFoodHeader;
     for (auto [idx, value] : std::vector<std::pair<int, int>>{
              {1, 10}, {2, 5}, {3, 20}, {4, 10}, {5, 7}, {6, 2}, {11, 30}, {12, 4}, {13, 20}, {14, 1}, {15, 12}}) {
-      foodTable += FoodRow(idx, value);
+      foodTable += FoodCsvLine(idx, value);
     }
     folder.Write("FoodInfo", foodTable);
     folder.Write("Define", "index,value\nplayer_attack_radious,450\n");
@@ -256,7 +256,7 @@ TEST_F(StatBlockTest, FoodsWithoutAStatChangeNothing) {
 // Without food 13's row the instant heal is skipped and reported.
 class StatBlockWithoutHealRow : public StatBlockTest {
  protected:
-  StatBlockWithoutHealRow() { folder.Csv("FoodInfo") = std::string(kFoodHeader) + FoodRow(4, 10); }
+  StatBlockWithoutHealRow() { folder.Csv("FoodInfo") = std::string(kFoodHeader) + FoodCsvLine(4, 10); }
 };
 
 TEST_F(StatBlockWithoutHealRow, TheInstantHealIsSkippedAndReported) {

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "core/Tables.h"
 #include "data/CardData.h"
 #include "data/EquipCardData.h"
 #include "data/EquipWeaponData.h"
@@ -13,11 +14,11 @@
 #include "data/PiggyBankAdRewardData.h"
 #include "data/PlayerUnitUpgradeData.h"
 #include "data/UnitCardData.h"
-#include "data/tables/BankInfo.h"
 #include "engine/log/Log.h"
 #include "engine/objects/Engine.h"
 #include "engine/time/Time.h"
 #include "tests/core/CoreTestSupport.h"
+#include "tests/data/DataTestSupport.h"
 
 namespace Quorvane {
 namespace {
@@ -126,8 +127,6 @@ TEST(EquipWeaponData, APlacedPieceMayFireFromTheCurrentGameTime) {
 }
 
 TEST(PiggyBankAdRewardData, AddGemCountFillsTheBankUpToItsLevelsMaximum) {
-  BankInfo banks;
-  test::ReadTable(banks, "bank_level,gem_max,product_id,idx\n1,300,bank_1,1\n2,600,bank_2,2\n", "BankInfo");
   struct Case {
     const char* name;
     int32_t level;
@@ -147,18 +146,26 @@ TEST(PiggyBankAdRewardData, AddGemCountFillsTheBankUpToItsLevelsMaximum) {
       {"a negative amount takes nothing away", 1, 100, -40, 100},
       {"a level without a row", 3, 100, 50, 100},
   };
-  for (const Case& c : cases) {
-    PiggyBankAdRewardData bank;
-    bank.LevelProperty.SetValue(c.level);
-    bank.RewardValueProperty.SetValue(c.before);
-    bank.AddGemCount(c.add, &banks);
-    EXPECT_EQ(bank.RewardValue(), c.after) << c.name;
-    EXPECT_EQ(bank.RewardValueProperty.Value(), c.after) << c.name;
+  {
+    test::TableFolder folder;
+    folder.Write("BankInfo", "bank_level,gem_max,product_id,idx\n1,300,bank_1,1\n2,600,bank_2,2\n");
+    engine::Engine engine{engine::EngineOptions{folder.root(), 0}};
+    folder.Load(engine);
+    ASSERT_NE(Tables::Instance(), nullptr);
+    for (const Case& c : cases) {
+      PiggyBankAdRewardData bank;
+      bank.LevelProperty.SetValue(c.level);
+      bank.RewardValueProperty.SetValue(c.before);
+      bank.AddGemCount(c.add);
+      EXPECT_EQ(bank.RewardValue(), c.after) << c.name;
+      EXPECT_EQ(bank.RewardValueProperty.Value(), c.after) << c.name;
+    }
   }
 
+  ASSERT_EQ(Tables::Instance(), nullptr) << "the tables went with their engine";
   engine::LogCapture log;
   PiggyBankAdRewardData bank;
-  bank.AddGemCount(5, nullptr);
+  bank.AddGemCount(5);
   EXPECT_EQ(bank.RewardValue(), 0);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no BankInfo row")) << "without the table nothing is added";
 }

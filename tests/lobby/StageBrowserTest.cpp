@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "core/LocalizedText.h"
-#include "data/tables/StageInfo.h"
+#include "data/Rows.h"
+#include "data/tables/StageInfoData.h"
 #include "engine/anim/SkeletonFigure.h"
 #include "engine/backend/SdlPtr.h"
 #include "engine/backend/TextRenderer.h"
@@ -220,7 +221,7 @@ void StageBrowserTest::Check(const BrowserCase& c) {
   // The sale mark sits on the journey button: its own flag, whether or not the button shows.
   EXPECT_EQ(page->GemPassSaleObj->activeSelf(), c.passSale);
   EXPECT_EQ(page->CoinBuffText->text, "x1.00") << "no package buffs the coins";
-  const StageInfoData* row = lobby::StageRow(c.shown);
+  const StageInfoData* row = Rows::Stage(c.shown);
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(page->skeletonGraphic->skin(), row->nation) << "the figure wears the stage's nation";
   ASSERT_NE(page->LobbyStageBackGroundImg->sprite, nullptr) << "every stage's background exists";
@@ -309,7 +310,7 @@ TEST_F(StageBrowserLayoutTest, NoWidgetOverlapsAnotherAndALockedStageSaysHowItOp
       if (lock == nullptr) continue;
       EXPECT_EQ(lock->gameObject()->activeInHierarchy(), shown > newest);
       if (shown > newest) {
-        const StageInfoData* before = lobby::StageRow(shown - 1);
+        const StageInfoData* before = Rows::Stage(shown - 1);
         ASSERT_NE(before, nullptr);
         EXPECT_EQ(lock->text,
                   "Clear stage " + std::to_string(shown - 1) + " (" + LocalizedText(before->name) + ") to unlock.");

@@ -6,7 +6,6 @@
 #include "bag/BagServices.h"
 #include "battle/BattleRegistration.h"
 #include "battle/BattleServices.h"
-#include "battle/CardWorkshopRegistration.h"
 #include "core/CoreComponents.h"
 #include "core/GameRoot.h"
 #include "core/IDeviceLocale.h"
@@ -21,6 +20,8 @@
 #include "engine/random/Random.h"
 #include "lobby/LobbyRegistration.h"
 #include "platform/PlatformServices.h"
+#include "progression/ProgressionRegistration.h"
+#include "progression/ProgressionServices.h"
 #include "services/ServicesRegistration.h"
 #include "tests/support/StagesWonSave.h"
 
@@ -42,6 +43,7 @@ void ForgetEverything() {
   RootServices::Get().Reset();
   DataServices::Get().Reset();
   BattleServices::Get().Reset();
+  ProgressionServices::Get().Reset();
   BagServices::Get().Reset();
 }
 
@@ -54,7 +56,7 @@ struct GameSession::Registrations {
   }
   FixedLocale locale;
   BattleRegistration battle;
-  CardWorkshopRegistration cardWorkshop;
+  ProgressionRegistration progression;
   int bag = (RegisterBag(), 0);
   LobbyRegistration lobby;
   ServicesRegistration services;

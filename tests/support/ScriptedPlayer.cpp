@@ -11,7 +11,7 @@
 #include "bag/MergeTileGroup.h"
 #include "bag/MergeWeaponComponent.h"
 #include "bag/MergeWeaponGroup.h"
-#include "bag/WeaponRows.h"
+#include "data/Rows.h"
 #include "data/tables/WeaponInfoData.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/input/EventSystem.h"
@@ -32,7 +32,7 @@ constexpr int kRestFrames = 3;  // a hand rests on the spot before it lifts
 engine::EventSystem& Events() { return engine::EventSystem::Instance(); }
 
 const MergePieceShape* ShapeOf(const MergeWeaponComponent& piece) {
-  const WeaponInfoData* row = WeaponRows::Find(piece.WeaponIdx, piece.WeaponLevel);
+  const WeaponInfoData* row = Rows::Weapon(piece.WeaponIdx, piece.WeaponLevel);
   return row != nullptr ? MergePieceShapes::Find(row->weapon_type) : nullptr;
 }
 

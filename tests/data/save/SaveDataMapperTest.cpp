@@ -1,10 +1,14 @@
 // The store's mapping to and from the save buffer: every field of a complete save survives a read into the
-// store and a write back, the event container is never written, the reader's documented quirks (repeats,
-// empty keys, ids, absent tables) and each content fault that makes it refuse a save.
+// store and a write back (to the same bytes on a second round), saves of the earlier writer load, the
+// event container is never written, the reader's documented quirks (repeats, empty keys, ids, absent
+// tables) and each content fault that makes it refuse a save.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -79,6 +83,66 @@ TEST_F(SaveDataMapperTest, EveryFieldOfACompleteSaveIsReadAndWrittenBackUnchange
   EXPECT_EQ(Written(), save);
 }
 
+// The field list walked both ways: a complete save (every declared field set, lists of 3) read into a
+// store and written reads into a second store that writes the very same bytes, and both stores show the
+// same values. The written buffer stores every field of every table, but the three the game never reads
+// back; a field the list drops on the way in or out is missing there.
+TEST_F(SaveDataMapperTest, ACompleteSaveRoundTripsByteForByte) {
+  ASSERT_TRUE(Fill(FullSave()));
+  const std::vector<uint8_t> first = SaveDataMapper::Build(store);
+  ASSERT_TRUE(SaveFileStorage::Verify(first));
+  EXPECT_EQ(UserDataSample::MissingFields(first), (std::vector<std::string>{"chapteridx", "waveidx", "upgradecount"}))
+      << "fields never written or never read stay out of the save, every other one is stored";
+
+  UserDataSystem again;
+  again.Load();
+  ASSERT_TRUE(SaveDataMapper::Fill(again, *Data::GetUserData(first.data())));
+  EXPECT_EQ(SaveDataMapper::Build(again), first) << "a save read and written again changes no byte";
+  EXPECT_EQ(again.HUDMoney.Value(), store.HUDMoney.Value());
+  EXPECT_EQ(again.HUDMineral.Value(), store.HUDMineral.Value());
+  EXPECT_EQ(again.HUDCash.Value(), store.HUDCash.Value());
+  EXPECT_EQ(again.HUDCandy.Value(), store.HUDCandy.Value());
+  EXPECT_EQ(again.HUDPiggyBankCash.Value(), store.HUDPiggyBankCash.Value());
+  EXPECT_EQ(again.mainData.UpgradeCardInfo().CardList[2]->CardLevel(),
+            store.mainData.UpgradeCardInfo().CardList[2]->CardLevel());
+  EXPECT_EQ(again.mainData.InGameData().InGameWeaponList.back().WeaponLevel,
+            store.mainData.InGameData().InGameWeaponList.back().WeaponLevel);
+  EXPECT_EQ(again.mainData.LastLoginTime(), store.mainData.LastLoginTime());
+}
+
+std::vector<uint8_t> SavedFile(const std::string& name) {
+  std::ifstream in(std::filesystem::path(DUNECRAWL_SAVE_FIXTURES) / name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Saves the writer made before its fields were declared in one list ("full.dat" from a complete save with
+// lists of 3, "new-player.dat" from a new player's store): each loads into a new store, and the next save
+// stores what the file held, field by field. A new player's store still writes the same save.
+TEST_F(SaveDataMapperTest, SavesOfTheEarlierWriterLoadUnchanged) {
+  UserDataSystem newPlayer;
+  newPlayer.Load();
+  const std::vector<uint8_t> newPlayerSave = SaveDataMapper::Build(newPlayer);
+  for (const char* file : {"full.dat", "new-player.dat"}) {
+    SCOPED_TRACE(file);
+    const std::vector<uint8_t> old = SavedFile(file);
+    ASSERT_TRUE(SaveFileStorage::Verify(old)) << "the fixture is missing or damaged";
+    const UserDataSample holds = UserDataSample::Read(*Data::GetUserData(old.data()));
+    UserDataSystem loaded;
+    loaded.Load();
+    ASSERT_TRUE(SaveDataMapper::Fill(loaded, *Data::GetUserData(old.data())));
+    UserDataSample expected = holds;
+    if (expected.uuid == 0) expected.uuid = loaded.UUID;  // a save without an id gets one
+    written = SaveDataMapper::Build(loaded);
+    EXPECT_EQ(UserDataSample::Read(*Data::GetUserData(written.data())), expected);
+  }
+  const UserDataSample full = UserDataSample::Read(*Data::GetUserData(SavedFile("full.dat").data()));
+  EXPECT_EQ(full.recordcount.size(), 3u);
+  EXPECT_EQ(full.cardinfo->playercarddatas.size(), 3u);
+  EXPECT_EQ(full.optiondata->language, "en");
+  EXPECT_EQ(UserDataSample::Read(*Data::GetUserData(SavedFile("new-player.dat").data())),
+            UserDataSample::Read(*Data::GetUserData(newPlayerSave.data())));
+}
+
 TEST_F(SaveDataMapperTest, TheWaveIsWrittenButNeverRead) {
   UserDataSample save = FullSave();
   save.waveidx = 6;
@@ -102,10 +166,10 @@ TEST_F(SaveDataMapperTest, TheReaderFillsTheRecordsCellsAndMirrorsTheScreensWatc
   EXPECT_EQ(main.StageData().InGameBoneRewardProperty.Value(), save.ingamebonereward);
   EXPECT_EQ(store.ShopData.AdGemCount.Value(), save.shopdata->adgemcnt);
   const auto& card = *main.UpgradeCardInfo().CardList[1];
-  EXPECT_EQ(card.CardLevelProerty.Value(), save.cardinfo->playercarddatas[1].cardlevel);
-  EXPECT_EQ(card.CardCountProperty.Value(), save.cardinfo->playercarddatas[1].cardcount);
-  EXPECT_EQ(main.UpgradeCardInfo().EquipCards[2]->CardIdxProperty.Value(), save.cardinfo->equipcarddatas[2].cardidx);
-  EXPECT_EQ(main.UnitCardDatas()[0]->LevelProperty.Value(), save.unitcardinfodatas[0].cardlevel);
+  EXPECT_EQ(card.CardLevelProerty.Value(), save.cardinfo->playercarddatas[1]->cardlevel);
+  EXPECT_EQ(card.CardCountProperty.Value(), save.cardinfo->playercarddatas[1]->cardcount);
+  EXPECT_EQ(main.UpgradeCardInfo().EquipCards[2]->CardIdxProperty.Value(), save.cardinfo->equipcarddatas[2]->cardidx);
+  EXPECT_EQ(main.UnitCardDatas()[0]->LevelProperty.Value(), save.unitcardinfodatas[0]->cardlevel);
   EXPECT_EQ(store.CurMode(), &store.mainData);
   EXPECT_EQ(store.DataState, DataState::Main);
 }
@@ -338,7 +402,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"mineral that is no number", [](UserDataSample& s) { s.mineral = ""; }, "mineral"},
         FaultCase{"a counter twice", [](UserDataSample& s) { s.recordcount.push_back(s.recordcount.front()); },
                   "occurs twice"},
-        FaultCase{"a counter without key", [](UserDataSample& s) { s.recordcount.back().idx.reset(); }, "no key"}));
+        FaultCase{"a counter without key", [](UserDataSample& s) { s.recordcount.back()->idx.reset(); }, "no key"}));
 
 }  // namespace
 }  // namespace Quorvane

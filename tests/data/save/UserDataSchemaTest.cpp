@@ -24,32 +24,6 @@ std::vector<std::string> FieldNames(const flatbuffers::TypeTable* type) {
   return names;
 }
 
-// Walks the buffer along the schema and lists every field (and every list of tables) that is not stored.
-void CollectMissing(const flatbuffers::Table* table, const flatbuffers::TypeTable* type, const std::string& path,
-                    std::vector<std::string>& missing) {
-  for (size_t i = 0; i < type->num_elems; ++i) {
-    const flatbuffers::TypeCode code = type->type_codes[i];
-    const std::string name = path + type->names[i];
-    const auto field = flatbuffers::FieldIndexToOffset(static_cast<flatbuffers::voffset_t>(i));
-    if (!table->CheckField(field)) {
-      missing.push_back(name);
-      continue;
-    }
-    if (code.is_repeating) {
-      const auto* list = table->GetPointer<const flatbuffers::Vector<uint8_t>*>(field);
-      if (list->size() == 0) missing.push_back(name + " (empty list)");
-    }
-    if (code.base_type != flatbuffers::ET_SEQUENCE) continue;
-    const flatbuffers::TypeTable* nested = type->type_refs[code.sequence_ref]();
-    if (code.is_repeating) {
-      const auto* list = table->GetPointer<const flatbuffers::Vector<flatbuffers::Offset<flatbuffers::Table>>*>(field);
-      for (const flatbuffers::Table* item : *list) CollectMissing(item, nested, name + "[].", missing);
-    } else {
-      CollectMissing(table->GetPointer<const flatbuffers::Table*>(field), nested, name + ".", missing);
-    }
-  }
-}
-
 TEST(UserDataSchema, EveryTableKeepsItsFieldsAtTheirIds) {
   // A field moved or renamed makes every existing save read wrong, so the order is pinned here.
   const std::map<std::string, std::pair<const flatbuffers::TypeTable*, std::vector<std::string>>> tables = {
@@ -117,8 +91,7 @@ TEST(UserDataSchema, EveryTableKeepsItsFieldsAtTheirIds) {
 TEST(UserDataSchema, AFullSampleStoresEveryFieldOfEveryTable) {
   const std::vector<uint8_t> buffer = UserDataSample::Full(2).Build();
   ASSERT_TRUE(SaveFileStorage::Verify(buffer));
-  std::vector<std::string> missing;
-  CollectMissing(flatbuffers::GetRoot<flatbuffers::Table>(buffer.data()), Data::UserDataTypeTable(), "", missing);
+  const std::vector<std::string> missing = UserDataSample::MissingFields(buffer);
   EXPECT_TRUE(missing.empty()) << "not stored: " << testing::PrintToString(missing);
 }
 
@@ -127,6 +100,36 @@ TEST(UserDataSchema, AFullSampleReadsBackFieldByField) {
   const std::vector<uint8_t> buffer = sample.Build();
   ASSERT_TRUE(SaveFileStorage::Verify(buffer));
   EXPECT_EQ(UserDataSample::Read(*Data::GetUserData(buffer.data())), sample);
+}
+
+// A sample makes a buffer without a text or a table as well as one with an empty text, so the reader's
+// tests can tell "missing" from "empty"; copies are deep, so changing one leaves the other as it was.
+TEST(UserDataSchema, ASampleKeepsAbsentAndEmptyApart) {
+  struct Case {
+    const char* name;
+    void (*change)(UserDataSample&);
+    bool moneyStored;
+    bool optionsStored;
+  };
+  const Case cases[] = {
+      {"as made", [](UserDataSample&) {}, true, true},
+      {"an empty text", [](UserDataSample& s) { s.money = ""; }, true, true},
+      {"no text", [](UserDataSample& s) { s.money.reset(); }, false, true},
+      {"no table", [](UserDataSample& s) { s.optiondata.reset(); }, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const UserDataSample full = UserDataSample::Full(1);
+    UserDataSample sample = full;
+    c.change(sample);
+    const std::vector<uint8_t> buffer = sample.Build();
+    ASSERT_TRUE(SaveFileStorage::Verify(buffer));
+    const Data::UserData& root = *Data::GetUserData(buffer.data());
+    EXPECT_EQ(root.money() != nullptr, c.moneyStored);
+    EXPECT_EQ(root.optiondata() != nullptr, c.optionsStored);
+    EXPECT_EQ(UserDataSample::Read(root), sample);
+    EXPECT_TRUE(full.money.has_value() && full.optiondata) << "the copy's change reached the original";
+  }
 }
 
 // A value equal to its schema default is left out of the buffer and reads back as that default; any
