@@ -79,17 +79,6 @@ const EnemyInfoData* EnemyRow(int32_t idx) {
   return enemies != nullptr ? enemies->GetData(idx) : nullptr;
 }
 
-engine::Color ImageColor(const std::string& key) {
-  const Config* config = Config::Instance();
-  return config != nullptr ? config->GetImageColor(key) : engine::Color::White();
-}
-
-// A point of the list drawn uniformly; null for an empty list.
-engine::Transform* DrawPoint(const std::vector<engine::Ref<engine::Transform>>& points) {
-  if (points.empty()) return nullptr;
-  return points[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(points.size())))].Get();
-}
-
 IBagScreens& Bag() { return BattleServices::Get().Service<IBagScreens>(); }
 
 const char* StateName(EnemyUnitBase::UnitState state) {
@@ -155,9 +144,8 @@ void InGameBattle::ReadStageRows(int32_t stage, int32_t wave) {
   if (const StageInfoData* row = stages != nullptr ? stages->GetData(stage) : nullptr) {
     IsBossStage = row->boss_idx != -1;
     LastWaveIdx = row->wave_count;
-    DayDecoColor = "BgColor_Deco_0" + std::to_string(row->stage_deco);
-    DayGroundColor = "BgColor_Ground_0" + std::to_string(row->stage_deco);
   }
+  SetStageLook(stage);
   const WaveInfo* waves = tables != nullptr ? tables->GetTable<WaveInfo>() : nullptr;
   const WaveInfoData* waveRow = waves != nullptr ? waves->GetData(wave) : nullptr;
   UserDataSystem* store = RootSystemOf<UserDataSystem>();
@@ -175,15 +163,10 @@ void InGameBattle::EnemyThrow(EnemyUnitBase& thrower) {
   if (player_ != nullptr) player_->EnemyThrow(thrower);
 }
 
-void InGameBattle::RetireBuilds() {
-  ++wave_;
-  pendingEnemies_ = 0;
-}
-
 void InGameBattle::StartBattle() {
   UserDataSystem* store = RootSystemOf<UserDataSystem>();
   if (store == nullptr) return;
-  RetireBuilds();
+  Spawner.RetireBuilds();
   EndWaveClearWatch();
   IUserDataMode& mode = store->ActiveMode();
   StageData& stage = mode.StageData();
@@ -197,33 +180,17 @@ void InGameBattle::StartBattle() {
   if (player_ != nullptr) player_->PlayerInit();
   stage.WaveIdxProperty.SetValue(0);
   stage.IsStartBattle.SetValue(true);
-  QvUtility::SetActiveCheck(CampFireObj, true);
+  Look.SetCampFire(true);
   ReadStageRows(stage.StartWaveStageIdx, 1);
   SetGroundColours(true, 0);
   LoadWeather(stage.StartWaveStageIdx);
   DayAndNight(false, nullptr);
 }
 
-void InGameBattle::LoadWeather(int32_t stage) {
-  // One weather at a time, also when a run starts without the last one's end.
-  if (engine::GameObject* weather = WeatherObj.Get()) engine::Object::Destroy(weather);
-  WeatherObj = nullptr;
-  const StageInfoData* row = StageRow(stage);
-  if (row == nullptr || row->stage_weather.empty()) return;
-  engine::Engine::Current().assets().InstantiateAsync(
-      row->stage_weather, engine::Ref<engine::GameObject>(gameObject()), std::nullopt,
-      [self = engine::Ref<InGameBattle>(this)](engine::GameObject* weather) {
-        InGameBattle* me = self.Get();
-        if (me == nullptr || weather == nullptr) return;
-        weather->SetActive(true);
-        me->WeatherObj = weather;
-      });
-}
-
 void InGameBattle::ReStartBattle(int32_t waveidx) {
   UserDataSystem* store = RootSystemOf<UserDataSystem>();
   if (store == nullptr) return;
-  RetireBuilds();
+  Spawner.RetireBuilds();
   EndWaveClearWatch();
   director_.BeginContinuedRun();
   IUserDataMode& mode = store->ActiveMode();
@@ -261,8 +228,7 @@ void InGameBattle::StartWave(int32_t waveidx) {
   stage.HighScoreWave = std::max(stage.HighScoreWave, waveidx);
   // A new wave: builds still on their way belong to an earlier one, and the day is watched from here, also
   // when the wave's rows are missing and nothing would ever end it.
-  ++wave_;
-  pendingEnemies_ = 0;
+  Spawner.RetireBuilds();
   progress_.Start();
   const WaveInfoData* row = WaveRow(waveidx);
   if (row == nullptr || stageRow == nullptr) {
@@ -301,38 +267,11 @@ void InGameBattle::Update() {
   const StageData* stage = RunStage();
   if (stage == nullptr || !stage->IsStartBattle.Value()) return;
   WatchProgress(*stage);
-  if (IsWaitWave) return;
-  EnemySpawndeltime += engine::Time::deltaTime();
-  if (EnemySpawndeltime >= NextEnemySpawnCoolTime) {
-    EnemySpawndeltime = 0;
-    SpawnWaveEnemy();
-  }
+  if (Spawner.Tick(engine::Time::deltaTime())) SpawnWaveEnemy();
 }
 
 void InGameBattle::SpawnWaveEnemy() {
-  const StageData* stage = RunStage();
-  if (stage == nullptr) return;
-  const int32_t w = stage->WaveIdxProperty.Value();
-  const WaveInfoData* row = WaveRow(w);
-  const StageInfoData* stageRow = StageRow(stage->StartWaveStageIdx);
-  if (row == nullptr || stageRow == nullptr) return;
-  const int32_t k = ProjectUtility::GetWeightedRandomIndex(row->unit_appear);
-  --UnitCount;
-  const int32_t order = stage->WaveStartUnitCount - UnitCount;
-  const bool listed = k >= 0 && static_cast<size_t>(k) < stageRow->unit_index.size();
-  const int32_t unitidx = listed ? stageRow->unit_index[static_cast<size_t>(k)] : 0;
-  if (!listed)
-    engine::Log::Error("InGameBattle: wave {} drew position {} of stage {}'s enemy list, which has no enemy there", w,
-                       k, stage->StartWaveStageIdx);
-  CreateEnemy(unitidx, order);
-  if (const InGameUnitSystem* units = RootSystemOf<InGameUnitSystem>())
-    NextEnemySpawnCoolTime = engine::Random::Range(units->enemy_appear_min_time(), units->enemy_appear_max_time());
-  if (UnitCount > 0) return;
-  if (w == LastWaveIdx) CreateEnemy(stageRow->boss_idx, order);
-  const UnitSystem* unitSystem = RootSystemOf<UnitSystem>();
-  if (unitSystem != nullptr && w == unitSystem->boss_appear_wave()) CreateEnemy(stageRow->boss_middle_idx, order);
-  IsWaitWave = true;
-  StartWaveClearWatch();
+  if (Spawner.SpawnWaveEnemy()) StartWaveClearWatch();
 }
 
 void InGameBattle::EndWaveClearWatch() {
@@ -350,11 +289,11 @@ engine::Routine InGameBattle::WaveClearCheck() {
   for (;;) {
     const StageData* stage = RunStage();
     if (stage == nullptr) co_return;
-    const bool alive =
-        pendingEnemies_ > 0 || std::any_of(ActiveEnemyUnitList.begin(), ActiveEnemyUnitList.end(), [](const auto& ref) {
-          const EnemyUnitBase* unit = ref.Get();
-          return unit != nullptr && unit->gameObject()->activeSelf();
-        });
+    const bool alive = Spawner.PendingEnemyCount() > 0 ||
+                       std::any_of(ActiveEnemyUnitList.begin(), ActiveEnemyUnitList.end(), [](const auto& ref) {
+                         const EnemyUnitBase* unit = ref.Get();
+                         return unit != nullptr && unit->gameObject()->activeSelf();
+                       });
     if (stage->IsStartBattle.Value() && !alive) break;
     co_await engine::NextFrame();
   }
@@ -363,81 +302,14 @@ engine::Routine InGameBattle::WaveClearCheck() {
   director_.OnFieldEmpty();
 }
 
-void InGameBattle::PlaceEnemy(EnemyUnitBase& unit, int32_t unitidx, int32_t order) {
-  unit.transform()->SetPosition(kParkingPosition);
-  unit.battle_ = this;
-  unit.Set(unitidx, PlayerUnit.Get(), order);
-  if (engine::Transform* point = DrawPoint(SpawnList)) unit.transform()->SetPosition(point->position());
-  unit.gameObject()->SetActive(true);
-}
-
 void InGameBattle::CreateEnemy(int32_t unitidx, int32_t unitcountorder) {
-  const EnemyInfoData* row = EnemyRow(unitidx);
-  if (row == nullptr) {
-    if (unitidx > 0) engine::Log::Error("InGameBattle: enemy {} is not in EnemyInfo; nothing comes", unitidx);
-    return;
-  }
-  for (const auto& ref : EnemyUnitList) {
-    EnemyUnitBase* unit = ref.Get();
-    if (unit == nullptr || unit->GetEnemyIdx() != unitidx || unit->gameObject()->activeSelf() || !unit->IsDeath())
-      continue;
-    if (unit->GetBodyObj() != nullptr && unit->GetBodyObj()->activeSelf()) continue;
-    if (std::find(ActiveEnemyUnitList.begin(), ActiveEnemyUnitList.end(), ref) != ActiveEnemyUnitList.end()) break;
-    ActiveEnemyUnitList.emplace_back(unit);
-    PlaceEnemy(*unit, unitidx, unitcountorder);
-    return;
-  }
-  engine::GameObject* parent = EnemyRoot.Get() != nullptr ? EnemyRoot.Get() : gameObject();
-  ++pendingEnemies_;
-  engine::Engine::Current().assets().InstantiateAsync(
-      row->prefab, engine::Ref<engine::GameObject>(parent), kParkingPosition,
-      [self = engine::Ref<InGameBattle>(this), wave = wave_, idx = row->enemy_idx, unitcountorder,
-       prefab = row->prefab](engine::GameObject* object) {
-        InGameBattle* me = self.Get();
-        if (me == nullptr) return;
-        if (me->wave_ == wave) --me->pendingEnemies_;
-        EnemyUnitBase* unit = object != nullptr ? object->GetComponent<EnemyUnitBase>() : nullptr;
-        if (unit == nullptr) {
-          engine::Log::Error("InGameBattle: the enemy template \"{}\" {}; nothing comes", prefab,
-                             object == nullptr ? "could not be built" : "has no enemy component");
-          if (object != nullptr) engine::Object::Destroy(object);
-          return;
-        }
-        me->EnemyUnitList.emplace_back(unit);
-        if (me->wave_ != wave) {
-          // Built for a wave (or a run) that has ended: it joins the pool, retired.
-          unit->ClearUnit();
-          return;
-        }
-        me->ActiveEnemyUnitList.emplace_back(unit);
-        me->PlaceEnemy(*unit, idx, unitcountorder);
-      });
+  Spawner.CreateEnemy(unitidx, unitcountorder);
 }
 
-void InGameBattle::DissableEnemy(EnemyUnitBase* unit) {
-  std::erase_if(ActiveEnemyUnitList, [unit](const engine::Ref<EnemyUnitBase>& ref) { return ref.Get() == unit; });
-}
-
-void InGameBattle::SetGroundColours(bool isday, float duration) {
-  const engine::Color ground = ImageColor(isday ? DayGroundColor : "BgColor_Ground_Night");
-  const engine::Color deco = ImageColor(isday ? DayDecoColor : "BgColor_Deco_Night");
-  const engine::Color player = isday ? engine::Color::White() : ImageColor("BgColor_Deco_Night");
-  auto paint = [duration](engine::SpriteRenderer* sprite, engine::Color colour) {
-    if (sprite == nullptr) return;
-    if (duration <= 0)
-      sprite->color = colour;
-    else
-      engine::ColorTo(sprite, colour, duration);
-  };
-  paint(GroundSprite.Get(), ground);
-  for (const auto& ref : DecoList) paint(ref.Get(), deco);
-  if (duration > 0 || isday)
-    for (const auto& ref : PlayerImgList) paint(ref.Get(), player);
-}
+void InGameBattle::DissableEnemy(EnemyUnitBase* unit) { Spawner.DissableEnemy(unit); }
 
 void InGameBattle::DayAndNight(bool isday, std::function<void()> clearaction) {
-  QvUtility::SetActiveCheck(CampFireObj, !isday);
-  SetGroundColours(isday, backgroundtime);
+  Look.DayAndNight(isday);
   if (clearaction) After(kDayNightActionDelay, std::move(clearaction));
 }
 
@@ -565,15 +437,11 @@ void InGameBattle::AddFoodCarriage(std::function<void()> closeaction) {
 
 void InGameBattle::StageClear() {
   director_.EndRun();
-  RetireBuilds();
+  Spawner.RetireBuilds();
   EndWaveClearWatch();
   progress_.Stop();
-  if (engine::GameObject* weather = WeatherObj.Get()) engine::Object::Destroy(weather);
-  WeatherObj = nullptr;
-  for (const auto& ref : EnemyUnitList) {
-    if (EnemyUnitBase* unit = ref.Get()) unit->ClearUnit();
-  }
-  ActiveEnemyUnitList.clear();
+  Look.ClearWeather();
+  Spawner.ClearAll();
   PlayerBulletPool.FreeAll();
   EnemyBulletPool.FreeAll();
 }
@@ -586,7 +454,7 @@ void InGameBattle::WatchProgress(const StageData& stage) {
   if (host != nullptr && host->IsIngamaPause) return;
   WaveProgressWatch::Sample now;
   now.toSpawn = UnitCount;
-  now.building = pendingEnemies_;
+  now.building = Spawner.PendingEnemyCount();
   now.kills = stage.WaveDeathCountProerty.Value();
   for (const auto& ref : ActiveEnemyUnitList) {
     const EnemyUnitBase* unit = ref.Get();
@@ -614,11 +482,11 @@ void InGameBattle::EndStalledWave() {
       "InGameBattle: stage {} wave {} made no progress for {:.0f} s ({} enemies still to spawn, {} being built{}); "
       "the wave ends",
       stage != nullptr ? stage->StartWaveStageIdx : 0, stage != nullptr ? stage->WaveIdxProperty.Value() : 0, idle,
-      UnitCount, pendingEnemies_, enemies);
+      UnitCount, Spawner.PendingEnemyCount(), enemies);
   // Nothing more comes: no timed spawn, and a build still on its way arrives retired.
   UnitCount = 0;
   IsWaitWave = true;
-  RetireBuilds();
+  Spawner.RetireBuilds();
   const std::vector<engine::Ref<EnemyUnitBase>> live = ActiveEnemyUnitList;
   for (const auto& ref : live) {
     EnemyUnitBase* unit = ref.Get();

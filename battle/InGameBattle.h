@@ -1,8 +1,10 @@
 #pragma once
 // The wave director of a run, a component of the stage template. It starts a run at night on wave 0,
-// continues a saved run by day, clears the battlefield at a run's end, and keeps the battlefield's two
-// projectile pools (ProjectilePool), one per side, whose free objects wait reparked at (20000, 20000, 0)
-// under the director.
+// continues a saved run by day and clears the battlefield at a run's end. Its parts do one job each: the
+// spawner (EnemySpawner) builds and places the wave's enemies and keeps the enemy pool, the look
+// (BattlefieldLook) paints day and night and holds the weather, and the battlefield's two projectile pools
+// (ProjectilePool), one per side, keep their free objects reparked at (20000, 20000, 0) under the director.
+// The director keeps each part's named members as aliases or delegates.
 //
 // A wave: NextStartWave (the bag's night-skip) spawns the first enemy at once and the rest one by one on
 // the spawn timer (scaled time), each drawn by the wave's weights over the stage's enemy list; the boss and
@@ -23,6 +25,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattlefieldLook.h"
+#include "battle/EnemySpawner.h"
 #include "battle/InGameBullet.h"
 #include "battle/InGameSupplies.h"
 #include "battle/ProjectilePool.h"
@@ -58,13 +62,17 @@ class InGameBattle : public engine::Component {
   // Authored: the projectile templates of each side.
   std::string BulletObj;
   std::string EnemyBulletObj;
+  // The wave's enemies and the battlefield's look.
+  EnemySpawner Spawner{*this};
+  BattlefieldLook Look{*this};
+
   // Authored: the scenery the director uses.
   std::vector<engine::Ref<engine::Transform>> SpawnList;
   std::vector<engine::Ref<engine::Transform>> SupplyTrList;
-  engine::Ref<engine::SpriteRenderer> GroundSprite;
-  engine::Ref<engine::GameObject> CampFireObj;
-  std::vector<engine::Ref<engine::SpriteRenderer>> DecoList;
-  std::vector<engine::Ref<engine::SpriteRenderer>> PlayerImgList;
+  engine::Ref<engine::SpriteRenderer>& GroundSprite = Look.GroundSprite;
+  engine::Ref<engine::GameObject>& CampFireObj = Look.CampFireObj;
+  std::vector<engine::Ref<engine::SpriteRenderer>>& DecoList = Look.DecoList;
+  std::vector<engine::Ref<engine::SpriteRenderer>>& PlayerImgList = Look.PlayerImgList;
   engine::Ref<engine::GameObject> EnemyRoot;
   engine::Ref<engine::Animator> CarriAnim;
 
@@ -73,22 +81,22 @@ class InGameBattle : public engine::Component {
   ProjectilePool EnemyBulletPool;
   std::vector<engine::Ref<engine::GameObject>>& PlayerActiveBulletList = PlayerBulletPool.objects;
   std::vector<engine::Ref<engine::GameObject>>& EnemyActiveBulletList = EnemyBulletPool.objects;
-  std::vector<engine::Ref<EnemyUnitBase>> EnemyUnitList;
-  std::vector<engine::Ref<EnemyUnitBase>> ActiveEnemyUnitList;
+  std::vector<engine::Ref<EnemyUnitBase>>& EnemyUnitList = Spawner.EnemyUnitList;
+  std::vector<engine::Ref<EnemyUnitBase>>& ActiveEnemyUnitList = Spawner.ActiveEnemyUnitList;
 
   engine::Ref<InGameSupplies> Supplies;
-  engine::Ref<engine::GameObject> WeatherObj;
-  float EnemySpawndeltime = 0;
-  float NextEnemySpawnCoolTime = 0;
+  engine::Ref<engine::GameObject>& WeatherObj = Look.WeatherObj;
+  float& EnemySpawndeltime = Spawner.EnemySpawndeltime;
+  float& NextEnemySpawnCoolTime = Spawner.NextEnemySpawnCoolTime;
   int32_t WaveItemCount = 0;  // weapon drops still allowed in this wave
-  float backgroundtime = 1;
+  float& backgroundtime = Look.backgroundtime;
   engine::Vec3 CarriageStartVec;
-  std::string DayDecoColor;
-  std::string DayGroundColor;
-  int32_t UnitCount = 0;     // regular enemies of the wave not yet spawned
-  bool IsWaitWave = true;    // no timed spawn may happen
-  int32_t LastWaveIdx = 0;   // the stage's wave_count
-  bool IsBossStage = false;  // the stage has a boss
+  std::string& DayDecoColor = Look.DayDecoColor;
+  std::string& DayGroundColor = Look.DayGroundColor;
+  int32_t& UnitCount = Spawner.UnitCount;      // regular enemies of the wave not yet spawned
+  bool& IsWaitWave = Spawner.IsWaitWave;       // no timed spawn may happen
+  int32_t& LastWaveIdx = Spawner.LastWaveIdx;  // the stage's wave_count
+  bool IsBossStage = false;                    // the stage has a boss
   bool IsFirstStartBattle = false;
 
   // The enemy pool: every enemy this director ever built, in creation order, living or dead. The player's
@@ -153,7 +161,7 @@ class InGameBattle : public engine::Component {
   // Whether the wave-end watch of the wave is still waiting.
   bool IsWaveClearWatching() const { return watching_; }
   // Enemies of the current wave whose templates are still being built.
-  int32_t PendingEnemyCount() const { return pendingEnemies_; }
+  int32_t PendingEnemyCount() const { return Spawner.PendingEnemyCount(); }
   // The progress of the current wave's day.
   const WaveProgressWatch& ProgressWatch() const { return progress_; }
   // Waves ended because they made no progress, in this director's life.
@@ -195,20 +203,15 @@ class InGameBattle : public engine::Component {
   T* TakeSkill(std::vector<engine::Ref<T>>& pool, const std::string& address);
   // The stage row's wave count, boss and colours, and the first wave's size.
   void ReadStageRows(int32_t stage, int32_t wave);
-  void SetStageLook(int32_t stage);
-  void LoadWeather(int32_t stage);
+  void SetStageLook(int32_t stage) { Look.SetStageLook(stage); }
+  void LoadWeather(int32_t stage) { Look.LoadWeather(stage); }
   // The wave-end watch: once a frame until no enemy of the wave is alive or on its way.
   void StartWaveClearWatch();
   void EndWaveClearWatch();
   engine::Routine WaveClearCheck();
-  // A new build number: templates still being built arrive retired.
-  void RetireBuilds();
-  void PlaceEnemy(EnemyUnitBase& unit, int32_t unitidx, int32_t order);
-  void SetGroundColours(bool isday, float duration);
+  void SetGroundColours(bool isday, float duration) { Look.SetGroundColours(isday, duration); }
   void WatchProgress(const StageData& stage);
 
-  int32_t pendingEnemies_ = 0;
-  uint32_t wave_ = 0;  // a new number for every wave started or ended, and every run's start and end
   WaveProgressWatch progress_;
   int32_t stalledWaves_ = 0;
   bool watching_ = false;
