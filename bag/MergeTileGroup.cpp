@@ -13,6 +13,7 @@
 #include "bag/MergePieceShapes.h"
 #include "bag/MergeTileComponent.h"
 #include "bag/MergeWeaponComponent.h"
+#include "battle/BoardSlotCount.h"
 #include "battle/UnitSystem.h"
 #include "core/Config.h"
 #include "core/GameRoot.h"
@@ -32,11 +33,7 @@
 
 namespace Quorvane {
 
-namespace {
-
-constexpr auto kAddBagCount = static_cast<int32_t>(Config::WorkShopIdx::AddBagCount);
-
-}  // namespace
+namespace {}  // namespace
 
 void MergeTileGroup::Bind(engine::Fields& f) {
   f("TileComponentList", TileComponentList)("WeaponRoot", WeaponRoot)("TileRoot", TileRoot);
@@ -95,9 +92,7 @@ void MergeTileGroup::Init(IMergeInventory& mergeinventory) {
   if (mode == nullptr) return;
   StageData& stage = mode->StageData();
 
-  const CardSystem* cards = RootSystemOf<CardSystem>();
-  const double extra = cards != nullptr ? cards->GetCardbuff(kAddBagCount, false, true) : 0.0;
-  int32_t slotCount = UnitSystem::DefaultBagCount + static_cast<int32_t>(std::clamp(std::trunc(extra), -1e6, 1e6));
+  int32_t slotCount = BoardSlotCount();
   const BagSlotInfoData* row = SlotRow(slotCount);
   stage.BagSlotCount = slotCount;
   if (auto* rect = dynamic_cast<engine::RectTransform*>(transform())) {

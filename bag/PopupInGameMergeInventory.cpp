@@ -13,6 +13,7 @@
 #include "bag/PopupMoneyNotEnough.h"
 #include "bag/PopupStates.h"
 #include "bag/RunPopups.h"
+#include "battle/BoardSlotCount.h"
 #include "battle/BossHpProgress.h"
 #include "battle/FoodSystem.h"
 #include "battle/InGameBase.h"
@@ -206,9 +207,7 @@ void PopupInGameMergeInventory::OnDestroy() {
 void PopupInGameMergeInventory::SetBoardSize() {
   IUserDataMode* mode = ProjectUtility::ActiveMode();
   if (mode == nullptr) return;
-  const CardSystem* cards = RootSystemOf<CardSystem>();
-  const double extra = cards != nullptr ? cards->GetCardbuff(kAddBagCountBuff, false, true) : 0.0;
-  mode->StageData().BagSlotCount = UnitSystem::DefaultBagCount + static_cast<int32_t>(extra);
+  mode->StageData().BagSlotCount = BoardSlotCount();
 }
 
 void PopupInGameMergeInventory::FetchCamera() {

@@ -67,8 +67,6 @@ class PopupInGameMergeInventory final : public UIBase, public IMergeInventory, p
   static constexpr float kSellDelay = 1.5f;         // of the night skip's sale
   static constexpr float kMaxTextTime = 2.0f;
   static constexpr float kEffectTime = 5.0f;
-  // The skill card that widens the board.
-  static constexpr int32_t kAddBagCountBuff = static_cast<int32_t>(ConfigEnums::WorkShopIdx::AddBagCount);
   static constexpr int32_t kTallBoardSlots = 12;  // from this board size on the camera reads the "_4" keys
 
   // The panel's template, built under the screen when it is created.

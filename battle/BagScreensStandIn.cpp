@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "battle/BattleServices.h"
+#include "battle/BoardSlotCount.h"
 #include "battle/InGameSystem.h"
 #include "battle/StandInScreens.h"
-#include "battle/UnitSystem.h"
 #include "core/GameRoot.h"
 #include "core/RootSystemOf.h"
 #include "data/DataServices.h"
@@ -15,9 +15,6 @@
 namespace Quorvane {
 
 namespace {
-
-// The skill card that widens the board.
-constexpr int32_t kAddBagCountBuff = 23;
 
 IUserDataMode* ActiveMode() {
   UserDataSystem* store = RootSystemOf<UserDataSystem>();
@@ -43,8 +40,7 @@ void PrepareRun(standin::PopupInGameMergeInventory*) {
   IUserDataMode* mode = ActiveMode();
   if (mode == nullptr) return;
   StageData& stage = mode->StageData();
-  stage.BagSlotCount = UnitSystem::DefaultBagCount +
-                       static_cast<int32_t>(DataServices::Get().Service<IRunBuffs>().CardBuff(kAddBagCountBuff, false));
+  stage.BagSlotCount = BoardSlotCount();
   if (InGameSystem* host = RootSystemOf<InGameSystem>()) host->SetCameraHeights(stage.BagSlotCount);
 }
 

@@ -253,17 +253,17 @@ void EnemyUnitBase::HpHeal(int32_t heal) {
 }
 
 // ---- the player's side ----
-// The battle's hooks are the only way an enemy reaches the player's unit; unset, a swing hurts nobody and a
+// The battle passes these to the player's unit; without one attached, a swing hurts nobody and a
 // throw launches nothing.
 
 void EnemyUnitBase::HitPlayer(double damage) {
   InGameBattle* battle = battle_.Get();
-  if (battle != nullptr && battle->PlayerDamage) battle->PlayerDamage(damage, *this);
+  if (battle != nullptr) battle->PlayerDamage(damage, *this);
 }
 
 void EnemyUnitBase::ThrowAtPlayer() {
   InGameBattle* battle = battle_.Get();
-  if (battle != nullptr && battle->EnemyThrow) battle->EnemyThrow(*this);
+  if (battle != nullptr) battle->EnemyThrow(*this);
 }
 
 // ---- hits ----

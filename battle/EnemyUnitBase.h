@@ -177,6 +177,7 @@ class EnemyUnitBase : public engine::Component {
 
  private:
   friend class InGameBattle;
+  friend class EnemySpawner;
 
   // One melee hit on the player's unit through the battle's hook.
   void HitPlayer(double damage);

@@ -8,8 +8,8 @@
 #include "battle/BattleServices.h"
 #include "battle/BossHpProgress.h"
 #include "battle/EnemyUnitBase.h"
-#include "battle/FoodSystem.h"
 #include "battle/IBagScreens.h"
+#include "battle/IBattlePlayer.h"
 #include "battle/InGameSystem.h"
 #include "battle/InGameUnitSystem.h"
 #include "battle/UnitSystem.h"
@@ -50,15 +50,11 @@
 namespace Quorvane {
 namespace {
 
-constexpr float kDayNightActionDelay = 1.0f;
-constexpr float kSuppliesPickDelay = 4.0f;
-constexpr float kCarriageDelay = 0.5f;
+constexpr float kDayNightActionDelay = RunDirector::kDayNightActionDelay;
 constexpr float kCarriageDriveTime = 2.0f;
 constexpr float kCarriageStopX = 3.0f;
 constexpr float kWaveShopDelay = 0.5f;
 constexpr float kDropFlightTime = 1.0f;
-constexpr float kBossResultDelay = 2.0f;
-constexpr int32_t kStageEventLastStage = 3;
 
 StageData* RunStage() {
   UserDataSystem* store = RootSystemOf<UserDataSystem>();
@@ -81,17 +77,6 @@ const EnemyInfoData* EnemyRow(int32_t idx) {
   const Tables* tables = Tables::Instance();
   const EnemyInfo* enemies = tables != nullptr ? tables->GetTable<EnemyInfo>() : nullptr;
   return enemies != nullptr ? enemies->GetData(idx) : nullptr;
-}
-
-engine::Color ImageColor(const std::string& key) {
-  const Config* config = Config::Instance();
-  return config != nullptr ? config->GetImageColor(key) : engine::Color::White();
-}
-
-// A point of the list drawn uniformly; null for an empty list.
-engine::Transform* DrawPoint(const std::vector<engine::Ref<engine::Transform>>& points) {
-  if (points.empty()) return nullptr;
-  return points[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(points.size())))].Get();
 }
 
 IBagScreens& Bag() { return BattleServices::Get().Service<IBagScreens>(); }
@@ -127,24 +112,6 @@ void After(float seconds, std::function<void()> step) {
   if (GameRoot* root = GameRoot::GetInstance()) root->WaitTimeAndCallback(seconds, std::move(step));
 }
 
-// The wave-end watch of one wave of one run: once a frame until no enemy of the wave is alive or on its
-// way, then the wave's end; it gives up as soon as its run is over.
-engine::Routine WaveClearCheck(engine::Ref<InGameBattle> battle, uint32_t run) {
-  for (;;) {
-    InGameBattle* b = battle.Get();
-    const StageData* stage = RunStage();
-    if (b == nullptr || stage == nullptr || b->RunNumber() != run) co_return;
-    const auto& units = b->GetActiveEnemyUnitList();
-    const bool alive = b->PendingEnemyCount() > 0 || std::any_of(units.begin(), units.end(), [](const auto& ref) {
-                         const EnemyUnitBase* unit = ref.Get();
-                         return unit != nullptr && unit->gameObject()->activeSelf();
-                       });
-    if (stage->IsStartBattle.Value() && !alive) break;
-    co_await engine::NextFrame();
-  }
-  if (InGameBattle* b = battle.Get()) b->OnWaveClearedForRun(run);
-}
-
 }  // namespace
 
 void InGameBattle::Bind(engine::Fields& f) {
@@ -177,9 +144,8 @@ void InGameBattle::ReadStageRows(int32_t stage, int32_t wave) {
   if (const StageInfoData* row = stages != nullptr ? stages->GetData(stage) : nullptr) {
     IsBossStage = row->boss_idx != -1;
     LastWaveIdx = row->wave_count;
-    DayDecoColor = "BgColor_Deco_0" + std::to_string(row->stage_deco);
-    DayGroundColor = "BgColor_Ground_0" + std::to_string(row->stage_deco);
   }
+  SetStageLook(stage);
   const WaveInfo* waves = tables != nullptr ? tables->GetTable<WaveInfo>() : nullptr;
   const WaveInfoData* waveRow = waves != nullptr ? waves->GetData(wave) : nullptr;
   UserDataSystem* store = RootSystemOf<UserDataSystem>();
@@ -189,10 +155,19 @@ void InGameBattle::ReadStageRows(int32_t stage, int32_t wave) {
   }
 }
 
+void InGameBattle::PlayerDamage(double damage, EnemyUnitBase& enemy) {
+  if (player_ != nullptr) player_->PlayerDamage(damage, enemy);
+}
+
+void InGameBattle::EnemyThrow(EnemyUnitBase& thrower) {
+  if (player_ != nullptr) player_->EnemyThrow(thrower);
+}
+
 void InGameBattle::StartBattle() {
   UserDataSystem* store = RootSystemOf<UserDataSystem>();
   if (store == nullptr) return;
-  ++run_;
+  Spawner.RetireBuilds();
+  EndWaveClearWatch();
   IUserDataMode& mode = store->ActiveMode();
   StageData& stage = mode.StageData();
   mode.Money().SetValue(engine::BigInteger(0));
@@ -200,74 +175,30 @@ void InGameBattle::StartBattle() {
   SupplieActive(false);
   stage.WaveIdxProperty.SetValue(0);
   stage.IsNightProperty.SetValue(true);
-  // The crate drops at the start of every run but the first battle ever; its pick raises the bag.
-  auto placeSupplies = [self = engine::Ref<InGameBattle>(this)] {
-    if (InGameBattle* me = self.Get()) {
-      me->AddSupplies(DrawPoint(me->SupplyTrList), [] {
-        if (Bag().IsMergeInventoryLoaded()) Bag().NightOpenBag(true);
-      });
-    }
-  };
-  if (store->GetRecordCount(Config::RecordCountKeys::FirstStartBattleCount) == 0) {
-    IsFirstStartBattle = true;
-    store->AddRecordCount(Config::RecordCountKeys::FirstStartBattleCount, 1);
-    FirstStartSet();
-  } else {
-    const ContentsOpenSystem* gates = RootSystemOf<ContentsOpenSystem>();
-    if (gates != nullptr && gates->ContentsOpenCheck(ContentsOpenSystem::ContentsOpenType::StartAd)) {
-      Bag().OpenStartBuff(placeSupplies);
-    } else {
-      placeSupplies();
-    }
-  }
-  if (PlayerInit) PlayerInit();
+  // The opening (the tutorial, or the start buff and the crate) up to its first wait.
+  director_.BeginNewRun();
+  if (player_ != nullptr) player_->PlayerInit();
   stage.WaveIdxProperty.SetValue(0);
   stage.IsStartBattle.SetValue(true);
-  QvUtility::SetActiveCheck(CampFireObj, true);
+  Look.SetCampFire(true);
   ReadStageRows(stage.StartWaveStageIdx, 1);
   SetGroundColours(true, 0);
   LoadWeather(stage.StartWaveStageIdx);
   DayAndNight(false, nullptr);
 }
 
-void InGameBattle::FirstStartSet() {
-  After(1.0f, [] {
-    Bag().OpenTutorialInGameMerge([] {
-      IBagScreens& bag = Bag();
-      if (!bag.IsMergeInventoryLoaded()) return;
-      for (int32_t weapon : {1, 2, 17}) bag.SetSelectWeapon(weapon, 1);
-      bag.NightOpenBag(true);
-      bag.SetFirstStart();
-    });
-  });
-}
-
-void InGameBattle::LoadWeather(int32_t stage) {
-  // One weather at a time, also when a run starts without the last one's end.
-  if (engine::GameObject* weather = WeatherObj.Get()) engine::Object::Destroy(weather);
-  WeatherObj = nullptr;
-  const StageInfoData* row = StageRow(stage);
-  if (row == nullptr || row->stage_weather.empty()) return;
-  engine::Engine::Current().assets().InstantiateAsync(
-      row->stage_weather, engine::Ref<engine::GameObject>(gameObject()), std::nullopt,
-      [self = engine::Ref<InGameBattle>(this)](engine::GameObject* weather) {
-        InGameBattle* me = self.Get();
-        if (me == nullptr || weather == nullptr) return;
-        weather->SetActive(true);
-        me->WeatherObj = weather;
-      });
-}
-
 void InGameBattle::ReStartBattle(int32_t waveidx) {
   UserDataSystem* store = RootSystemOf<UserDataSystem>();
   if (store == nullptr) return;
-  ++run_;
+  Spawner.RetireBuilds();
+  EndWaveClearWatch();
+  director_.BeginContinuedRun();
   IUserDataMode& mode = store->ActiveMode();
   StageData& stage = mode.StageData();
   SupplieActive(false);
   stage.WaveIdxProperty.SetValue(waveidx);
   stage.IsNightProperty.SetValue(false);
-  if (PlayerInit) PlayerInit();
+  if (player_ != nullptr) player_->PlayerInit();
   stage.IsStartBattle.SetValue(true);
   ReadStageRows(stage.StartWaveStageIdx, waveidx);
   // The wave starts again as it began: its best-wave record, its size and an empty kill count, by day and
@@ -297,8 +228,7 @@ void InGameBattle::StartWave(int32_t waveidx) {
   stage.HighScoreWave = std::max(stage.HighScoreWave, waveidx);
   // A new wave: builds still on their way belong to an earlier one, and the day is watched from here, also
   // when the wave's rows are missing and nothing would ever end it.
-  ++wave_;
-  pendingEnemies_ = 0;
+  Spawner.RetireBuilds();
   progress_.Start();
   const WaveInfoData* row = WaveRow(waveidx);
   if (row == nullptr || stageRow == nullptr) {
@@ -337,118 +267,49 @@ void InGameBattle::Update() {
   const StageData* stage = RunStage();
   if (stage == nullptr || !stage->IsStartBattle.Value()) return;
   WatchProgress(*stage);
-  if (IsWaitWave) return;
-  EnemySpawndeltime += engine::Time::deltaTime();
-  if (EnemySpawndeltime >= NextEnemySpawnCoolTime) {
-    EnemySpawndeltime = 0;
-    SpawnWaveEnemy();
-  }
+  if (Spawner.Tick(engine::Time::deltaTime())) SpawnWaveEnemy();
 }
 
 void InGameBattle::SpawnWaveEnemy() {
-  const StageData* stage = RunStage();
-  if (stage == nullptr) return;
-  const int32_t w = stage->WaveIdxProperty.Value();
-  const WaveInfoData* row = WaveRow(w);
-  const StageInfoData* stageRow = StageRow(stage->StartWaveStageIdx);
-  if (row == nullptr || stageRow == nullptr) return;
-  const int32_t k = ProjectUtility::GetWeightedRandomIndex(row->unit_appear);
-  --UnitCount;
-  const int32_t order = stage->WaveStartUnitCount - UnitCount;
-  const bool listed = k >= 0 && static_cast<size_t>(k) < stageRow->unit_index.size();
-  const int32_t unitidx = listed ? stageRow->unit_index[static_cast<size_t>(k)] : 0;
-  if (!listed)
-    engine::Log::Error("InGameBattle: wave {} drew position {} of stage {}'s enemy list, which has no enemy there", w,
-                       k, stage->StartWaveStageIdx);
-  CreateEnemy(unitidx, order);
-  if (const InGameUnitSystem* units = RootSystemOf<InGameUnitSystem>())
-    NextEnemySpawnCoolTime = engine::Random::Range(units->enemy_appear_min_time(), units->enemy_appear_max_time());
-  if (UnitCount > 0) return;
-  if (w == LastWaveIdx) CreateEnemy(stageRow->boss_idx, order);
-  const UnitSystem* unitSystem = RootSystemOf<UnitSystem>();
-  if (unitSystem != nullptr && w == unitSystem->boss_appear_wave()) CreateEnemy(stageRow->boss_middle_idx, order);
-  IsWaitWave = true;
-  if (GameRoot* root = GameRoot::GetInstance()) {
-    watching_ = true;
-    root->StartRoutine(WaveClearCheck(engine::Ref<InGameBattle>(this), run_));
-  }
+  if (Spawner.SpawnWaveEnemy()) StartWaveClearWatch();
 }
 
-void InGameBattle::PlaceEnemy(EnemyUnitBase& unit, int32_t unitidx, int32_t order) {
-  unit.transform()->SetPosition(kParkingPosition);
-  unit.battle_ = this;
-  unit.Set(unitidx, PlayerUnit.Get(), order);
-  if (engine::Transform* point = DrawPoint(SpawnList)) unit.transform()->SetPosition(point->position());
-  unit.gameObject()->SetActive(true);
+void InGameBattle::EndWaveClearWatch() {
+  watch_.Stop();
+  watching_ = false;
+}
+
+void InGameBattle::StartWaveClearWatch() {
+  watching_ = true;
+  watch_.Stop();
+  watch_ = StartRoutine(WaveClearCheck());
+}
+
+engine::Routine InGameBattle::WaveClearCheck() {
+  for (;;) {
+    const StageData* stage = RunStage();
+    if (stage == nullptr) co_return;
+    const bool alive = Spawner.PendingEnemyCount() > 0 ||
+                       std::any_of(ActiveEnemyUnitList.begin(), ActiveEnemyUnitList.end(), [](const auto& ref) {
+                         const EnemyUnitBase* unit = ref.Get();
+                         return unit != nullptr && unit->gameObject()->activeSelf();
+                       });
+    if (stage->IsStartBattle.Value() && !alive) break;
+    co_await engine::NextFrame();
+  }
+  watching_ = false;
+  progress_.Stop();
+  director_.OnFieldEmpty();
 }
 
 void InGameBattle::CreateEnemy(int32_t unitidx, int32_t unitcountorder) {
-  const EnemyInfoData* row = EnemyRow(unitidx);
-  if (row == nullptr) {
-    if (unitidx > 0) engine::Log::Error("InGameBattle: enemy {} is not in EnemyInfo; nothing comes", unitidx);
-    return;
-  }
-  for (const auto& ref : EnemyUnitList) {
-    EnemyUnitBase* unit = ref.Get();
-    if (unit == nullptr || unit->GetEnemyIdx() != unitidx || unit->gameObject()->activeSelf() || !unit->IsDeath())
-      continue;
-    if (unit->GetBodyObj() != nullptr && unit->GetBodyObj()->activeSelf()) continue;
-    if (std::find(ActiveEnemyUnitList.begin(), ActiveEnemyUnitList.end(), ref) != ActiveEnemyUnitList.end()) break;
-    ActiveEnemyUnitList.emplace_back(unit);
-    PlaceEnemy(*unit, unitidx, unitcountorder);
-    return;
-  }
-  engine::GameObject* parent = EnemyRoot.Get() != nullptr ? EnemyRoot.Get() : gameObject();
-  ++pendingEnemies_;
-  engine::Engine::Current().assets().InstantiateAsync(
-      row->prefab, engine::Ref<engine::GameObject>(parent), kParkingPosition,
-      [self = engine::Ref<InGameBattle>(this), run = run_, wave = wave_, idx = row->enemy_idx, unitcountorder,
-       prefab = row->prefab](engine::GameObject* object) {
-        InGameBattle* me = self.Get();
-        if (me == nullptr) return;
-        if (me->wave_ == wave) --me->pendingEnemies_;
-        EnemyUnitBase* unit = object != nullptr ? object->GetComponent<EnemyUnitBase>() : nullptr;
-        if (unit == nullptr) {
-          engine::Log::Error("InGameBattle: the enemy template \"{}\" {}; nothing comes", prefab,
-                             object == nullptr ? "could not be built" : "has no enemy component");
-          if (object != nullptr) engine::Object::Destroy(object);
-          return;
-        }
-        me->EnemyUnitList.emplace_back(unit);
-        if (me->run_ != run || me->wave_ != wave) {
-          // Built for a run or a wave that has ended: it joins the pool, retired.
-          unit->ClearUnit();
-          return;
-        }
-        me->ActiveEnemyUnitList.emplace_back(unit);
-        me->PlaceEnemy(*unit, idx, unitcountorder);
-      });
+  Spawner.CreateEnemy(unitidx, unitcountorder);
 }
 
-void InGameBattle::DissableEnemy(EnemyUnitBase* unit) {
-  std::erase_if(ActiveEnemyUnitList, [unit](const engine::Ref<EnemyUnitBase>& ref) { return ref.Get() == unit; });
-}
-
-void InGameBattle::SetGroundColours(bool isday, float duration) {
-  const engine::Color ground = ImageColor(isday ? DayGroundColor : "BgColor_Ground_Night");
-  const engine::Color deco = ImageColor(isday ? DayDecoColor : "BgColor_Deco_Night");
-  const engine::Color player = isday ? engine::Color::White() : ImageColor("BgColor_Deco_Night");
-  auto paint = [duration](engine::SpriteRenderer* sprite, engine::Color colour) {
-    if (sprite == nullptr) return;
-    if (duration <= 0)
-      sprite->color = colour;
-    else
-      engine::ColorTo(sprite, colour, duration);
-  };
-  paint(GroundSprite.Get(), ground);
-  for (const auto& ref : DecoList) paint(ref.Get(), deco);
-  if (duration > 0 || isday)
-    for (const auto& ref : PlayerImgList) paint(ref.Get(), player);
-}
+void InGameBattle::DissableEnemy(EnemyUnitBase* unit) { Spawner.DissableEnemy(unit); }
 
 void InGameBattle::DayAndNight(bool isday, std::function<void()> clearaction) {
-  QvUtility::SetActiveCheck(CampFireObj, !isday);
-  SetGroundColours(isday, backgroundtime);
+  Look.DayAndNight(isday);
   if (clearaction) After(kDayNightActionDelay, std::move(clearaction));
 }
 
@@ -465,36 +326,6 @@ InGameBattle::NightVisitor InGameBattle::VisitorAfterWave(int32_t wave, int32_t 
 int32_t InGameBattle::RevivalBlast(double starthp, int32_t percent) {
   const float amount = ProjectUtility::PercentCalc(static_cast<float>(starthp), static_cast<float>(percent));
   return static_cast<int32_t>(std::clamp(amount, -2147483648.0f, 2147483520.0f));
-}
-
-void InGameBattle::OnWaveClearedForRun(uint32_t run) {
-  watching_ = false;
-  if (run == run_) progress_.Stop();
-  UserDataSystem* store = RootSystemOf<UserDataSystem>();
-  if (store == nullptr || run != run_) return;
-  StageData& stage = store->ActiveMode().StageData();
-  if (stage.WaveDeathCountProerty.Value() != stage.WaveStartUnitCount)
-    stage.WaveDeathCountProerty.SetValue(stage.WaveStartUnitCount);
-  const int32_t wave = stage.WaveIdxProperty.Value();
-  if (stage.StageIdx <= kStageEventLastStage && stage.StageIdx == stage.StartWaveStageIdx)
-    SendRootEvent("m_wave_clear", {QvParameter("stage", stage.StartWaveStageIdx), QvParameter("wave", wave)});
-  if (wave < LastWaveIdx) {
-    WaveClearWeaponGet([self = engine::Ref<InGameBattle>(this), run] {
-      InGameBattle* me = self.Get();
-      if (me != nullptr && me->run_ == run) me->NightStart();
-    });
-    return;
-  }
-  if (stage.StartWaveStageIdx >= stage.StageIdx) {
-    stage.HighScoreWave = 1;
-    stage.SetStageIdx(stage.StageIdx + 1);
-  }
-  // A cleared stage is saved at once: the result screen may be the last thing the player sees.
-  store->Save(true);
-  if (IsBossStage)
-    After(kBossResultDelay, [] { Bag().OpenStageResult(true); });
-  else
-    Bag().OpenStageResult(true);
 }
 
 void InGameBattle::WaveClearWeaponGet(std::function<void()> endaction) {
@@ -523,36 +354,6 @@ void InGameBattle::WaveClearWeaponGet(std::function<void()> endaction) {
   if (*end) (*end)();
 }
 
-void InGameBattle::NightStart() {
-  if (StageData* stage = RunStage()) stage->IsNightProperty.SetValue(true);
-  DayAndNight(false, [self = engine::Ref<InGameBattle>(this), run = run_] {
-    InGameBattle* me = self.Get();
-    const StageData* stage = RunStage();
-    if (me == nullptr || stage == nullptr || me->run_ != run) return;
-    const FoodSystem* foods = RootSystemOf<FoodSystem>();
-    const NightVisitor visitor =
-        VisitorAfterWave(stage->WaveIdxProperty.Value(), foods != nullptr ? foods->supply_appear_wave : 0,
-                         foods != nullptr ? foods->food_appear_carriage : 0);
-    auto openBag = [] {
-      if (Bag().IsMergeInventoryLoaded()) Bag().NightOpenBag(false);
-    };
-    switch (visitor) {
-      case NightVisitor::Supplies:
-        me->AddSupplies(DrawPoint(me->SupplyTrList), openBag);
-        break;
-      case NightVisitor::Carriage:
-        After(kCarriageDelay, [self, run, openBag] {
-          InGameBattle* b = self.Get();
-          if (b != nullptr && b->run_ == run) b->AddFoodCarriage(openBag);
-        });
-        break;
-      case NightVisitor::None:
-        openBag();
-        break;
-    }
-  });
-}
-
 // ---- the revival ----
 
 void InGameBattle::PopupRevival() {
@@ -563,7 +364,7 @@ void InGameBattle::PopupRevival() {
     if (unit == nullptr || unit->IsDeath() || unit->IsDeathWaitCheck) continue;
     unit->ChangeState(EnemyUnitBase::UnitState::ResurrectionKnockBack);
   }
-  if (PlayerRevival) PlayerRevival();
+  if (player_ != nullptr) player_->PlayerRevival();
 }
 
 void InGameBattle::RevivalDamage(int32_t percent) {
@@ -582,35 +383,26 @@ void InGameBattle::RevivalDamage(int32_t percent) {
 
 // ---- the night visitors ----
 
-void InGameBattle::AddSupplies(engine::Transform* tr, std::function<void()> closeaction) {
+void InGameBattle::PlaceSupplies(engine::Transform* tr, std::function<void()> done) {
   const engine::Vec3 at = tr != nullptr ? tr->localPosition() : engine::Vec3{};
-  auto pickLater = [self = engine::Ref<InGameBattle>(this), run = run_, closeaction = std::move(closeaction)] {
-    After(kSuppliesPickDelay, [self, run, closeaction] {
-      const InGameBattle* me = self.Get();
-      const StageData* stage = RunStage();
-      // The pick belongs to the run that dropped the crate.
-      if (me == nullptr || stage == nullptr || me->run_ != run || !stage->IsStartBattle.Value()) return;
-      Bag().OpenSuppliesSelected(closeaction);
-    });
-  };
   if (InGameSupplies* crate = Supplies.Get()) {
     crate->Init();
     crate->transform()->SetLocalPosition(at);
-    pickLater();
+    if (done) done();
     return;
   }
   engine::Engine::Current().assets().InstantiateAsync(
-      "Supplies", [self = engine::Ref<InGameBattle>(this), at, pickLater](engine::GameObject* object) {
+      "Supplies", [self = engine::Ref<InGameBattle>(this), at, done = std::move(done)](engine::GameObject* object) {
         InGameBattle* me = self.Get();
-        InGameSupplies* crate = object != nullptr ? object->GetComponent<InGameSupplies>() : nullptr;
-        if (me == nullptr || crate == nullptr) {
+        if (me == nullptr) return;
+        if (InGameSupplies* crate = object != nullptr ? object->GetComponent<InGameSupplies>() : nullptr) {
+          me->Supplies = crate;
+          crate->transform()->SetLocalPosition(at);
+          crate->Init();
+        } else {
           engine::Log::Error("InGameBattle: the supply crate template \"Supplies\" could not be used");
-          return;
         }
-        me->Supplies = crate;
-        crate->transform()->SetLocalPosition(at);
-        crate->Init();
-        pickLater();
+        if (done) done();
       });
 }
 
@@ -644,20 +436,14 @@ void InGameBattle::AddFoodCarriage(std::function<void()> closeaction) {
 }
 
 void InGameBattle::StageClear() {
-  ++run_;
-  watching_ = false;
+  director_.EndRun();
+  Spawner.RetireBuilds();
+  EndWaveClearWatch();
   progress_.Stop();
-  if (engine::GameObject* weather = WeatherObj.Get()) engine::Object::Destroy(weather);
-  WeatherObj = nullptr;
-  for (const auto& ref : EnemyUnitList) {
-    if (EnemyUnitBase* unit = ref.Get()) unit->ClearUnit();
-  }
-  ActiveEnemyUnitList.clear();
-  for (auto* pool : {&PlayerActiveBulletList, &EnemyActiveBulletList}) {
-    for (const auto& bullet : *pool) {
-      if (engine::GameObject* object = bullet.Get()) object->SetActive(false);
-    }
-  }
+  Look.ClearWeather();
+  Spawner.ClearAll();
+  PlayerBulletPool.FreeAll();
+  EnemyBulletPool.FreeAll();
 }
 
 // ---- the wave that makes no progress ----
@@ -668,7 +454,7 @@ void InGameBattle::WatchProgress(const StageData& stage) {
   if (host != nullptr && host->IsIngamaPause) return;
   WaveProgressWatch::Sample now;
   now.toSpawn = UnitCount;
-  now.building = pendingEnemies_;
+  now.building = Spawner.PendingEnemyCount();
   now.kills = stage.WaveDeathCountProerty.Value();
   for (const auto& ref : ActiveEnemyUnitList) {
     const EnemyUnitBase* unit = ref.Get();
@@ -696,12 +482,11 @@ void InGameBattle::EndStalledWave() {
       "InGameBattle: stage {} wave {} made no progress for {:.0f} s ({} enemies still to spawn, {} being built{}); "
       "the wave ends",
       stage != nullptr ? stage->StartWaveStageIdx : 0, stage != nullptr ? stage->WaveIdxProperty.Value() : 0, idle,
-      UnitCount, pendingEnemies_, enemies);
+      UnitCount, Spawner.PendingEnemyCount(), enemies);
   // Nothing more comes: no timed spawn, and a build still on its way arrives retired.
   UnitCount = 0;
   IsWaitWave = true;
-  pendingEnemies_ = 0;
-  ++wave_;
+  Spawner.RetireBuilds();
   const std::vector<engine::Ref<EnemyUnitBase>> live = ActiveEnemyUnitList;
   for (const auto& ref : live) {
     EnemyUnitBase* unit = ref.Get();
@@ -717,48 +502,15 @@ void InGameBattle::EndStalledWave() {
   }
   ActiveEnemyUnitList.clear();
   // The wave ends through the watch, as a cleared one does (the last wave's included).
-  if (!watching_) {
-    if (GameRoot* root = GameRoot::GetInstance()) {
-      watching_ = true;
-      root->StartRoutine(WaveClearCheck(engine::Ref<InGameBattle>(this), run_));
-    }
-  }
-}
-
-engine::GameObject* InGameBattle::TakeBullet(std::vector<engine::Ref<engine::GameObject>>& pool,
-                                             const std::string& address, InGameBullet::WeaponMoveType type) {
-  for (const auto& ref : pool) {
-    engine::GameObject* object = ref.Get();
-    if (object == nullptr || object->activeSelf()) continue;
-    const auto* bullet = object->GetComponent<InGameBullet>();
-    if (bullet == nullptr || bullet->CurWeaponMoveType != type) continue;
-    object->transform()->SetLocalScale({1, 1, 1});
-    object->SetParent(gameObject());
-    object->transform()->SetPosition(kParkingPosition);
-    return object;
-  }
-  engine::GameObject* created = engine::Engine::Current().assets().Instantiate(address, gameObject());
-  if (created == nullptr) {
-    engine::Log::Error("InGameBattle: the projectile template \"{}\" could not be built; nothing is fired", address);
-    return nullptr;
-  }
-  if (created->GetComponent<InGameBullet>() == nullptr) {
-    engine::Log::Error("InGameBattle: the projectile template \"{}\" has no projectile component; nothing is fired",
-                       address);
-    engine::Object::Destroy(created);
-    return nullptr;
-  }
-  created->transform()->SetLocalScale({1, 1, 1});
-  pool.emplace_back(created);
-  return created;
+  if (!watching_) StartWaveClearWatch();
 }
 
 engine::GameObject* InGameBattle::CreatePlayerBullet(InGameBullet::WeaponMoveType type) {
-  return TakeBullet(PlayerActiveBulletList, BulletObj, type);
+  return PlayerBulletPool.Take(*gameObject(), BulletObj, type, kParkingPosition);
 }
 
 engine::GameObject* InGameBattle::CreateEnemyBullet(InGameBullet::WeaponMoveType type) {
-  return TakeBullet(EnemyActiveBulletList, EnemyBulletObj, type);
+  return EnemyBulletPool.Take(*gameObject(), EnemyBulletObj, type, kParkingPosition);
 }
 
 }  // namespace Quorvane

@@ -61,20 +61,12 @@ void InGamePlayer::Awake() { AttachToBattle(); }
 void InGamePlayer::AttachToBattle() {
   InGameBattle* battle = Battle.Get();
   if (battle == nullptr) return;
-  engine::Ref<InGamePlayer> self(this);
   battle->PlayerUnit = gameObject();
-  battle->PlayerDamage = [self](double damage, EnemyUnitBase& enemy) {
-    if (InGamePlayer* player = self.Get()) player->Damage(damage, &enemy);
-  };
-  battle->EnemyThrow = [battle = engine::Ref<InGameBattle>(battle)](EnemyUnitBase& thrower) {
-    if (InGameBattle* b = battle.Get()) b->ThrowEnemyBullet(thrower);
-  };
-  battle->PlayerInit = [self] {
-    if (InGamePlayer* player = self.Get()) player->Init();
-  };
-  battle->PlayerRevival = [self] {
-    if (InGamePlayer* player = self.Get()) player->PlayerRevival();
-  };
+  battle->AttachPlayer(this);
+}
+
+void InGamePlayer::EnemyThrow(EnemyUnitBase& thrower) {
+  if (InGameBattle* battle = Battle.Get()) battle->ThrowEnemyBullet(thrower);
 }
 
 void InGamePlayer::PlayAnim(std::string_view animname) {

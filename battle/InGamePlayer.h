@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/IBattlePlayer.h"
 #include "battle/InGameHpProgress.h"
 #include "battle/InGamePlayerBuffValue.h"
 #include "core/ConfigEnums.h"
@@ -41,7 +42,7 @@ class TweenScriptComponent;
 struct InGamePlayerData;
 struct WeaponInfoData;
 
-class InGamePlayer final : public engine::Component {
+class InGamePlayer final : public engine::Component, public IBattlePlayer {
  public:
   using StatusType = ConfigEnums::WeaponStatusType;
   // The WeaponInfo column target.
@@ -110,7 +111,12 @@ class InGamePlayer final : public engine::Component {
   void Damage(double damage, EnemyUnitBase* enemy);
   bool IsEvasion() const;
   void HpHeal(int32_t value);
-  void PlayerRevival();
+  void PlayerRevival() override;
+
+  // What the director and its enemies reach of the unit.
+  void PlayerDamage(double damage, EnemyUnitBase& enemy) override { Damage(damage, &enemy); }
+  void EnemyThrow(EnemyUnitBase& thrower) override;
+  void PlayerInit() override { Init(); }
   // The regeneration step of a frame of dt scaled seconds.
   void RegenTick(float dt);
 
@@ -134,7 +140,7 @@ class InGamePlayer final : public engine::Component {
   bool IsNight() const;
   void SetHead(const char* sprite);
   void LoadWidgets();
-  // Hands the director the unit's object and the hooks through which the enemies and the run reach it.
+  // Hands the director the unit's object and the unit itself, through which the enemies and the run reach it.
   void AttachToBattle();
   void ShowHp();
   void ShowBuff(BuffLine line, double value);

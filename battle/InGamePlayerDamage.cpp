@@ -233,6 +233,11 @@ void InGamePlayer::LifeSteal(engine::Transform* target, double damage) {
 
 void InGamePlayer::OnDisable() { disposables.Clear(); }
 
-void InGamePlayer::OnDestroy() { disposables.Clear(); }
+void InGamePlayer::OnDestroy() {
+  disposables.Clear();
+  // The director must not reach a unit that is gone.
+  InGameBattle* battle = Battle.Get();
+  if (battle != nullptr && battle->Player() == this) battle->AttachPlayer(nullptr);
+}
 
 }  // namespace Quorvane

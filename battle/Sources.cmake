@@ -10,6 +10,11 @@ target_sources(dunecrawl_battle PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/InGameBase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InGameBaseStage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InGameBattle.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EnemySpawner.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BattlefieldLook.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RunDirector.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BoardSlotCount.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ProjectilePool.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WaveProgressWatch.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InGameBullet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EnemyStats.cpp

@@ -6,6 +6,7 @@
 //   co_await EndOfFrame()           after rendering, in the order the waits were registered
 //   co_await condition              a named WaitUntil: checked when awaited, then once a frame
 //   co_await SomeOtherRoutine()     runs the sub-routine to its end
+//   co_await signal                 a RoutineSignal: resumed inside the call that fires it
 // Time waits never resume in the frame they began, like a frame-based engine's own waits.
 
 #include <coroutine>
@@ -17,7 +18,7 @@ namespace engine {
 
 class RoutineScheduler;
 
-enum class RoutineWait { None, Seconds, Realtime, NextFrame, EndOfFrame, Until };
+enum class RoutineWait { None, Seconds, Realtime, NextFrame, EndOfFrame, Until, Signalled };
 
 class Routine final {
  public:

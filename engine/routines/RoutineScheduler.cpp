@@ -48,6 +48,22 @@ void RoutineScheduler::StopAllFor(const Component* owner) {
   }
 }
 
+void RoutineScheduler::ResumeSignalled(uint64_t id, Routine::Handle leaf) {
+  auto it = byId_.find(id);
+  if (it == byId_.end()) return;
+  Entry& e = *it->second;
+  if (e.stopped || e.root.Done()) return;
+  if (e.ownerRaw != nullptr && !e.owner) {
+    e.stopped = true;
+    return;
+  }
+  Routine::Handle current = e.root.handle();
+  while (current.promise().child) current = current.promise().child;
+  if (current != leaf || current.promise().wait != RoutineWait::Signalled) return;
+  ResumeEntry(e);
+  Compact();
+}
+
 size_t RoutineScheduler::RunningCount() const {
   return static_cast<size_t>(
       std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->stopped && !e->root.Done(); }));
@@ -68,6 +84,8 @@ bool RoutineScheduler::Ready(Routine::promise_type& p) const {
       return false;
     case RoutineWait::Until:
       return t.frameCount > p.frame && (!p.predicate || p.predicate());
+    case RoutineWait::Signalled:
+      return false;  // only its signal resumes it
   }
   return false;
 }

@@ -20,6 +20,9 @@ class RoutineScheduler final {
   void Stop(uint64_t id);
   bool IsRunning(uint64_t id) const;
   void StopAllFor(const Component* owner);
+  // Resumes the routine at once when its innermost step still waits for a signal at leaf; a stopped
+  // routine, or one whose owner is gone, stays as it is.
+  void ResumeSignalled(uint64_t id, Routine::Handle leaf);
 
   // The routine step of the frame.
   void ResumeFrame();

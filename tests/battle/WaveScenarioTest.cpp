@@ -17,6 +17,7 @@
 #include "battle/BagScreensStandIn.h"
 #include "battle/BattleServices.h"
 #include "battle/EnemyUnitBase.h"
+#include "battle/IBattlePlayer.h"
 #include "battle/InGameBattle.h"
 #include "battle/InGameEnemyHpProgress.h"
 #include "battle/InGameHpProgressMiddle.h"
@@ -88,6 +89,22 @@ class RecordingBag final : public IBagScreens {
 
  private:
   BagScreensStandIn inner_;
+};
+
+// A player's unit that only records what reaches it.
+class RecordingPlayer final : public IBattlePlayer {
+ public:
+  std::function<void(double)> onDamage;
+  std::function<void()> onThrow;
+
+  void PlayerDamage(double damage, EnemyUnitBase&) override {
+    if (onDamage) onDamage(damage);
+  }
+  void EnemyThrow(EnemyUnitBase&) override {
+    if (onThrow) onThrow();
+  }
+  void PlayerRevival() override {}
+  void PlayerInit() override {}
 };
 
 class WaveScenarioTest : public test::BattleGame {
@@ -210,6 +227,30 @@ TEST_F(WaveScenarioTest, StageOneWaveOneFromTheFirstSpawnToTheNight) {
   EXPECT_TRUE(battle()->IsWaitWave);
 }
 
+TEST_F(WaveScenarioTest, ARunEndedBetweenItsWaveAndItsNightRunsNoLaterStep) {
+  struct Case {
+    const char* when;
+    bool night;  // whether night has fallen when the run ends
+  };
+  const Case cases[] = {{"while the drops fly", false}, {"in the night's first second", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.when);
+    Boot();
+    const size_t nights = bag.nights.size();
+    battle()->NextStartWave();
+    ASSERT_TRUE(PlayUntil([&] { return battle()->IsWaitWave && battle()->IsWaveClearWatching(); }));
+    ASSERT_TRUE(
+        PlayUntil([&] { return !battle()->IsWaveClearWatching() && stage().IsNightProperty.Value() == c.night; }));
+    events.clear();
+    battle()->StageClear();
+    StepSeconds(6);
+    EXPECT_EQ(stage().IsNightProperty.Value(), c.night) << "no night falls for an ended run";
+    EXPECT_EQ(bag.nights.size(), nights) << "nor does its bag rise";
+    EXPECT_EQ(bag.supplyPicks, 0);
+    EXPECT_FALSE(Shown<standin::PopupWaveShop>());
+  }
+}
+
 TEST_F(WaveScenarioTest, AWaveOfOneEnemyWithoutADropGetsExactlyOneNight) {
   engine::test::TempDir assets;
   std::filesystem::copy(DUNECRAWL_SOURCE_ASSETS, assets.path(), std::filesystem::copy_options::recursive);
@@ -285,7 +326,7 @@ TEST_F(WaveScenarioTest, TheWaveClearEventAndTheLastWaveUnlock) {
     stage().HighScoreWave = 4;
     stage().WaveIdxProperty.SetValue(c.wave);
     battle()->LastWaveIdx = 6;
-    battle()->OnWaveClearedForRun(battle()->RunNumber());
+    battle()->Director().RecordWaveClear();
     EXPECT_EQ(test::CountEvents(events, "m_wave_clear"), c.events) << c.name;
     EXPECT_EQ(stage().StageIdx, c.newestAfter) << c.name;
     EXPECT_EQ(stage().HighScoreWave, c.highScoreAfter) << c.name;
@@ -479,8 +520,10 @@ TEST_F(WaveScenarioTest, EnemiesAttackThroughTheirClips) {
   battle()->PlayerUnit = player;
   std::vector<double> hits;
   int throws = 0;
-  battle()->PlayerDamage = [&](double damage, EnemyUnitBase&) { hits.push_back(damage); };
-  battle()->EnemyThrow = [&](EnemyUnitBase&) { ++throws; };
+  RecordingPlayer recorder;
+  recorder.onDamage = [&](double damage) { hits.push_back(damage); };
+  recorder.onThrow = [&] { ++throws; };
+  battle()->AttachPlayer(&recorder);
 
   EnemyUnitBase* melee = Spawn(1);
   ASSERT_NE(melee, nullptr);
@@ -511,8 +554,7 @@ TEST_F(WaveScenarioTest, EnemiesAttackThroughTheirClips) {
   EXPECT_EQ(healer->CurState, State::Move) << "and keeps walking";
   EXPECT_EQ(hits.size(), swings) << "a healer does not swing";
 
-  battle()->PlayerDamage = nullptr;
-  battle()->EnemyThrow = nullptr;
+  battle()->AttachPlayer(nullptr);
   battle()->PlayerUnit = nullptr;
 }
 
@@ -728,7 +770,9 @@ TEST_F(WaveScenarioTest, PoisonTicksAndAPoisonKillStopsTheEnemyAsAHitKillDoes) {
   engine::GameObject* player = engine::GameObject::Create("Player");
   battle()->PlayerUnit = player;
   int playerHits = 0;
-  battle()->PlayerDamage = [&](double, EnemyUnitBase&) { ++playerHits; };
+  RecordingPlayer recorder;
+  recorder.onDamage = [&](double) { ++playerHits; };
+  battle()->AttachPlayer(&recorder);
   EnemyUnitBase* unit = Spawn(1);
   ASSERT_NE(unit, nullptr);
   StepSeconds(0.6);
@@ -759,7 +803,7 @@ TEST_F(WaveScenarioTest, PoisonTicksAndAPoisonKillStopsTheEnemyAsAHitKillDoes) {
   EXPECT_EQ(playerHits, 0) << "nor does it swing";
   EXPECT_FALSE(unit->GetBodyObj()->activeSelf()) << "its death clip ended and it left the battle";
   EXPECT_NE(unit->transform()->position(), (engine::Vec3{0, 0, 0}));
-  battle()->PlayerDamage = nullptr;
+  battle()->AttachPlayer(nullptr);
   battle()->PlayerUnit = nullptr;
 }
 
@@ -825,14 +869,18 @@ TEST_F(WaveScenarioTest, EveryRunButTheFirstBattleDropsTheCrateWhosePickRaisesTh
 }
 
 TEST_F(WaveScenarioTest, TheSupplyPickBelongsToTheRunThatDroppedTheCrate) {
-  int closes = 0;
-  battle()->AddSupplies(nullptr, [&] { ++closes; });
-  StepSeconds(1);
+  // A run after the first battle ever drops its crate at its start.
+  stageObject()->ReturnMainScreen();
+  StepSeconds(2.5);
+  stageObject()->FirstStartWave(1, nullptr);
+  StepSeconds(1.5);
+  ASSERT_NE(battle()->Supplies.Get(), nullptr);
+  const size_t nights = bag.nights.size();
   stageObject()->ReStartWave(1, 1);  // a new run within the crate's 4 s
   StepSeconds(5);
   EXPECT_EQ(bag.supplyPicks, 0);
   EXPECT_FALSE(Shown<standin::PopupSuppliesSelected>());
-  EXPECT_EQ(closes, 0);
+  EXPECT_EQ(bag.nights.size(), nights) << "the old pick's close never raises the bag";
 }
 
 }  // namespace
