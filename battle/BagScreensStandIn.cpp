@@ -10,24 +10,20 @@
 #include "core/RootSystemOf.h"
 #include "data/DataServices.h"
 #include "data/IUserDataMode.h"
+#include "data/ProjectUtility.h"
 #include "data/UserDataSystem.h"
 
 namespace Quorvane {
 
 namespace {
 
-IUserDataMode* ActiveMode() {
-  UserDataSystem* store = RootSystemOf<UserDataSystem>();
-  return store != nullptr ? &store->ActiveMode() : nullptr;
-}
-
 template <class T>
 void OpenWithClose(std::function<void()> onClose) {
-  if (UISystem* ui = standin::Screens()) ui->OpenUI<T>({}, std::move(onClose));
+  if (UISystem* ui = RootSystemOf<UISystem>()) ui->OpenUI<T>({}, std::move(onClose));
 }
 
 void RestoreSnapshotPieces() {
-  IUserDataMode* mode = ActiveMode();
+  IUserDataMode* mode = ProjectUtility::ActiveMode();
   if (mode == nullptr) return;
   BagData& board = mode->BagData();
   for (const InGameWeaponData& piece : mode->InGameData().InGameWeaponList) {
@@ -37,7 +33,7 @@ void RestoreSnapshotPieces() {
 
 // What both run starts prepare once the bag screen has loaded: the board size and the camera heights.
 void PrepareRun(standin::PopupInGameMergeInventory*) {
-  IUserDataMode* mode = ActiveMode();
+  IUserDataMode* mode = ProjectUtility::ActiveMode();
   if (mode == nullptr) return;
   StageData& stage = mode->StageData();
   stage.BagSlotCount = BoardSlotCount();
@@ -48,12 +44,12 @@ void PrepareRun(standin::PopupInGameMergeInventory*) {
 
 void BagScreensStandIn::OpenMergeInventoryInit() {
   state_ = BtnState::Close;
-  if (UISystem* ui = standin::Screens()) ui->OpenUI<standin::PopupInGameMergeInventory>(PrepareRun);
+  if (UISystem* ui = RootSystemOf<UISystem>()) ui->OpenUI<standin::PopupInGameMergeInventory>(PrepareRun);
 }
 
 void BagScreensStandIn::OpenMergeInventoryReStart() {
   state_ = BtnState::Close;
-  UISystem* ui = standin::Screens();
+  UISystem* ui = RootSystemOf<UISystem>();
   if (ui == nullptr) return;
   ui->OpenUI<standin::PopupInGameMergeInventory>([](standin::PopupInGameMergeInventory* screen) {
     PrepareRun(screen);
@@ -62,12 +58,12 @@ void BagScreensStandIn::OpenMergeInventoryReStart() {
 }
 
 bool BagScreensStandIn::IsMergeInventoryLoaded() const {
-  UISystem* ui = standin::Screens();
+  UISystem* ui = RootSystemOf<UISystem>();
   return ui != nullptr && ui->GetUI<standin::PopupInGameMergeInventory>() != nullptr;
 }
 
 void BagScreensStandIn::HideMergeInventory() {
-  if (UISystem* ui = standin::Screens()) standin::HideIfShown<standin::PopupInGameMergeInventory>(*ui);
+  if (UISystem* ui = RootSystemOf<UISystem>()) standin::HideIfShown<standin::PopupInGameMergeInventory>(*ui);
 }
 
 void BagScreensStandIn::NightOpenBag(bool) { state_ = BtnState::NightSkip; }
@@ -96,7 +92,7 @@ void BagScreensStandIn::OpenRevival() { OpenWithClose<standin::PopupRevival>({})
 void BagScreensStandIn::OpenStageResult(bool) { OpenWithClose<standin::PopupStageResult>({}); }
 
 void BagScreensStandIn::HideRunPopups() {
-  UISystem* ui = standin::Screens();
+  UISystem* ui = RootSystemOf<UISystem>();
   if (ui == nullptr) return;
   standin::HideIfShown<standin::PopupSuppliesSelected>(*ui);
   standin::HideIfShown<standin::PopupWaveShop>(*ui);

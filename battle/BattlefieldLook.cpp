@@ -5,8 +5,8 @@
 
 #include "core/Config.h"
 #include "core/QvUtility.h"
-#include "core/Tables.h"
-#include "data/tables/StageInfo.h"
+#include "data/Rows.h"
+#include "data/tables/StageInfoData.h"
 #include "engine/assets/Assets.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Engine.h"
@@ -17,12 +17,6 @@
 namespace Quorvane {
 namespace {
 
-const StageInfoData* StageRow(int32_t stage) {
-  const Tables* tables = Tables::Instance();
-  const StageInfo* stages = tables != nullptr ? tables->GetTable<StageInfo>() : nullptr;
-  return stages != nullptr ? stages->GetData(stage) : nullptr;
-}
-
 engine::Color ImageColor(const std::string& key) {
   const Config* config = Config::Instance();
   return config != nullptr ? config->GetImageColor(key) : engine::Color::White();
@@ -31,7 +25,7 @@ engine::Color ImageColor(const std::string& key) {
 }  // namespace
 
 void BattlefieldLook::SetStageLook(int32_t stage) {
-  const StageInfoData* row = StageRow(stage);
+  const StageInfoData* row = Rows::Stage(stage);
   if (row == nullptr) return;
   DayDecoColor = "BgColor_Deco_0" + std::to_string(row->stage_deco);
   DayGroundColor = "BgColor_Ground_0" + std::to_string(row->stage_deco);
@@ -40,7 +34,7 @@ void BattlefieldLook::SetStageLook(int32_t stage) {
 void BattlefieldLook::LoadWeather(int32_t stage) {
   // One weather at a time, also when a run starts without the last one's end.
   ClearWeather();
-  const StageInfoData* row = StageRow(stage);
+  const StageInfoData* row = Rows::Stage(stage);
   if (row == nullptr || row->stage_weather.empty()) return;
   // The look is part of its owner: the owner's handle tells whether it is still there.
   engine::Engine::Current().assets().InstantiateAsync(

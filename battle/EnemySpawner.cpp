@@ -7,13 +7,13 @@
 #include "battle/InGameUnitSystem.h"
 #include "battle/UnitSystem.h"
 #include "core/RootSystemOf.h"
-#include "core/Tables.h"
 #include "data/IUserDataMode.h"
 #include "data/ProjectUtility.h"
+#include "data/Rows.h"
 #include "data/UserDataSystem.h"
-#include "data/tables/EnemyInfo.h"
-#include "data/tables/StageInfo.h"
-#include "data/tables/WaveInfo.h"
+#include "data/tables/EnemyInfoData.h"
+#include "data/tables/StageInfoData.h"
+#include "data/tables/WaveInfoData.h"
 #include "engine/assets/Assets.h"
 #include "engine/log/Log.h"
 #include "engine/objects/Engine.h"
@@ -27,13 +27,6 @@ namespace {
 const StageData* RunStage() {
   UserDataSystem* store = RootSystemOf<UserDataSystem>();
   return store != nullptr ? &store->ActiveMode().StageData() : nullptr;
-}
-
-template <class Table>
-const auto* Row(int32_t idx) {
-  const Tables* tables = Tables::Instance();
-  const Table* table = tables != nullptr ? tables->GetTable<Table>() : nullptr;
-  return table != nullptr ? table->GetData(idx) : nullptr;
 }
 
 // A point of the list drawn uniformly; null for an empty list.
@@ -56,8 +49,8 @@ bool EnemySpawner::SpawnWaveEnemy() {
   const StageData* stage = RunStage();
   if (stage == nullptr) return false;
   const int32_t w = stage->WaveIdxProperty.Value();
-  const WaveInfoData* row = Row<WaveInfo>(w);
-  const StageInfoData* stageRow = Row<StageInfo>(stage->StartWaveStageIdx);
+  const WaveInfoData* row = Rows::Wave(w);
+  const StageInfoData* stageRow = Rows::Stage(stage->StartWaveStageIdx);
   if (row == nullptr || stageRow == nullptr) return false;
   const int32_t k = ProjectUtility::GetWeightedRandomIndex(row->unit_appear);
   --UnitCount;
@@ -87,7 +80,7 @@ void EnemySpawner::PlaceEnemy(EnemyUnitBase& unit, int32_t unitidx, int32_t orde
 }
 
 void EnemySpawner::CreateEnemy(int32_t unitidx, int32_t unitcountorder) {
-  const EnemyInfoData* row = Row<EnemyInfo>(unitidx);
+  const EnemyInfoData* row = Rows::Enemy(unitidx);
   if (row == nullptr) {
     if (unitidx > 0) engine::Log::Error("InGameBattle: enemy {} is not in EnemyInfo; nothing comes", unitidx);
     return;

@@ -19,13 +19,13 @@
 #include "core/RootAnalytics.h"
 #include "core/RootSystemOf.h"
 #include "core/SoundPlayer.h"
-#include "core/Tables.h"
 #include "data/IUserDataMode.h"
 #include "data/ProjectUtility.h"
+#include "data/Rows.h"
 #include "data/UserDataSystem.h"
-#include "data/tables/EnemyInfo.h"
-#include "data/tables/StageInfo.h"
-#include "data/tables/WaveInfo.h"
+#include "data/tables/EnemyInfoData.h"
+#include "data/tables/StageInfoData.h"
+#include "data/tables/WaveInfoData.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/log/Log.h"
@@ -59,24 +59,6 @@ constexpr float kDropFlightTime = 1.0f;
 StageData* RunStage() {
   UserDataSystem* store = RootSystemOf<UserDataSystem>();
   return store != nullptr ? &store->ActiveMode().StageData() : nullptr;
-}
-
-const StageInfoData* StageRow(int32_t stage) {
-  const Tables* tables = Tables::Instance();
-  const StageInfo* stages = tables != nullptr ? tables->GetTable<StageInfo>() : nullptr;
-  return stages != nullptr ? stages->GetData(stage) : nullptr;
-}
-
-const WaveInfoData* WaveRow(int32_t wave) {
-  const Tables* tables = Tables::Instance();
-  const WaveInfo* waves = tables != nullptr ? tables->GetTable<WaveInfo>() : nullptr;
-  return waves != nullptr ? waves->GetData(wave) : nullptr;
-}
-
-const EnemyInfoData* EnemyRow(int32_t idx) {
-  const Tables* tables = Tables::Instance();
-  const EnemyInfo* enemies = tables != nullptr ? tables->GetTable<EnemyInfo>() : nullptr;
-  return enemies != nullptr ? enemies->GetData(idx) : nullptr;
 }
 
 IBagScreens& Bag() { return BattleServices::Get().Service<IBagScreens>(); }
@@ -139,15 +121,12 @@ void InGameBattle::Init() {
 }
 
 void InGameBattle::ReadStageRows(int32_t stage, int32_t wave) {
-  const Tables* tables = Tables::Instance();
-  const StageInfo* stages = tables != nullptr ? tables->GetTable<StageInfo>() : nullptr;
-  if (const StageInfoData* row = stages != nullptr ? stages->GetData(stage) : nullptr) {
+  if (const StageInfoData* row = Rows::Stage(stage)) {
     IsBossStage = row->boss_idx != -1;
     LastWaveIdx = row->wave_count;
   }
   SetStageLook(stage);
-  const WaveInfo* waves = tables != nullptr ? tables->GetTable<WaveInfo>() : nullptr;
-  const WaveInfoData* waveRow = waves != nullptr ? waves->GetData(wave) : nullptr;
+  const WaveInfoData* waveRow = Rows::Wave(wave);
   UserDataSystem* store = RootSystemOf<UserDataSystem>();
   if (waveRow != nullptr && store != nullptr) {
     store->ActiveMode().StageData().WaveStartUnitCount = waveRow->unit_count;
@@ -213,8 +192,8 @@ void InGameBattle::NextStartWave() {
   StageData* stage = RunStage();
   if (stage != nullptr) stage->WaveIdxProperty.SetValue(stage->WaveIdxProperty.Value() + 1);
   // A wave without its rows starts nothing (StartWave says so): the field stays at night, camp fire lit.
-  const bool starts = stage == nullptr || (WaveRow(stage->WaveIdxProperty.Value()) != nullptr &&
-                                           StageRow(stage->StartWaveStageIdx) != nullptr);
+  const bool starts = stage == nullptr || (Rows::Wave(stage->WaveIdxProperty.Value()) != nullptr &&
+                                           Rows::Stage(stage->StartWaveStageIdx) != nullptr);
   if (starts) DayAndNight(true, nullptr);
   if (stage != nullptr) StartWave(stage->WaveIdxProperty.Value());
 }
@@ -224,13 +203,13 @@ void InGameBattle::StartWave(int32_t waveidx) {
   if (store == nullptr) return;
   IUserDataMode& mode = store->ActiveMode();
   StageData& stage = mode.StageData();
-  const StageInfoData* stageRow = StageRow(stage.StartWaveStageIdx);
+  const StageInfoData* stageRow = Rows::Stage(stage.StartWaveStageIdx);
   stage.HighScoreWave = std::max(stage.HighScoreWave, waveidx);
   // A new wave: builds still on their way belong to an earlier one, and the day is watched from here, also
   // when the wave's rows are missing and nothing would ever end it.
   Spawner.RetireBuilds();
   progress_.Start();
-  const WaveInfoData* row = WaveRow(waveidx);
+  const WaveInfoData* row = Rows::Wave(waveidx);
   if (row == nullptr || stageRow == nullptr) {
     engine::Log::Warning("InGameBattle: wave {} has no WaveInfo row; it brings no enemy", waveidx);
     UnitCount = 0;  // what the stage's start read for its first wave is not this wave's
@@ -373,7 +352,7 @@ void InGameBattle::RevivalDamage(int32_t percent) {
   for (const auto& ref : live) {
     EnemyUnitBase* unit = ref.Get();
     if (unit == nullptr || unit->IsDeath() || unit->IsDeathWaitCheck) continue;
-    const EnemyInfoData* row = EnemyRow(unit->GetEnemyIdx());
+    const EnemyInfoData* row = Rows::Enemy(unit->GetEnemyIdx());
     if (row == nullptr || row->type == EnemyUnitBase::kTypeBoss || row->type == EnemyUnitBase::kTypeMiddleBoss ||
         row->type == EnemyUnitBase::kTypeRevivalSpared)
       continue;

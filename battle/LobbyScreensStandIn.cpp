@@ -18,7 +18,7 @@ void LobbyScreensStandIn::OpenTabBar(std::function<void()> onLoaded) {
 }
 
 void LobbyScreensStandIn::HideLobbyPages() {
-  if (UISystem* ui = standin::Screens()) {
+  if (UISystem* ui = RootSystemOf<UISystem>()) {
     standin::HideIfShown<standin::PageLobbyShop>(*ui);
     standin::HideIfShown<standin::PageLobbyWorkShop>(*ui);
     standin::HideIfShown<standin::PageLobbyCards>(*ui);

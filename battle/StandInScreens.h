@@ -23,9 +23,6 @@ using PopupWaveShop = Plain<ScreenCatalog::IndexOf("PopupWaveShop")>;
 using PopupRevival = Plain<ScreenCatalog::IndexOf("PopupRevival")>;
 using PopupStageResult = Plain<ScreenCatalog::IndexOf("PopupStageResult")>;
 
-// The root's screen manager; null without a root.
-inline UISystem* Screens() { return RootSystemOf<UISystem>(); }
-
 // Hides T when it is loaded and shown.
 template <class T>
 void HideIfShown(UISystem& ui) {

@@ -6,11 +6,11 @@
 // forced-update check, service initialisation, music and "launch"; two frame ends later the boot is complete and the
 // game switches to play mode Main.
 //
-// From then on it drives the frame: each frame the player data, the service hub and the weapons advance;
-// once per second of scaled time (at most one tick a frame) the one-second services run; the game speed
-// and the play time of the current mode advance. It reacts to the app's pause (save, heart-beat) and
-// resume, and offers the waits that the rest of the game schedules work with; they run on the root, which
-// outlives every scene load.
+// From then on it drives the frame: each frame the systems its table marks as updating every frame advance
+// (the player data and the weapons); once per second of scaled time (at most one tick a frame) the
+// one-second services run; the game speed and the play time of the current mode advance. It reacts to the
+// app's pause (save, heart-beat) and resume, and offers the waits that the rest of the game schedules work
+// with; they run on the root, which outlives every scene load.
 
 #include <cstdint>
 #include <deque>
