@@ -45,73 +45,14 @@
 #include "progression/ProgressionServices.h"
 #include "tests/core/CoreTestSupport.h"
 #include "tests/core/RootServiceFakes.h"
+#include "tests/support/PresetWorld.h"
 #include "tests/support/TempAssets.h"
 
 namespace Quorvane::test {
 
-// Every registration back to nothing, with fresh neutral defaults.
-inline void ResetProcess() {
-  GameRoot::ResetProcessState();
-  RootServices::Get().Reset();
-  DataServices::Get().Reset();
-  BattleServices::Get().Reset();
-  ProgressionServices::Get().Reset();
-}
-
-// The game's composition up to the battle, with the analytics recorded and an English device; its end
-// withdraws what it registered.
-class UpToBattle final {
- public:
-  explicit UpToBattle(RecordingAnalytics& analytics) : analytics_(analytics) {
-    locale_.code = "en";
-    RootServices::Get().Register<IAnalytics>(&analytics_);
-    RootServices::Get().Register<IDeviceLocale>(&locale_);
-  }
-  ~UpToBattle() {
-    RootServices::Get().Withdraw<IDeviceLocale>(&locale_);
-    RootServices::Get().Withdraw<IAnalytics>(&analytics_);
-  }
-  UpToBattle(const UpToBattle&) = delete;
-  UpToBattle& operator=(const UpToBattle&) = delete;
-
- private:
-  GameComposition game_{GamePreset::UpToBattle};
-  RecordingAnalytics& analytics_;
-  FixedLocale locale_;
-};
-
-class BattleSystemsWorld : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ResetProcess();
-    registrations.emplace(analytics);
-    RunCreate<Tables>(engine);
-    ASSERT_NE(Tables::Instance(), nullptr);
-    root = engine::GameObject::Create("GameRoot")->AddComponent<GameRoot>();
-    GameRoot::SetInstance(root);
-    store = root->Get<UserDataSystem>();
-    ASSERT_NE(store, nullptr);
-    store->Load();
-  }
-  void TearDown() override {
-    registrations.reset();
-    ResetProcess();
-  }
-
-  template <class T>
-  T* System() const {
-    return root->Get<T>();
-  }
-  IUserDataMode& mode() { return store->ActiveMode(); }
-  StageData& stage() { return mode().StageData(); }
-
-  RecordingAnalytics analytics;
-  std::vector<RecordedEvent>& events = analytics.events;
-  std::optional<UpToBattle> registrations;
-  engine::Engine engine;
-  GameRoot* root = nullptr;
-  UserDataSystem* store = nullptr;
-};
+inline void ResetProcess() { ResetGameProcess(); }
+using UpToBattle = PresetRegistrations<GamePreset::UpToBattle>;
+class BattleSystemsWorld : public PresetSystemsWorld<GamePreset::UpToBattle> {};
 
 class BattleGame : public ::testing::Test {
  protected:

@@ -36,6 +36,7 @@
 #include "progression/WorkshopSystem.h"
 #include "tests/core/CoreTestSupport.h"
 #include "tests/core/RootServiceFakes.h"
+#include "tests/support/PresetWorld.h"
 #include "tests/support/TempAssets.h"
 
 namespace Quorvane::test {
@@ -129,67 +130,8 @@ class CardWorkshopWorld : public ::testing::Test {
   WeaponBookSystem* book = nullptr;
 };
 
-// Every registration of the libraries up to progression back to nothing, with fresh neutral defaults.
-inline void ResetProgressionProcess() {
-  GameRoot::ResetProcessState();
-  RootServices::Get().Reset();
-  DataServices::Get().Reset();
-  ProgressionServices::Get().Reset();
-}
-
-// What the app registers of the data and progression libraries, with the analytics recorded and an English
-// device; its end withdraws what it registered.
-class UpToProgression final {
- public:
-  explicit UpToProgression(RecordingAnalytics& analytics) : analytics_(analytics) {
-    locale_.code = "en";
-    RootServices::Get().Register<IAnalytics>(&analytics_);
-    RootServices::Get().Register<IDeviceLocale>(&locale_);
-  }
-  ~UpToProgression() {
-    RootServices::Get().Withdraw<IDeviceLocale>(&locale_);
-    RootServices::Get().Withdraw<IAnalytics>(&analytics_);
-  }
-  UpToProgression(const UpToProgression&) = delete;
-  UpToProgression& operator=(const UpToProgression&) = delete;
-
- private:
-  GameComposition game_{GamePreset::UpToProgression};
-  RecordingAnalytics& analytics_;
-  FixedLocale locale_;
-};
-
-class ProgressionSystemsWorld : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ResetProgressionProcess();
-    registrations.emplace(analytics);
-    RunCreate<Tables>(engine);
-    ASSERT_NE(Tables::Instance(), nullptr);
-    root = engine::GameObject::Create("GameRoot")->AddComponent<GameRoot>();
-    GameRoot::SetInstance(root);
-    store = root->Get<UserDataSystem>();
-    ASSERT_NE(store, nullptr);
-    store->Load();
-  }
-  void TearDown() override {
-    registrations.reset();
-    ResetProgressionProcess();
-  }
-
-  template <class T>
-  T* System() const {
-    return root->Get<T>();
-  }
-  IUserDataMode& mode() { return store->ActiveMode(); }
-  StageData& stage() { return mode().StageData(); }
-
-  RecordingAnalytics analytics;
-  std::vector<RecordedEvent>& events = analytics.events;
-  std::optional<UpToProgression> registrations;
-  engine::Engine engine;
-  GameRoot* root = nullptr;
-  UserDataSystem* store = nullptr;
-};
+inline void ResetProgressionProcess() { ResetGameProcess(); }
+using UpToProgression = PresetRegistrations<GamePreset::UpToProgression>;
+class ProgressionSystemsWorld : public PresetSystemsWorld<GamePreset::UpToProgression> {};
 
 }  // namespace Quorvane::test
