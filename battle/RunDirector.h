@@ -1,5 +1,5 @@
 #pragma once
-// The run's director: the one code that sequences a run. Each run is one routine, started on the wave
+// The run's director: it sequences a run from its opening to its result. Each run is one routine, started on the wave
 // director's component when the run starts or continues and stopped when it ends (or when a new run
 // starts), so no step of an earlier run, and no step of a stage that is gone, can touch a later one.
 //
