@@ -115,17 +115,23 @@ struct GameComposition::Libraries {
 
 GameComposition::GameComposition(GamePreset preset) : preset_(preset) {
   engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+  RootServices& services = RootServices::Get();
   const std::vector<std::string> before = registry.Names();
+  const std::vector<std::string> factoriesBefore = services.FactoryNames();
   libraries_ = std::make_unique<Libraries>(preset);
   const std::vector<std::string> after = registry.Names();
+  const std::vector<std::string> factoriesAfter = services.FactoryNames();
   std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(componentNames_));
-  RootServices::Get().SetRootSystems(RootSystems(preset));
+  std::set_difference(factoriesAfter.begin(), factoriesAfter.end(), factoriesBefore.begin(), factoriesBefore.end(),
+                      std::back_inserter(factoryNames_));
+  services.SetRootSystems(RootSystems(preset));
 }
 
 GameComposition::~GameComposition() {
   libraries_.reset();
   engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
   for (const std::string& name : componentNames_) registry.Withdraw(name);
+  for (const std::string& name : factoryNames_) RootServices::Get().WithdrawFactory(name);
   RootServices::Get().SetRootSystems(CoreRootSystems());
 }
 

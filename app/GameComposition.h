@@ -3,8 +3,8 @@
 // registration (its components, tables, service objects and services) and the root-system table. The app
 // keeps one of the whole game for its run; each test world keeps one of the preset it plays and puts its
 // own fakes on top through the explicit replace calls. Its end withdraws the libraries' registrations,
-// newest first, the component types it registered, and hands the root the core's own table again, so the
-// next world of a process starts from what its own preset registers.
+// newest first, the component types and root-system factories it registered, and hands the root the core's
+// own table again, so the next world of a process starts from what its own preset registers.
 
 #include <memory>
 #include <string>
@@ -38,6 +38,7 @@ class GameComposition final {
 
   GamePreset preset_;
   std::vector<std::string> componentNames_;  // the component types it registered
+  std::vector<std::string> factoryNames_;    // the root-system factories its libraries registered
   std::unique_ptr<Libraries> libraries_;
 };
 

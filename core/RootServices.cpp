@@ -1,5 +1,6 @@
 #include "core/RootServices.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -181,6 +182,14 @@ RootServices& RootServices::Get() {
 }
 
 RootServices::RootServices() { Reset(); }
+
+std::vector<std::string> RootServices::FactoryNames() const {
+  std::vector<std::string> names;
+  names.reserve(factories_.size());
+  for (const auto& [name, factory] : factories_) names.push_back(name);
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 bool RootServices::SetFactory(const std::string& name, Factory factory) {
   if (factories_.count(name) > 0) {

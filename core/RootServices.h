@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "core/IAnalytics.h"
 #include "core/IDeviceLocale.h"
@@ -70,6 +71,10 @@ class RootServices final
     return SetFactory(name, [] { return std::make_unique<T>(); });
   }
   void ReplaceFactory(const std::string& name, Factory factory) { factories_[name] = std::move(factory); }
+  // Takes the name's factory back (the end of the composition that registered it).
+  void WithdrawFactory(const std::string& name) { factories_.erase(name); }
+  // The names that have a factory, sorted.
+  std::vector<std::string> FactoryNames() const;
   // The named service object from its registered factory, else the core's own of that name; null when
   // neither makes one.
   std::unique_ptr<RootSystem> Create(const std::string& name) const;

@@ -89,6 +89,8 @@ TEST_F(GameCompositionTest, EachPresetInstallsItsLibrariesAndItsEndTakesThemBack
     EXPECT_FALSE(BattleServices::Get().IsRegistered<IBagScreens>());
     EXPECT_FALSE(DataServices::Get().IsRegistered<IRunBuffs>());
     EXPECT_FALSE(RootServices::Get().IsRegistered<IRootPlayerData>());
+    EXPECT_FALSE(RootServices::Get().HasFactory(UserDataSystem::kName)) << "its factories go with it";
+    EXPECT_FALSE(RootServices::Get().HasFactory(InGameSystem::kName));
     ResetProcess();
   }
 }
