@@ -38,7 +38,7 @@ std::optional<std::string> Tables::CheckValues() const {
     for (auto& p : check(*this)) problems.push_back(std::move(p));
   }
   if (problems.empty()) return std::nullopt;
-  return fmt::format("Tables: {} value(s) of the design tables the game cannot use: {}", problems.size(),
+  return fmt::format("Tables: {} value(s) of the tables the game cannot use: {}", problems.size(),
                      fmt::join(problems, "; "));
 }
 

@@ -20,17 +20,10 @@
 #include "engine/objects/Engine.h"
 #include "engine/objects/GameObject.h"
 #include "services/ShopSystem.h"
+#include "tests/support/ResetGameProcess.h"
 
 namespace Quorvane {
 namespace {
-
-void ResetProcess() {
-  GameRoot::ResetProcessState();
-  RootServices::Get().Reset();
-  DataServices::Get().Reset();
-  BattleServices::Get().Reset();
-  BagServices::Get().Reset();
-}
 
 std::vector<std::string> NamesOf(const RootSystemTable& table) {
   std::vector<std::string> names;
@@ -40,8 +33,8 @@ std::vector<std::string> NamesOf(const RootSystemTable& table) {
 
 class GameCompositionTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetProcess(); }
-  void TearDown() override { ResetProcess(); }
+  void SetUp() override { test::ResetGameProcess(); }
+  void TearDown() override { test::ResetGameProcess(); }
 };
 
 TEST_F(GameCompositionTest, EachPresetInstallsItsLibrariesAndItsEndTakesThemBack) {
@@ -91,7 +84,7 @@ TEST_F(GameCompositionTest, EachPresetInstallsItsLibrariesAndItsEndTakesThemBack
     EXPECT_FALSE(RootServices::Get().IsRegistered<IRootPlayerData>());
     EXPECT_FALSE(RootServices::Get().HasFactory(UserDataSystem::kName)) << "its factories go with it";
     EXPECT_FALSE(RootServices::Get().HasFactory(InGameSystem::kName));
-    ResetProcess();
+    test::ResetGameProcess();
   }
 }
 

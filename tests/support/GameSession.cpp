@@ -19,6 +19,7 @@
 #include "progression/ProgressionRegistration.h"
 #include "progression/ProgressionServices.h"
 #include "services/ServicesRegistration.h"
+#include "tests/support/ResetGameProcess.h"
 #include "tests/support/StagesWonSave.h"
 
 namespace Quorvane::test {
@@ -34,15 +35,6 @@ class FixedLocale final : public IDeviceLocale {
   std::string code_;
 };
 
-void ForgetEverything() {
-  GameRoot::ResetProcessState();
-  RootServices::Get().Reset();
-  DataServices::Get().Reset();
-  BattleServices::Get().Reset();
-  ProgressionServices::Get().Reset();
-  BagServices::Get().Reset();
-}
-
 }  // namespace
 
 // The app's: its device locale, then the whole game; destroyed in reverse, each withdrawing what it registered.
@@ -55,7 +47,7 @@ struct GameSession::Registrations {
 };
 
 GameSession::GameSession(GameSessionOptions options) : options_(std::move(options)) {
-  ForgetEverything();
+  ResetGameProcess();
   std::filesystem::create_directories(options_.dataDir);
   engine::Random::Seed(options_.seed);
   engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{options_.assetsDir, options_.assetCompletionFrames});
@@ -83,7 +75,7 @@ GameSession::GameSession(GameSessionOptions options) : options_(std::move(option
 GameSession::~GameSession() {
   // The app's end, in its order: the services go first, the scenes with the engine last.
   preferences_->Save();
-  ForgetEverything();
+  ResetGameProcess();
   registrations_.reset();
   preferences_.reset();
   platform_.reset();

@@ -9,32 +9,19 @@
 #include <vector>
 
 #include "app/GameComposition.h"
-#include "bag/BagServices.h"
-#include "battle/BattleServices.h"
 #include "core/GameRoot.h"
 #include "core/RootServices.h"
 #include "core/Tables.h"
-#include "data/DataServices.h"
 #include "data/IUserDataMode.h"
 #include "data/StageData.h"
 #include "data/UserDataSystem.h"
 #include "engine/objects/Engine.h"
 #include "engine/objects/GameObject.h"
-#include "progression/ProgressionServices.h"
 #include "tests/core/CoreTestSupport.h"
 #include "tests/core/RootServiceFakes.h"
+#include "tests/support/ResetGameProcess.h"
 
 namespace Quorvane::test {
-
-// Every registration back to nothing, with fresh neutral defaults.
-inline void ResetGameProcess() {
-  GameRoot::ResetProcessState();
-  RootServices::Get().Reset();
-  DataServices::Get().Reset();
-  ProgressionServices::Get().Reset();
-  BattleServices::Get().Reset();
-  BagServices::Get().Reset();
-}
 
 // The composition of the preset, with the analytics recorded and an English device; its end withdraws what
 // it registered.
